@@ -1,0 +1,34 @@
+#include "AlarmConfigUI/HostServiceRegistry.h"
+
+#include "AlarmConfigUI/ResourceLookup.h"
+#include "PluginAPI/IObelManager.h"
+#include "SystemCommon/VideoWndDefaults.h"
+
+namespace AlarmConfigUI {
+
+HostServiceRegistry& HostServices()
+{
+    static HostServiceRegistry registry;
+    return registry;
+}
+
+void FillHostServices(const KvPluginAPI::ResourceList* resources)
+{
+    // The host names its manager hub; the name is the host's promise of the hub's interface.
+    auto* hub = static_cast<KvPluginAPI::IObelManager*>(FindResource(resources, "ObelPluginManager"));
+
+    HostServiceRegistry& registry = HostServices();
+    registry = HostServiceRegistry();
+    if (!hub)
+        return;
+
+    registry.deviceManager = hub->GetDeviceManager();
+    registry.groupTreeModel = hub->GetGroupTreeModel();
+    registry.alarmManager = hub->GetAlarmManager();
+    registry.treeExpand = hub->GetTreeModelExpand();
+    if (const tagVideoWndDefaults* videoDefaults = hub->GetVideoWndDefaults())
+        registry.splitDefaults = &videoDefaults->defaultSplit;
+    registry.messageTarget = hub->GetMessageTarget();
+}
+
+} // namespace AlarmConfigUI

@@ -1,0 +1,232 @@
+// The page object's answers to the host, and the host service registry that building it fills
+// from the resource objects.
+
+#include "AlarmConfigUI/CAlarmConfigUI.h"
+#include "AlarmConfigUI/CAlarmConfigWidget.h"
+#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfigUI/ResourceLookup.h"
+#include "KvGUI/SkinSettings.h"
+#include "PluginAPI/IObelManager.h"
+#include "SystemCommon/VideoWndDefaults.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace AlarmConfigUI;
+
+namespace {
+
+class NamedResource : public KvPluginAPI::IAbstractResourceManager
+{
+public:
+    explicit NamedResource(std::string name) : m_name(std::move(name)) {}
+    std::string GetName() override { return m_name; }
+
+private:
+    std::string m_name;
+};
+
+// A manager hub whose getters hand out distinct addresses, so that a getter read from the
+// wrong position shows up as the wrong field.
+class FakeManagerHub : public KvPluginAPI::IObelManager
+{
+public:
+    std::string GetName() override { return "ObelPluginManager"; }
+    VeskLogic::IDeviceManager* GetDeviceManager() override { return address<VeskLogic::IDeviceManager>(1); }
+    VeskModel::GroupTreeModel* GetGroupTreeModel() override { return address<VeskModel::GroupTreeModel>(2); }
+    VeskLogic::IAlarmManager* GetAlarmManager() override { return address<VeskLogic::IAlarmManager>(3); }
+    VeskModel::ACSTreeModelExpand* GetTreeModelExpand() override { return address<VeskModel::ACSTreeModelExpand>(4); }
+    tagVideoWndDefaults* GetVideoWndDefaults() override { return &videoDefaults; }
+    QObject* GetMessageTarget() override { return &messageTarget; }
+
+    tagVideoWndDefaults videoDefaults;
+    QObject messageTarget;
+
+private:
+    template <typename T>
+    T* address(int n) { return reinterpret_cast<T*>(&m_slots[n]); }
+    char m_slots[8] = {};
+};
+
+} // namespace
+
+class tst_AlarmConfigPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void findResourceMatchesTheWholeName_data();
+    void findResourceMatchesTheWholeName();
+    void findResourceWithoutListFindsNothing();
+    void buildingThePageFillsTheRegistryFromTheHub();
+    void registryIsEmptiedWhenTheHubIsGone();
+    void pageAnswersItsTextsAndPaths();
+    void menuIconWithoutSkinImagesIsEmpty();
+    void menuIconTakesThreeSkinImages();
+    void factoryMakesOnePageAndDeletesIt();
+
+private:
+    KvPluginAPI::ResourceList m_resources;
+};
+
+void tst_AlarmConfigPage::init()
+{
+    m_resources.clear();
+    HostServices() = HostServiceRegistry();
+}
+
+void tst_AlarmConfigPage::cleanup()
+{
+    KvGUI::SetSkinRoot(QStringLiteral("./Skin"));
+}
+
+void tst_AlarmConfigPage::findResourceMatchesTheWholeName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("expectedIndex");
+
+    QTest::newRow("exact name") << "ObelPluginManager" << 1;
+    QTest::newRow("second resource") << "DeviceFunction" << 2;
+    QTest::newRow("prefix only") << "ObelPlugin" << -1;
+    QTest::newRow("longer name") << "ObelPluginManager2" << -1;
+    QTest::newRow("other case") << "obelpluginmanager" << -1;
+    QTest::newRow("empty name") << "" << -1;
+}
+
+void tst_AlarmConfigPage::findResourceMatchesTheWholeName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, expectedIndex);
+
+    NamedResource hub("ObelPluginManager");
+    NamedResource functions("DeviceFunction");
+    NamedResource duplicate("ObelPluginManager");
+    m_resources = {nullptr, &hub, &functions, &duplicate};
+
+    KvPluginAPI::IAbstractResourceManager* found = FindResource(&m_resources, name.toStdString());
+    QCOMPARE(found, expectedIndex < 0 ? nullptr : m_resources[size_t(expectedIndex)]);
+}
+
+void tst_AlarmConfigPage::findResourceWithoutListFindsNothing()
+{
+    QVERIFY(!FindResource(nullptr, "ObelPluginManager"));
+}
+
+void tst_AlarmConfigPage::buildingThePageFillsTheRegistryFromTheHub()
+{
+    FakeManagerHub hub;
+    NamedResource functions("DeviceFunction");
+    m_resources = {&functions, &hub};
+
+    CAlarmConfigWidget page(&m_resources, nullptr);
+
+    const HostServiceRegistry& registry = HostServices();
+    QCOMPARE(registry.deviceManager, hub.GetDeviceManager());
+    QCOMPARE(registry.groupTreeModel, hub.GetGroupTreeModel());
+    QCOMPARE(registry.alarmManager, hub.GetAlarmManager());
+    QCOMPARE(registry.treeExpand, hub.GetTreeModelExpand());
+    QCOMPARE(registry.splitDefaults, &hub.videoDefaults.defaultSplit);
+    QCOMPARE(registry.messageTarget, &hub.messageTarget);
+}
+
+void tst_AlarmConfigPage::registryIsEmptiedWhenTheHubIsGone()
+{
+    FakeManagerHub hub;
+    m_resources = {&hub};
+    FillHostServices(&m_resources);
+    QVERIFY(HostServices().deviceManager);
+
+    m_resources.clear();
+    FillHostServices(&m_resources);
+    QVERIFY(!HostServices().deviceManager);
+    QVERIFY(!HostServices().splitDefaults);
+    QVERIFY(!HostServices().messageTarget);
+}
+
+void tst_AlarmConfigPage::pageAnswersItsTextsAndPaths()
+{
+    CAlarmConfigWidget page(&m_resources, nullptr);
+
+    QCOMPARE(page.GetName(), std::string("AlarmConfigUI"));
+    QCOMPARE(page.GetTitle(), QStringLiteral("Event Config"));
+    QCOMPARE(page.GetMenuText(), page.GetTitle());
+    QCOMPARE(page.GetDescription(), QStringLiteral("alarm cfg details"));
+    QCOMPARE(page.GetImagePath(), QStringLiteral("./Skin/White/AlarmConfigUI/log.png"));
+    QCOMPARE(page.GetAltImagePath(), page.GetImagePath());
+    QCOMPARE(page.GetTabName(), QStringLiteral("AlarmConfigTabName"));
+    QVERIFY(page.GetIcon().isNull());
+    QVERIFY(page.GetAltIcon().isNull());
+    QVERIFY(!page.GetExtraData().isValid());
+    QVERIFY(!page.GetWidget());
+    QVERIFY(!page.IsWidgetCreated());
+
+    QCOMPARE(page.qt_metacast("AlarmConfigUI::CAlarmConfigWidget"), static_cast<void*>(&page));
+    QCOMPARE(page.qt_metacast("KvPluginAPI::IAbstractWidget"),
+             static_cast<void*>(static_cast<KvPluginAPI::IAbstractWidget*>(&page)));
+}
+
+void tst_AlarmConfigPage::menuIconWithoutSkinImagesIsEmpty()
+{
+    QTemporaryDir emptySkin;
+    KvGUI::SetSkinRoot(emptySkin.path());
+    CAlarmConfigWidget page(&m_resources, nullptr);
+    QVERIFY(page.GetMenuIcon().isNull());
+}
+
+void tst_AlarmConfigPage::menuIconTakesThreeSkinImages()
+{
+    QTemporaryDir skin;
+    const QString moduleDir = skin.path() + "/White/AlarmConfigUI/";
+    QVERIFY(QDir().mkpath(moduleDir));
+    const struct
+    {
+        const char* file;
+        QColor colour;
+    } images[] = {
+        {"MenuAlarmConfig_n.png", Qt::red},
+        {"MenuAlarmConfig_h.png", Qt::green},
+        {"MenuAlarmConfig_d.png", Qt::blue},
+    };
+    for (const auto& image : images) {
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(image.colour);
+        QVERIFY(picture.save(moduleDir + image.file));
+    }
+    KvGUI::SetSkinRoot(skin.path());
+
+    CAlarmConfigWidget page(&m_resources, nullptr);
+    const QIcon icon = page.GetMenuIcon();
+
+    const struct
+    {
+        QIcon::Mode mode;
+        QColor colour;
+    } expected[] = {{QIcon::Normal, Qt::red}, {QIcon::Selected, Qt::green}, {QIcon::Active, Qt::blue}};
+    for (const auto& entry : expected) {
+        const QImage shown = icon.pixmap(QSize(16, 16), entry.mode, QIcon::Off).toImage();
+        QCOMPARE(shown.pixelColor(8, 8), entry.colour);
+    }
+}
+
+void tst_AlarmConfigPage::factoryMakesOnePageAndDeletesIt()
+{
+    CAlarmConfigUI factory(&m_resources);
+    QVERIFY(!factory.FindWidget("AlarmConfigUI"));
+    KvPluginAPI::IAbstractWidget* page = factory.GetWidget();
+    QVERIFY(page);
+    QCOMPARE(factory.GetWidget(), page);
+
+    QPointer<QObject> pageObject = dynamic_cast<QObject*>(page);
+    QVERIFY(pageObject);
+    factory.DeletePages();
+    QVERIFY(pageObject.isNull());
+    QVERIFY(!factory.FindWidget("AlarmConfigUI"));
+}
+
+QTEST_MAIN(tst_AlarmConfigPage)
+#include "tst_AlarmConfigPage.moc"
