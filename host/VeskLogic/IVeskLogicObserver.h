@@ -1,0 +1,19 @@
+#pragma once
+
+struct tagLogicNotifyRecord;
+
+namespace VeskLogic {
+
+// Receives the host logic's notifications once registered with the device manager. The host
+// calls both operations in its own threads; an observer returns 0.
+class IVeskLogicObserver
+{
+public:
+    virtual int OnLogicNotify(const tagLogicNotifyRecord* pRecord) = 0;  // 0
+    virtual int OnLogicUpdate(const tagLogicNotifyRecord* pRecord) = 0;  // 1
+
+protected:
+    ~IVeskLogicObserver() = default;
+};
+
+} // namespace VeskLogic
