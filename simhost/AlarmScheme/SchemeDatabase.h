@@ -1,0 +1,74 @@
+#pragma once
+
+#include "AlarmScheme/AlarmSchemeManager.h"
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+
+class QSqlDatabase;
+
+namespace SimHost {
+
+// The scheme store on one SQLite file. Every store is one transaction that writes only what
+// changed since the last load or store, so the file always holds a whole table, the old or
+// the new one. A file that is not a scheme store of ours, is damaged, or comes from a newer
+// version is reported with its path and never written to.
+class SchemeDatabase : public AlarmSchemeManager
+{
+public:
+    // Result of StoreAlarmName.
+    enum RenameResult { Renamed = 0, NameTaken = -1, RenameFailed = 1 };
+
+    explicit SchemeDatabase(const QString& path);
+    ~SchemeDatabase() override;
+
+    QString Path() const { return m_path; }
+    // False once the file was refused or a write failed for good; LastError says why.
+    bool IsWritable() const { return m_writable; }
+    // The last failure as "path: reason"; empty while all went well.
+    QString LastError() const { return m_lastError; }
+    // Called with LastError whenever an operation fails, so that the host can tell the operator.
+    void SetErrorReporter(std::function<void(const QString&)> reporter);
+    // Rows the last successful store wrote or deleted: the schemes that had changed.
+    int LastStoreChanges() const { return m_lastStoreChanges; }
+
+    int LoadSchemes(AlarmSchemeTable& table) override;
+    int StoreSchemes(const AlarmSchemeTable& table, int flags) override;
+
+    // Operator renames of event types, kept with the schemes. Names are unique.
+    QHash<int, QString> LoadAlarmNames();
+    RenameResult StoreAlarmName(int type, const QString& name);
+
+private:
+    struct StoredRow
+    {
+        int iDevId = -1;
+        int iChannel = -1;
+        int iReserved = 0;
+        QByteArray record;
+    };
+
+    bool Open();
+    bool InspectExistingFile();
+    bool CheckSchemaVersion();
+    bool ReadStoredRows();
+    bool CreateSchema();
+    bool Fail(const QString& reason);
+    QSqlDatabase Database() const;
+
+    QString m_path;
+    QString m_connectionName;
+    int m_lastStoreChanges = 0;
+    bool m_readable = false;
+    bool m_writable = false;
+    QString m_lastError;
+    std::function<void(const QString&)> m_reporter;
+    // What the file holds, as read at opening and written since: the base of the next
+    // store's changes. Records are kept encoded; a typical one takes about a hundred bytes.
+    QMap<AlarmSchemeKey, StoredRow> m_stored;
+};
+
+} // namespace SimHost
