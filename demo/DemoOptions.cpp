@@ -1,0 +1,63 @@
+#include "DemoOptions.h"
+
+#include "AlarmScheme/SchemeStoreInstance.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+bool DemoOptions::Parse(const QStringList& arguments, QString& error)
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Stand-in surveillance client: loads the AlarmConfigUI plug-in over a simulated site."));
+    parser.addHelpOption();
+    const QCommandLineOption siteOption(QStringLiteral("site"), QStringLiteral("Site file to simulate."),
+                                  QStringLiteral("file"), appDir + QStringLiteral("/sample-site.json"));
+    const QCommandLineOption storeOption(QStringLiteral("store"), QStringLiteral("Scheme store file."),
+                                   QStringLiteral("file"), SimHost::DefaultSchemeStorePath());
+    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
+                                        QStringLiteral("Render the window offscreen into this PNG file and exit."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                      QStringLiteral("Language code of the client (overrides the site's)."),
+                                      QStringLiteral("code"));
+    const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("Plug-in file to load."),
+                                    QStringLiteral("file"),
+                                    QDir(appDir + QStringLiteral("/../plugins")).absoluteFilePath(
+                                        QStringLiteral("libAlarmConfigUI.so")));
+    const QCommandLineOption generateOption(QStringLiteral("generate-site"),
+                                      QStringLiteral("Write a generated site of --devices devices to this file and exit."),
+                                      QStringLiteral("file"));
+    const QCommandLineOption devicesOption(QStringLiteral("devices"),
+                                     QStringLiteral("Number of devices of a generated site."),
+                                     QStringLiteral("count"), QString::number(generateDevices));
+    parser.addOptions({siteOption, storeOption, screenshotOption, languageOption, pluginOption, generateOption, devicesOption});
+
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first());
+        return false;
+    }
+
+    sitePath = parser.value(siteOption);
+    storePath = parser.value(storeOption);
+    screenshotPath = parser.value(screenshotOption);
+    language = parser.value(languageOption);
+    pluginPath = parser.value(pluginOption);
+    generatePath = parser.value(generateOption);
+    bool ok = false;
+    generateDevices = parser.value(devicesOption).toInt(&ok);
+    if (!ok || generateDevices < 1) {
+        error = QStringLiteral("--devices takes a positive number, not \"%1\"").arg(parser.value(devicesOption));
+        return false;
+    }
+    return true;
+}

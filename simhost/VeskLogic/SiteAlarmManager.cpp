@@ -1,0 +1,9 @@
+#include "VeskLogic/SiteAlarmManager.h"
+
+namespace SimHost {
+
+SiteAlarmManager::SiteAlarmManager() = default;
+
+SiteAlarmManager::~SiteAlarmManager() = default;
+
+} // namespace SimHost

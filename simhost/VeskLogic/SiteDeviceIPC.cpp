@@ -1,0 +1,10 @@
+#include "VeskLogic/SiteDeviceIPC.h"
+
+namespace SimHost {
+
+int SiteDeviceIPC::GetStreamCount()
+{
+    return Device().streamCount;
+}
+
+} // namespace SimHost

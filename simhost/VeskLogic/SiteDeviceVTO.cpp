@@ -1,0 +1,10 @@
+#include "VeskLogic/SiteDeviceVTO.h"
+
+namespace SimHost {
+
+int SiteDeviceVTO::GetVtoKind()
+{
+    return Device().vtoKind;
+}
+
+} // namespace SimHost
