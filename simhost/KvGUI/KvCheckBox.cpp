@@ -1,0 +1,10 @@
+#include "KvGUI/KvCheckBox.h"
+
+namespace KvGUI {
+
+KvCheckBox::KvCheckBox(QWidget* parent)
+    : QCheckBox(parent)
+{
+}
+
+} // namespace KvGUI

@@ -1,0 +1,10 @@
+#include "KvGUI/KvComboBox.h"
+
+namespace KvGUI {
+
+KvComboBox::KvComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+}
+
+} // namespace KvGUI

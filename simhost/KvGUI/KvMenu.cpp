@@ -1,0 +1,10 @@
+#include "KvGUI/KvMenu.h"
+
+namespace KvGUI {
+
+KvMenu::KvMenu(QWidget* parent)
+    : QMenu(parent)
+{
+}
+
+} // namespace KvGUI

@@ -1,0 +1,10 @@
+#include "KvGUI/KvPushButton.h"
+
+namespace KvGUI {
+
+KvPushButton::KvPushButton(QWidget* parent)
+    : QPushButton(parent)
+{
+}
+
+} // namespace KvGUI

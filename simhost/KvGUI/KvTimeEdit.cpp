@@ -1,0 +1,10 @@
+#include "KvGUI/KvTimeEdit.h"
+
+namespace KvGUI {
+
+KvTimeEdit::KvTimeEdit(QWidget* parent)
+    : QTimeEdit(parent)
+{
+}
+
+} // namespace KvGUI

@@ -1,0 +1,3 @@
+# The host's system-common widgets: video split window, split tool bar, spin box with tip, ...
+target_sources(simhost PRIVATE
+)

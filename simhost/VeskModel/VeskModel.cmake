@@ -1,0 +1,3 @@
+# The device tree models (VeskModel) and the device tree control (VeskComponent).
+target_sources(simhost PRIVATE
+)
