@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // One window of a split layout. Only the host's split widgets read these fields; everyone else
-// copies them unchanged.
+// copies them unchanged. A window covers iColSpan x iRowSpan cells of the layout's grid (values
+// below 1 count as 1); bEnable, reserved and iHostData are kept as they are and not read.
 struct tagSplitWndInfo
 {
     uint8_t bEnable = 1;
@@ -17,7 +18,11 @@ struct tagSplitWndInfo
 };
 
 // The host's split layout of a video window grid: a window count and 64 window entries.
-// Fewer than one window means that no layout has been chosen yet.
+// Fewer than one window means that no layout has been chosen yet. The area is a square grid of
+// equal cells; windows 0 to iWndNum - 1 (at most 64) take their places in index order, each in
+// the first free place, row by row, where its spans fit. iSplitMode is the grid's side in cells
+// (at most 8); 0, or a side too small for the windows, means the smallest grid that holds them.
+// iReserved is kept as it is and not read.
 struct tagSplitInfo
 {
     static constexpr int kMaxWindows = 64;

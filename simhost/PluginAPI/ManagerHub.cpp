@@ -1,6 +1,7 @@
 #include "PluginAPI/ManagerHub.h"
 
 #include "Runtime/HostRuntime.h"
+#include "SystemCommonWidgets/SplitLayouts.h"
 
 namespace SimHost {
 
@@ -17,7 +18,7 @@ ManagerHub::ManagerHub(VeskLogic::IDeviceManager* deviceManager,
                        VeskLogic::IAlarmManager* alarmManager)
     : m_deviceManager(deviceManager), m_alarmManager(alarmManager)
 {
-    m_videoWndDefaults.defaultSplit.iWndNum = kDefaultWindowCount;
+    m_videoWndDefaults.defaultSplit = SplitLayouts::Make(kDefaultWindowCount);
 }
 
 ManagerHub::~ManagerHub() = default;
