@@ -86,9 +86,11 @@ void DemoMainWindow::ShowPage()
     placeholder->setObjectName(QStringLiteral("lblNoPageWidget"));
     placeholder->setAlignment(Qt::AlignCenter);
     placeholder->setWordWrap(true);
-    placeholder->setText(tr("<h2>%1</h2><p>%2</p><p>The page \"%3\" is loaded but offers no widget.</p>")
+    placeholder->setText(tr("<p><img src=\"%4\"></p><h2>%1</h2><p>%2</p>"
+                            "<p>The page \"%3\" is loaded but offers no widget.</p>")
                              .arg(page->GetTitle().toHtmlEscaped(), page->GetDescription().toHtmlEscaped(),
-                                  QString::fromStdString(page->GetName()).toHtmlEscaped()));
+                                  QString::fromStdString(page->GetName()).toHtmlEscaped(),
+                                  page->GetImagePath().toHtmlEscaped()));
     m_pageArea->addWidget(placeholder);
 }
 
