@@ -28,13 +28,18 @@ bool DemoOptions::Parse(const QStringList& arguments, QString& error)
                                     QStringLiteral("file"),
                                     QDir(appDir + QStringLiteral("/../plugins")).absoluteFilePath(
                                         QStringLiteral("libAlarmConfigUI.so")));
+    const QCommandLineOption skinOption(QStringLiteral("skin"), QStringLiteral("Skin of the client: White or Dark."),
+                                        QStringLiteral("name"), QStringLiteral("White"));
+    const QCommandLineOption galleryOption(QStringLiteral("gallery"),
+                                           QStringLiteral("Show the host's widget kit; with --screenshot, in both skins."));
     const QCommandLineOption generateOption(QStringLiteral("generate-site"),
                                       QStringLiteral("Write a generated site of --devices devices to this file and exit."),
                                       QStringLiteral("file"));
     const QCommandLineOption devicesOption(QStringLiteral("devices"),
                                      QStringLiteral("Number of devices of a generated site."),
                                      QStringLiteral("count"), QString::number(generateDevices));
-    parser.addOptions({siteOption, storeOption, screenshotOption, languageOption, pluginOption, generateOption, devicesOption});
+    parser.addOptions({siteOption, storeOption, screenshotOption, languageOption, pluginOption, skinOption,
+                       galleryOption, generateOption, devicesOption});
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -53,6 +58,12 @@ bool DemoOptions::Parse(const QStringList& arguments, QString& error)
     language = parser.value(languageOption);
     pluginPath = parser.value(pluginOption);
     generatePath = parser.value(generateOption);
+    gallery = parser.isSet(galleryOption);
+    skin = parser.value(skinOption);
+    if (skin != QLatin1String("White") && skin != QLatin1String("Dark")) {
+        error = QStringLiteral("--skin takes White or Dark, not \"%1\"").arg(skin);
+        return false;
+    }
     bool ok = false;
     generateDevices = parser.value(devicesOption).toInt(&ok);
     if (!ok || generateDevices < 1) {

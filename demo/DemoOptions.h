@@ -11,6 +11,8 @@ struct DemoOptions
     QString screenshotPath;  // when set: render offscreen, save the window there and exit
     QString language;        // overrides the site's language code when set
     QString pluginPath;      // the plug-in file; the build's plug-in folder by default
+    QString skin;            // the client's skin: "White" (light) or "Dark"
+    bool gallery = false;    // show the widget kit instead of the plug-in's page
     QString generatePath;    // when set: write a generated site there and exit
     int generateDevices = 1000;
 

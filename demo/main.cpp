@@ -2,16 +2,21 @@
 // the client does, over a simulated site and a real scheme store.
 
 #include "DemoMainWindow.h"
+#include "KitGallery.h"
 #include "DemoMessageTarget.h"
 #include "DemoOptions.h"
 #include "PluginHost.h"
 
 #include "AlarmScheme/SchemeDatabase.h"
 #include "AlarmScheme/SchemeStoreInstance.h"
+#include "KvGUI/KitStyle.h"
+#include "KvGUI/SkinSettings.h"
 #include "PluginAPI/ManagerHub.h"
 #include "Runtime/HostRuntime.h"
 #include "Site/SiteGenerator.h"
 #include "Site/SiteLoader.h"
+#include "VeskModel/ACSTreeModelExpand.h"
+#include "VeskModel/GroupTreeModel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +24,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <cstdio>
@@ -46,6 +52,43 @@ int GenerateSite(const DemoOptions& options)
 bool IsOffscreen()
 {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+// The client follows its skin everywhere, its own windows included.
+void ApplySkin(const QString& skin)
+{
+    KvGUI::SetSkinVersion(skin);
+    QApplication::setPalette(KvGUI::KitStyle::Palette(QApplication::style()->standardPalette(),
+                                                      KvGUI::KitStyle::Colors()));
+}
+
+bool SaveScreenshot(QWidget& window, const QString& path)
+{
+    if (!window.grab().save(path)) {
+        PrintError(QStringLiteral("%1: cannot write the screenshot").arg(path));
+        return false;
+    }
+    std::printf("Screenshot written to %s\n", qPrintable(path));
+    return true;
+}
+
+// The widget kit in both skins, one picture each: FILE for the light skin, FILE-Dark for the
+// dark one.
+int SaveGalleryScreenshots(const QString& path)
+{
+    bool saved = true;
+    for (const QString& skin : {QStringLiteral("White"), QStringLiteral("Dark")}) {
+        ApplySkin(skin);
+        KitGallery gallery;
+        gallery.show();
+        QApplication::processEvents();
+        const QFileInfo file(path);
+        const QString target = skin == QLatin1String("White")
+            ? path
+            : file.dir().filePath(file.completeBaseName() + QStringLiteral("-Dark.") + file.suffix());
+        saved = SaveScreenshot(gallery, target) && saved;
+    }
+    return saved ? 0 : 1;
 }
 
 } // namespace
@@ -80,6 +123,8 @@ int main(int argc, char** argv)
         options.screenshotPath.isEmpty() ? QString() : QFileInfo(options.screenshotPath).absoluteFilePath();
     QDir::setCurrent(QApplication::applicationDirPath() + QStringLiteral("/.."));
 
+    ApplySkin(options.skin);
+
     auto store = QSharedPointer<SimHost::SchemeDatabase>::create(storePath);
     SimHost::InstallSchemeStore(store);
 
@@ -88,9 +133,26 @@ int main(int argc, char** argv)
     if (!options.language.isEmpty())
         runtime.Settings().SetLanguageCode(options.language);
 
+    if (options.gallery) {
+        if (!screenshotPath.isEmpty())
+            return SaveGalleryScreenshots(screenshotPath);
+        KitGallery gallery;
+        gallery.show();
+        return QApplication::exec();
+    }
+
     DemoMessageTarget messageTarget;
     SimHost::ManagerHub hub(runtime.DeviceManager(), runtime.AlarmManager());
     hub.SetMessageTarget(&messageTarget);
+    // The host's shared device tree, which follows device removals and updates, and the
+    // expansion state its trees share. Both outlive the plug-in.
+    VeskModel::ACSTreeModelExpand treeExpand;
+    VeskModel::GroupTreeModel groupTreeModel(runtime.DeviceManager(), VeskModel::GroupTreeModel::ModeAccessControl,
+                                             nullptr, true);
+    groupTreeModel.SetAlarmManager(runtime.AlarmManager());
+    groupTreeModel.SetExpandInterface(&treeExpand);
+    hub.SetGroupTreeModel(&groupTreeModel);
+    hub.SetTreeModelExpand(&treeExpand);
 
     PluginHost plugin;
     const bool loaded = plugin.Load(options.pluginPath, &hub);
@@ -115,10 +177,7 @@ int main(int argc, char** argv)
     window.show();
     if (!screenshotPath.isEmpty()) {
         QTimer::singleShot(0, &window, [&window, screenshotPath] {
-            if (window.grab().save(screenshotPath))
-                std::printf("Screenshot written to %s\n", qPrintable(screenshotPath));
-            else
-                PrintError(QStringLiteral("%1: cannot write the screenshot").arg(screenshotPath));
+            SaveScreenshot(window, screenshotPath);
             QApplication::quit();
         });
     }

@@ -1,37 +1,55 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace KvGUI {
 
-// The kit's dialog frame: a title bar with the title and a close button, and a central area
-// that the caller fills (GetCentralWidget as parent, AddCentralWidget to place the content).
+// The kit's dialog frame: a frameless window with its own title bar (the title "lblTitle" and a
+// close button "btnClose") and a central area "wndCentral" that the caller fills
+// (GetCentralWidget as parent, AddCentralWidget to place the content). The title bar moves the
+// dialog when dragged. The close button and the Escape key reject the dialog (QDialog::reject).
+// Colours follow the skin (GetSkinVersion()) at construction.
 class KvDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // `dialogFlags` 1: a modal dialog of the client (the only kind the kit makes so far).
+    // `dialogFlags` 1: an application-modal dialog of the client; any other value: a dialog that
+    // is modal only while it runs exec().
     explicit KvDialog(QWidget* parent = nullptr, int dialogFlags = 1);
 
+    // The text of the title bar (also the window title).
     void SetTitle(const QString& title);
     QString Title() const;
     // The central area: the parent for the content widget.
     QWidget* GetCentralWidget() const;
-    // Places the content in the central area.
+    // Places `content` in the central area's layout, below any content placed before; a content
+    // with another parent is re-parented to the central area. Null is ignored.
     void AddCentralWidget(QWidget* content);
 
 protected:
-    // Below the central area, for the buttons of derived dialogs.
+    // The frame's vertical layout: title bar, central area; derived dialogs add their button
+    // row below the central area.
     QVBoxLayout* FrameLayout() const { return m_frameLayout; }
 
+    // The background and the frame line of the frameless window.
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QWidget* m_titleBar = nullptr;
     QLabel* m_title = nullptr;
+    QPushButton* m_close = nullptr;
     QWidget* m_central = nullptr;
     QVBoxLayout* m_frameLayout = nullptr;
+    // Moving by the title bar where the window system cannot move the window itself.
+    QPoint m_dragOffset;
+    bool m_dragging = false;
 };
 
 } // namespace KvGUI

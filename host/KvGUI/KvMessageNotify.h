@@ -1,20 +1,34 @@
 #pragma once
 
+#include "KvGUI/KvSingleton.h"
+
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
-#include <QStringList>
+
+class QWidget;
 
 namespace KvGUI {
 
-// The client's transient notifications: small toasts in the corner of the active window that
-// stack, fade out by themselves and never take the focus. Reached through
-// KvSingleton<KvMessageNotify>::Instance().
+class KvNotifyToast;
+
+// The client's transient notifications: small toasts at the bottom right of the active window
+// (of the primary screen when no window of the client is active), newest at the bottom, that
+// fade out by themselves after DisplayTime() and never take the focus. At most MaxVisible are
+// shown; a further one makes the oldest go at once. Hovering a toast holds it, a click
+// dismisses it. Every notice is also kept in History(). Reached through
+// KvSingleton<KvMessageNotify>::Instance(). Use it from the GUI thread; a notice added from
+// another thread is queued to the GUI thread and shown (and logged) from there.
 class KvMessageNotify : public QObject
 {
     Q_OBJECT
 
 public:
     enum Kind { Text = 1, Picture = 2, Record = 3, File = 4 };
+    static constexpr int MaxVisible = 5;
+    static constexpr int DefaultDisplayTime = 4000; // ms before the fade starts
+    static constexpr int FadeTime = 400;            // ms of the fade
 
     struct Notice
     {
@@ -24,6 +38,7 @@ public:
     };
 
     explicit KvMessageNotify(QObject* parent = nullptr);
+    ~KvMessageNotify() override;
 
     void AddTextNotification(const QString& text);
     void AddPictureNotification(const QString& title, const QString& text);
@@ -34,13 +49,30 @@ public:
     QList<Notice> History() const { return m_history; }
     void ClearHistory() { m_history.clear(); }
 
+    // How long a new toast stays before it fades (ms; at least 1).
+    void SetDisplayTime(int ms);
+    int DisplayTime() const { return m_displayTime; }
+    // The toasts on screen, oldest first (windows named "KvNotifyToast" with the labels
+    // "lblTitle" and "lblText").
+    QList<QWidget*> VisibleToasts() const;
+    // Removes every toast at once (the history stays).
+    void DismissAll();
+
 signals:
     void NoticeAdded(int kind, const QString& title, const QString& text);
 
 private:
     void Add(int kind, const QString& title, const QString& text);
+    void OnToastFinished(KvNotifyToast* toast);
+    void Relayout();
 
     QList<Notice> m_history;
+    QList<QPointer<KvNotifyToast>> m_toasts;
+    int m_displayTime = DefaultDisplayTime;
 };
+
+// The notifier's one instance lives in the kit's library, whichever module asks for it.
+template <>
+KvMessageNotify& KvSingleton<KvMessageNotify>::Instance();
 
 } // namespace KvGUI

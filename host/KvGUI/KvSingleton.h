@@ -2,7 +2,9 @@
 
 namespace KvGUI {
 
-// The kit's process-wide instances (notifications and the like), made on first use.
+// The kit's process-wide instances (notifications and the like), made on first use. A class
+// whose one instance must live in the kit's library, whichever module asks, declares an explicit
+// specialization of Instance() in its header (KvMessageNotify does).
 template <typename T>
 class KvSingleton
 {

@@ -1,0 +1,158 @@
+#include "KvGUI/KvMessageNotify.h"
+
+#include "KvGUI/KvNotifyToast.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QThread>
+
+namespace KvGUI {
+
+namespace {
+
+constexpr int ToastMargin = 16;  // from the corner of the window or screen
+constexpr int ToastSpacing = 8;  // between stacked toasts
+
+bool HasWidgets()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// Where toasts stack: the active window of the client (its outermost window, so that a toast
+// raised from a dialog stays put when the dialog closes), kept on its screen; else the primary
+// screen.
+QRect ToastArea()
+{
+    QWidget* anchor = QApplication::activeWindow();
+    if (qobject_cast<KvNotifyToast*>(anchor))
+        anchor = nullptr;
+    while (anchor && anchor->parentWidget())
+        anchor = anchor->parentWidget()->window();
+    QScreen* screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
+    const QRect screenArea = screen ? screen->availableGeometry() : QRect();
+    if (anchor && anchor->isVisible() && !anchor->isMinimized()) {
+        const QRect area = screenArea.isValid() ? anchor->frameGeometry() & screenArea : anchor->frameGeometry();
+        if (area.width() > 0 && area.height() > 0)
+            return area;
+    }
+    return screenArea;
+}
+
+} // namespace
+
+template <>
+KvMessageNotify& KvSingleton<KvMessageNotify>::Instance()
+{
+    static KvMessageNotify instance;
+    return instance;
+}
+
+KvMessageNotify::KvMessageNotify(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KvMessageNotify::~KvMessageNotify()
+{
+    // The kit's singleton can outlive the application object; widgets must not be touched then.
+    if (!HasWidgets())
+        return;
+    for (const QPointer<KvNotifyToast>& toast : qAsConst(m_toasts))
+        delete toast.data();
+}
+
+void KvMessageNotify::AddTextNotification(const QString& text)
+{
+    Add(Text, QString(), text);
+}
+
+void KvMessageNotify::AddPictureNotification(const QString& title, const QString& text)
+{
+    Add(Picture, title, text);
+}
+
+void KvMessageNotify::AddRecordNotification(const QString& title, const QString& text)
+{
+    Add(Record, title, text);
+}
+
+void KvMessageNotify::AddFileNotification(const QString& title, const QString& text)
+{
+    Add(File, title, text);
+}
+
+void KvMessageNotify::SetDisplayTime(int ms)
+{
+    m_displayTime = qMax(1, ms);
+}
+
+QList<QWidget*> KvMessageNotify::VisibleToasts() const
+{
+    QList<QWidget*> toasts;
+    for (const QPointer<KvNotifyToast>& toast : m_toasts) {
+        if (toast && toast->isVisible())
+            toasts.append(toast.data());
+    }
+    return toasts;
+}
+
+void KvMessageNotify::DismissAll()
+{
+    while (!m_toasts.isEmpty()) {
+        QPointer<KvNotifyToast> toast = m_toasts.takeFirst();
+        if (toast)
+            toast->Remove();
+    }
+}
+
+void KvMessageNotify::Add(int kind, const QString& title, const QString& text)
+{
+    // Notices raised from another thread are shown from the GUI thread, in their order.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(app, [this, kind, title, text] { Add(kind, title, text); }, Qt::QueuedConnection);
+        return;
+    }
+    m_history.append(Notice{kind, title, text});
+    emit NoticeAdded(kind, title, text);
+    if (!HasWidgets())
+        return;
+
+    m_toasts.removeAll(QPointer<KvNotifyToast>());
+    while (m_toasts.size() >= MaxVisible) {
+        // The oldest goes at once; its Finished removes it from the list.
+        const QPointer<KvNotifyToast> oldest = m_toasts.first();
+        oldest->Remove();
+        m_toasts.removeAll(oldest);
+    }
+
+    auto* toast = new KvNotifyToast(kind, title, text, m_displayTime);
+    connect(toast, &KvNotifyToast::Finished, this, &KvMessageNotify::OnToastFinished);
+    m_toasts.append(toast);
+    Relayout();
+    toast->Start();
+}
+
+void KvMessageNotify::OnToastFinished(KvNotifyToast* toast)
+{
+    m_toasts.removeAll(toast);
+    m_toasts.removeAll(QPointer<KvNotifyToast>());
+    Relayout();
+}
+
+void KvMessageNotify::Relayout()
+{
+    if (m_toasts.isEmpty())
+        return;
+    const QRect area = ToastArea();
+    int bottom = area.bottom() - ToastMargin;
+    for (int i = m_toasts.size() - 1; i >= 0; --i) {
+        KvNotifyToast* toast = m_toasts.at(i);
+        if (!toast)
+            continue;
+        toast->move(area.right() - ToastMargin - toast->width() + 1, bottom - toast->height() + 1);
+        bottom -= toast->height() + ToastSpacing;
+    }
+}
+
+} // namespace KvGUI

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QSortFilterProxyModel>
+
+class QStandardItem;
+
+namespace VeskLogic {
+class IDeviceManager;
+} // namespace VeskLogic
+
+namespace VeskModel {
+class GroupTreeModel;
+} // namespace VeskModel
+
+namespace VeskComponent {
+
+// One device tree control's view of a GroupTreeModel: which nodes it shows (lists, hidden
+// ids, search) and its check marks. The rules are those of GroupTreeCtrl.
+//
+// Which nodes show is worked out for the whole tree in one pass whenever something that
+// decides it changes (a list, the search, the model's rows), and kept as a set; the filter
+// then only looks nodes up. A change marks the set stale; it is worked out again when it is
+// next needed and the proxy is filtered anew at the next turn of the event loop (or at once
+// with Refresh), so a run of changes costs one pass.
+//
+// Marks are kept per item; a node that shows nodes below it takes its mark from them.
+class GroupTreeFilterModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit GroupTreeFilterModel(QObject* parent = nullptr);
+    ~GroupTreeFilterModel() override;
+
+    void SetTreeModel(VeskModel::GroupTreeModel* model);
+    VeskModel::GroupTreeModel* TreeModel() const;
+    void SetDeviceManager(VeskLogic::IDeviceManager* deviceManager);
+    void SetDragEnabled(bool enabled);
+    void SetCheckable(bool checkable);
+    bool IsCheckable() const { return m_bCheckable; }
+
+    void SetHideEmap(bool hide);
+    void SetHideAllChannels(bool hide);
+    void HideChannels(const QSet<qint64>& channelIds);
+    void HideDevices(const QSet<qint64>& deviceIds);
+    void AddDeviceBlackList(int deviceType);
+    void AddDeviceWhiteList(int deviceType);
+    void AddChannelBlackList(int channelKind);
+    void AddChannelWhiteList(int channelKind);
+    void DelChannelWhiteList(int channelKind);
+    void ClearChannelLists();
+    void SetSearchText(const QString& text);
+    QString SearchText() const { return m_strSearch; }
+
+    // Works out what shows and filters the proxy now, when anything changed.
+    void Refresh();
+    bool IsShown(const QStandardItem* item) const;
+    // The first nodes whose own name matches the search (at most a few dozen).
+    QList<QStandardItem*> SearchMatches() const;
+
+    Qt::CheckState CheckState(const QStandardItem* item) const;
+    // The node and the shown nodes below it; the marks above follow.
+    void CheckSubtree(QStandardItem* item, bool checked);
+    // The node's own mark, unless it follows shown nodes below it; the marks above follow.
+    void SetOwnState(QStandardItem* item, bool checked);
+
+    // Pre-order, from `root` (null: the whole tree).
+    QList<QStandardItem*> ShownItems(QStandardItem* root) const;
+    QList<QStandardItem*> ItemsInState(QStandardItem* root, Qt::CheckState state) const;
+
+    QStandardItem* ItemFromSource(const QModelIndex& sourceIndex) const;
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    Qt::DropActions supportedDragActions() const override;
+
+signals:
+    // The proxy is about to be filtered anew; rows may go and come.
+    void SignalAboutToFilter();
+    // The proxy has been filtered anew.
+    void SignalFiltered();
+    // Marks changed, maybe of many nodes, without a signal per node.
+    void SignalMarksChanged();
+    // The operator ticked or unticked a node through the view (the marks are set).
+    void SignalOperatorChecked(QStandardItem* item, bool checked);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    void MarkStale();
+    void EnsureShown() const;
+    bool WorkOutNode(QStandardItem* item, bool aboveMatches) const;
+    bool PassesLists(const QStandardItem* item, int nodeType) const;
+    void SetMark(const QStandardItem* item, Qt::CheckState state) const;
+    void FollowShownChildren(const QStandardItem* item) const;
+    void FollowUp(QStandardItem* item);
+    void MarkSubtree(QStandardItem* item, Qt::CheckState state);
+    void NotifyPath(QStandardItem* item);
+    void ForgetRows(const QModelIndex& sourceParent, int first, int last);
+    void ForgetAll();
+    QModelIndex SourceIndexOf(const QModelIndex& proxyIndex) const;
+
+    QPointer<VeskModel::GroupTreeModel> m_pModel;
+    VeskLogic::IDeviceManager* m_pDeviceManager = nullptr;
+    bool m_bDragEnabled = false;
+    bool m_bCheckable = false;
+
+    bool m_bHideEmap = false;
+    bool m_bHideAllChannels = false;
+    QSet<qint64> m_setHiddenChannels;
+    QSet<qint64> m_setHiddenDevices;
+    QSet<int> m_setDeviceBlack;
+    QSet<int> m_setDeviceWhite;  // empty: every type
+    QSet<int> m_setChannelBlack;
+    QSet<int> m_setChannelWhite;
+    QString m_strSearch;
+
+    mutable QSet<const QStandardItem*> m_setShown;
+    mutable QList<QStandardItem*> m_listMatches;
+    mutable QHash<const QStandardItem*, Qt::CheckState> m_hashMarks;  // no entry: unchecked
+    mutable bool m_bShownStale = true;
+    bool m_bFilterStale = true;
+    bool m_bRefreshPosted = false;
+};
+
+} // namespace VeskComponent

@@ -1,0 +1,40 @@
+#include "VeskComponent/GroupTreeView.h"
+
+#include <QMouseEvent>
+
+namespace VeskComponent {
+
+GroupTreeView::GroupTreeView(QWidget* parent)
+    : QTreeView(parent)
+{
+}
+
+GroupTreeView::~GroupTreeView() = default;
+
+void GroupTreeView::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedIndex = indexAt(event->pos());
+    m_pressedButton = event->button();
+    QTreeView::mousePressEvent(event);
+}
+
+void GroupTreeView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    const QModelIndex index = indexAt(event->pos());
+    const bool click = index.isValid() && index == m_pressedIndex && event->button() == m_pressedButton;
+    m_pressedIndex = QPersistentModelIndex();
+    m_pressedButton = Qt::NoButton;
+    if (click)
+        emit SignalMouseClicked(index, int(event->button()));
+}
+
+void GroupTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The release that ends a double click is not another click.
+    m_pressedIndex = QPersistentModelIndex();
+    m_pressedButton = Qt::NoButton;
+    QTreeView::mouseDoubleClickEvent(event);
+}
+
+} // namespace VeskComponent

@@ -1,0 +1,340 @@
+#include "VeskModel/GroupTreeModel.h"
+
+#include "Site/SiteModel.h"
+#include "VeskLogic/ChannelInfo.h"
+#include "VeskLogic/DeviceInfo.h"
+#include "VeskLogic/EmapInfo.h"
+#include "VeskLogic/IDeviceManager.h"
+#include "VeskLogic/SiteDeviceManager.h"
+#include "VeskModel/DeviceUpdateRelay.h"
+#include "VeskModel/TreeNodeIcons.h"
+
+#include <QDataStream>
+#include <QMimeData>
+
+#include <vector>
+
+namespace VeskModel {
+
+namespace {
+
+constexpr int kDoorKind = 6;
+constexpr int kSmartLockKind = 7;
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_0;
+
+QSet<int> ExcludedKindsOfMode(int mode)
+{
+    if (mode == GroupTreeModel::ModeDevice)
+        return {kDoorKind, kSmartLockKind};
+    return {};
+}
+
+} // namespace
+
+GroupTreeModel::GroupTreeModel(VeskLogic::IDeviceManager* deviceManager, int mode,
+                               QObject* parent, bool bAutoUpdate)
+    : GroupTreeModel(deviceManager, mode, parent, bAutoUpdate, ExcludedKindsOfMode(mode))
+{
+}
+
+GroupTreeModel::GroupTreeModel(VeskLogic::IDeviceManager* deviceManager, int mode,
+                               QObject* parent, bool bAutoUpdate,
+                               const QSet<int>& excludedChannelKinds)
+    : QStandardItemModel(parent),
+      m_pDeviceManager(deviceManager),
+      m_iMode(mode),
+      m_setExcludedKinds(excludedChannelKinds)
+{
+    Build();
+    if (bAutoUpdate && m_pDeviceManager) {
+        auto* relay = new DeviceUpdateRelay(m_pDeviceManager, this);
+        connect(relay, &DeviceUpdateRelay::SignalDeviceRemoved, this,
+                &GroupTreeModel::RemoveDevice);
+        connect(relay, &DeviceUpdateRelay::SignalDeviceUpdated, this,
+                &GroupTreeModel::ReloadDevice);
+        m_pUpdateRelay = relay;
+    }
+}
+
+GroupTreeModel::~GroupTreeModel()
+{
+    // First of all, so that no host thread calls in while the model is taken apart.
+    delete m_pUpdateRelay;
+}
+
+void GroupTreeModel::SetExpandInterface(ACSTreeModelExpand* expand)
+{
+    m_pExpand = expand;
+}
+
+void GroupTreeModel::SetAlarmManager(VeskLogic::IAlarmManager* alarmManager)
+{
+    m_pAlarmManager = alarmManager;
+}
+
+QStandardItem* GroupTreeModel::GetItem(int nodeType, qint64 id) const
+{
+    if (nodeType < NodeGroup || nodeType > NodeEmap)
+        return nullptr;
+    return m_hashNodes[nodeType].value(id);
+}
+
+bool GroupTreeModel::ParserMimeData(const QByteArray& data, tagMimeData& node)
+{
+    QDataStream in(data);
+    in.setVersion(kStreamVersion);
+    qint64 id = 0;
+    qint32 nodeType = 0;
+    in >> id >> nodeType;
+    if (in.status() != QDataStream::Ok || nodeType < NodeGroup || nodeType > NodeEmap)
+        return false;
+    node.llId = id;
+    node.iNodeType = nodeType;
+    return true;
+}
+
+QByteArray GroupTreeModel::CreateMimeData(const QList<tagMimeData>& nodes)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    for (const tagMimeData& node : nodes)
+        out << qint64(node.llId) << qint32(node.iNodeType);
+    return data;
+}
+
+void GroupTreeModel::Reload()
+{
+    Build();
+}
+
+void GroupTreeModel::ReloadDevice(qint64 deviceId)
+{
+    DeviceInfo info;
+    if (!m_pDeviceManager || m_pDeviceManager->GetDeviceInfo(deviceId, info) != 0) {
+        RemoveDevice(deviceId);
+        return;
+    }
+    if (QStandardItem* item = GetItem(NodeDevice, deviceId)) {
+        // In place, so that the device node keeps its place, ticks and expansion.
+        for (int row = 0; row < item->rowCount(); ++row)
+            Forget(item->child(row));
+        item->removeRows(0, item->rowCount());
+        const int deviceType = m_pDeviceManager->GetDeviceType(deviceId);
+        item->setText(QString::fromStdString(info.strName));
+        item->setData(deviceType, RoleDeviceType);
+        item->setIcon(TreeNodeIcons::Device(deviceType));
+        AppendChannelItems(item, deviceId, deviceType);
+        return;
+    }
+    QStandardItem* item = CreateDeviceItem(deviceId);
+    if (!item)
+        return;
+    QStandardItem* parentItem = nullptr;
+    if (auto* siteManager = dynamic_cast<SimHost::SiteDeviceManager*>(m_pDeviceManager)) {
+        const SimHost::SiteModel site = siteManager->Site();
+        if (const SimHost::SiteModel::Device* device = site.device(deviceId))
+            parentItem = GetItem(NodeGroup, device->groupId);
+    }
+    if (!parentItem)
+        parentItem = invisibleRootItem();
+    // Devices come before the e-maps of their group.
+    int row = parentItem->rowCount();
+    for (int i = 0; i < parentItem->rowCount(); ++i) {
+        if (parentItem->child(i)->data(RoleNodeType).toInt() == NodeEmap) {
+            row = i;
+            break;
+        }
+    }
+    parentItem->insertRow(row, item);
+}
+
+void GroupTreeModel::RemoveDevice(qint64 deviceId)
+{
+    QStandardItem* item = GetItem(NodeDevice, deviceId);
+    if (!item)
+        return;
+    Forget(item);
+    QStandardItem* parentItem = item->parent() ? item->parent() : invisibleRootItem();
+    parentItem->removeRow(item->row());
+}
+
+Qt::ItemFlags GroupTreeModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+    if (index.data(RoleNodeType).toInt() == NodeChannel)
+        result |= Qt::ItemNeverHasChildren;
+    return result;
+}
+
+QStringList GroupTreeModel::mimeTypes() const
+{
+    return {QString::fromLatin1(kMimeType)};
+}
+
+QMimeData* GroupTreeModel::mimeData(const QModelIndexList& indexes) const
+{
+    QList<tagMimeData> nodes;
+    for (const QModelIndex& index : indexes) {
+        if (!index.isValid() || index.model() != this || index.column() != 0)
+            continue;
+        tagMimeData node;
+        node.llId = index.data(RoleNodeId).toLongLong();
+        node.iNodeType = index.data(RoleNodeType).toInt();
+        nodes.append(node);
+    }
+    if (nodes.isEmpty())
+        return nullptr;
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(kMimeType), CreateMimeData(nodes));
+    return mime;
+}
+
+Qt::DropActions GroupTreeModel::supportedDragActions() const
+{
+    // Never a move: a view would remove the dragged nodes after the drop.
+    return Qt::CopyAction;
+}
+
+Qt::DropActions GroupTreeModel::supportedDropActions() const
+{
+    return Qt::IgnoreAction;
+}
+
+void GroupTreeModel::Build()
+{
+    for (QHash<qint64, QStandardItem*>& nodes : m_hashNodes)
+        nodes.clear();
+    // Subtrees are put together outside the model.
+    QList<QStandardItem*> topItems;
+    if (m_pDeviceManager)
+        CollectTopItems(topItems);
+
+    // Then one reset instead of a signal per top-level node, which would make every attached
+    // view and proxy work the tree again for each. Items enter one by one because only the
+    // one-row insertion hands the model on to the grandchildren of an item.
+    beginResetModel();
+    {
+        const QSignalBlocker blocker(this);
+        removeRows(0, rowCount());
+        setColumnCount(1);
+        for (QStandardItem* item : qAsConst(topItems))
+            appendRow(item);
+    }
+    endResetModel();
+}
+
+void GroupTreeModel::CollectTopItems(QList<QStandardItem*>& topItems)
+{
+    // The groups and the placing of devices and e-maps are the stand-in host's site, which
+    // the device manager's interface does not offer.
+    SimHost::SiteModel site;
+    auto* siteManager = dynamic_cast<SimHost::SiteDeviceManager*>(m_pDeviceManager);
+    if (siteManager)
+        site = siteManager->Site();
+    const bool hasSite = siteManager != nullptr;
+
+    auto place = [&](QStandardItem* item, qint64 groupId) {
+        if (QStandardItem* groupItem = groupId ? GetItem(NodeGroup, groupId) : nullptr)
+            groupItem->appendRow(item);
+        else
+            topItems.append(item);
+    };
+
+    // Parents come before their children in the site's list.
+    for (qint64 groupId : site.groupIds()) {
+        const SimHost::SiteModel::Group* group = site.group(groupId);
+        QStandardItem* item = CreateNode(NodeGroup, groupId, group->name);
+        item->setIcon(TreeNodeIcons::Group());
+        place(item, group->parentId);
+    }
+
+    std::vector<int64_t> deviceIds;
+    m_pDeviceManager->GetAllDeviceIds(deviceIds);
+    for (int64_t deviceId : deviceIds) {
+        QStandardItem* item = CreateDeviceItem(deviceId);
+        if (!item)
+            continue;
+        const SimHost::SiteModel::Device* device = hasSite ? site.device(deviceId) : nullptr;
+        place(item, device ? device->groupId : 0);
+    }
+
+    for (qint64 emapId : site.emapIds()) {
+        EmapInfo info;
+        if (m_pDeviceManager->GetEmapInfo(emapId, info) != 0)
+            continue;
+        QStandardItem* item = CreateNode(NodeEmap, emapId, QString::fromLatin1(info.strName.c_str()));
+        item->setIcon(TreeNodeIcons::Emap());
+        place(item, site.emap(emapId)->groupId);
+    }
+}
+
+QStandardItem* GroupTreeModel::CreateDeviceItem(qint64 deviceId)
+{
+    DeviceInfo info;
+    if (m_pDeviceManager->GetDeviceInfo(deviceId, info) != 0)
+        return nullptr;
+    const int deviceType = m_pDeviceManager->GetDeviceType(deviceId);
+    QStandardItem* item =
+        CreateNode(NodeDevice, deviceId, QString::fromStdString(info.strName));
+    item->setData(deviceType, RoleDeviceType);
+    item->setIcon(TreeNodeIcons::Device(deviceType));
+    AppendChannelItems(item, deviceId, deviceType);
+    return item;
+}
+
+void GroupTreeModel::AppendChannelItems(QStandardItem* deviceItem, qint64 deviceId,
+                                        int deviceType)
+{
+    std::vector<int64_t> channelIds;
+    if (m_pDeviceManager->GetChannelIds(deviceId, channelIds) != 0)
+        return;
+    QList<QStandardItem*> rows;
+    rows.reserve(int(channelIds.size()));
+    for (int64_t channelId : channelIds) {
+        ChannelInfo info;
+        if (m_pDeviceManager->GetChannelInfo(channelId, &info) != 0 || !HoldsChannelKind(info.iKind))
+            continue;
+        const QString name =
+            QString::fromUtf8(info.szName, int(qstrnlen(info.szName, sizeof(info.szName))));
+        QStandardItem* item = CreateNode(NodeChannel, channelId, name);
+        item->setData(info.iKind, RoleChannelKind);
+        item->setData(deviceType, RoleDeviceType);
+        if (info.iKind == kDoorKind)
+            item->setData(deviceType, RoleDoorDeviceType);
+        item->setIcon(TreeNodeIcons::Channel(info.iKind));
+        rows.append(item);
+    }
+    if (!rows.isEmpty())
+        deviceItem->appendRows(rows);
+}
+
+QStandardItem* GroupTreeModel::CreateNode(int nodeType, qint64 id, const QString& text)
+{
+    auto* item = new QStandardItem(text);
+    item->setData(id, RoleNodeId);
+    item->setData(nodeType, RoleNodeType);
+    m_hashNodes[nodeType].insert(id, item);
+    return item;
+}
+
+void GroupTreeModel::Forget(QStandardItem* item)
+{
+    const int nodeType = item->data(RoleNodeType).toInt();
+    if (nodeType >= NodeGroup && nodeType <= NodeEmap) {
+        auto found = m_hashNodes[nodeType].find(item->data(RoleNodeId).toLongLong());
+        if (found != m_hashNodes[nodeType].end() && found.value() == item)
+            m_hashNodes[nodeType].erase(found);
+    }
+    for (int row = 0; row < item->rowCount(); ++row)
+        Forget(item->child(row));
+}
+
+bool GroupTreeModel::HoldsChannelKind(int kind) const
+{
+    return !m_setExcludedKinds.contains(kind);
+}
+
+} // namespace VeskModel
