@@ -217,7 +217,7 @@ void tst_KvGUI::switchSignals()
     QCOMPARE(button->isToggled(), finalState);
 }
 
-// The video linkage table sets a switch back on from its own toggled(bool) handler (Part 3.4):
+// The video linkage table sets a switch back on from its own toggled(bool) handler:
 // the handler is entered again, and toggledEnd must report where the click ended.
 void tst_KvGUI::switchHandlerThatSetsItBackEndsInTheFinalState()
 {
@@ -303,7 +303,7 @@ void tst_KvGUI::dialogPlacesContentBetweenTitleBarAndButtons()
 }
 
 // The period detail dialog resizes itself to 1 x 1 to open at the smallest size its layouts
-// allow (Part 4.3): the frame's layouts must still hold the whole content.
+// allow: the frame's layouts must still hold the whole content.
 void tst_KvGUI::dialogOpensAtTheSizeItsContentNeeds()
 {
     KvCustomDialog dialog(0x400400, nullptr, 1);
