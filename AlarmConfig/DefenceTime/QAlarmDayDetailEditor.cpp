@@ -1,0 +1,274 @@
+#include "AlarmConfig/DefenceTime/QAlarmDayDetailEditor.h"
+
+#include "AlarmConfig/DefenceTime/AlarmDefenceTimeUtil.h"
+
+#include "KvGUI/KvCheckBox.h"
+#include "KvGUI/KvMessageNotify.h"
+#include "KvGUI/KvSingleton.h"
+#include "KvGUI/KvTimeEdit.h"
+#include "SystemCommon/QSystem.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace AlarmConfigUI {
+
+namespace {
+
+constexpr int RowCount = 6;
+
+constexpr const char* TrContext = "QAlarmDayDetailEditor";
+
+} // namespace
+
+struct QAlarmDayDetailEditor::Form
+{
+    QVBoxLayout* verticalLayout_2 = nullptr;
+    QGridLayout* gridLayout = nullptr;
+    QList<QLabel*> rowLabels;
+    QVBoxLayout* verticalLayout = nullptr;
+    QHBoxLayout* horizontalLayout_2 = nullptr;
+    KvGUI::KvCheckBox* chkAll = nullptr;
+    QWidget* widget = nullptr;
+    QGridLayout* gridLayout_2 = nullptr;
+    QList<KvGUI::KvCheckBox*> dayBoxes;
+
+    void Setup(QWidget* central)
+    {
+        if (central->objectName().isEmpty())
+            central->setObjectName(QStringLiteral("QAlarmDayDetailEditor"));
+        central->resize(344, 318);
+
+        verticalLayout_2 = new QVBoxLayout(central);
+        verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+        verticalLayout_2->setSpacing(10);
+        verticalLayout_2->setContentsMargins(18, 18, 18, 18);
+
+        gridLayout = new QGridLayout();
+        gridLayout->setObjectName(QStringLiteral("gridLayout"));
+        gridLayout->setSpacing(10);
+        for (int n = 1; n <= RowCount; ++n) {
+            auto* caption = new QLabel(central);
+            caption->setObjectName(QStringLiteral("label_%1").arg(n));
+            gridLayout->addWidget(caption, n - 1, 0);
+            rowLabels << caption;
+
+            gridLayout->addWidget(MakeTimeEdit(central, QStringLiteral("timeEditBegin%1").arg(n)), n - 1, 1);
+
+            auto* dash = new QLabel(central);
+            dash->setObjectName(QStringLiteral("label_%1").arg(n + RowCount));
+            dash->setText(QStringLiteral("-"));
+            gridLayout->addWidget(dash, n - 1, 2);
+
+            gridLayout->addWidget(MakeTimeEdit(central, QStringLiteral("timeEditEnd%1").arg(n)), n - 1, 3);
+        }
+        verticalLayout_2->addLayout(gridLayout);
+
+        verticalLayout = new QVBoxLayout();
+        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+        verticalLayout->setSpacing(4);
+
+        horizontalLayout_2 = new QHBoxLayout();
+        horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+        int left = 0, top = 0, right = 0, bottom = 0;
+        horizontalLayout_2->getContentsMargins(&left, &top, &right, &bottom);
+        horizontalLayout_2->setContentsMargins(5, top, 5, bottom);
+        chkAll = MakeCheckBox(central, QStringLiteral("chkAll"), QCoreApplication::translate("QAlarmDayDetailEditor", "Check All"));
+        horizontalLayout_2->addWidget(chkAll);
+        horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        verticalLayout->addLayout(horizontalLayout_2);
+
+        widget = new QWidget(central);
+        widget->setObjectName(QStringLiteral("widget"));
+        widget->setMinimumSize(0, 2);
+        widget->setMaximumSize(QWIDGETSIZE_MAX, 2);
+        widget->setStyleSheet(QStringLiteral("border-top: 1px solid #1A1D20;\nborder-bottom: 1px solid #475157;"));
+        verticalLayout->addWidget(widget);
+
+        gridLayout_2 = new QGridLayout();
+        gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+        gridLayout_2->getContentsMargins(&left, &top, &right, &bottom);
+        gridLayout_2->setContentsMargins(5, top, 5, bottom);
+        const struct
+        {
+            const char* name;
+            const char* text;
+        } days[] = {
+            {"chkSunday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "SUN")},
+            {"chkMonday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "MON")},
+            {"chkTuesday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "TUE")},
+            {"chkWednesday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "WED")},
+            {"chkThursday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "THU")},
+            {"chkFriday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "FRI")},
+            {"chkSaturday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "SAT")},
+        };
+        for (int i = 0; i < AlarmDefenceTimeUtil::DayCount; ++i) {
+            auto* box = MakeCheckBox(central, QString::fromLatin1(days[i].name), QCoreApplication::translate(TrContext, days[i].text));
+            gridLayout_2->addWidget(box, i / 4, i % 4);
+            dayBoxes << box;
+        }
+        verticalLayout->addLayout(gridLayout_2);
+        verticalLayout_2->addLayout(verticalLayout);
+
+        verticalLayout_2->addItem(new QSpacerItem(20, 16, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    }
+
+    static KvGUI::KvTimeEdit* MakeTimeEdit(QWidget* parent, const QString& name)
+    {
+        auto* edit = new KvGUI::KvTimeEdit(parent);
+        edit->setObjectName(name);
+        edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        edit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        edit->setTime(QTime(0, 0));
+        return edit;
+    }
+
+    static KvGUI::KvCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text)
+    {
+        auto* box = new KvGUI::KvCheckBox(parent);
+        box->setObjectName(name);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setText(text);
+        return box;
+    }
+};
+
+QAlarmDayDetailEditor::QAlarmDayDetailEditor(QWidget* parent)
+    : KvGUI::KvCustomDialog(KvGUI::KvCustomDialog::ButtonOk | KvGUI::KvCustomDialog::ButtonCancel, parent, 1)
+    , m_pUi(new Form)
+{
+    auto* central = new QWidget(GetCentralWidget());
+    m_pUi->Setup(central);
+    AddCentralWidget(central);
+
+    connect(this, &KvGUI::KvCustomDialog::SignalOkButtonClicked, this, &QAlarmDayDetailEditor::OnBtnOkClicked);
+    connect(this, &KvGUI::KvCustomDialog::SignalCancelButtonClicked, this,
+            &QAlarmDayDetailEditor::OnBtnCancelClicked);
+    connect(m_pUi->chkAll, &QCheckBox::clicked, this, &QAlarmDayDetailEditor::OnChkAll);
+
+    m_listDayChk = m_pUi->dayBoxes;
+    for (KvGUI::KvCheckBox* box : qAsConst(m_listDayChk))
+        connect(box, &QCheckBox::clicked, this, &QAlarmDayDetailEditor::OnUpdateChkAll);
+
+    // Chinese writes the number straight after the word.
+    QString word = QCoreApplication::translate("QAlarmDayDetailEditor", "Period");
+    if (QSystem::GetInstance()->GetLanguageCode() != QLatin1String("zh_cn"))
+        word += QLatin1Char(' ');
+    for (int n = 1; n <= RowCount; ++n)
+        m_pUi->rowLabels.at(n - 1)->setText(QStringLiteral("%1%2").arg(word).arg(n));
+
+    // Opens at the smallest size the layouts allow.
+    resize(1, 1);
+}
+
+QAlarmDayDetailEditor::~QAlarmDayDetailEditor() = default;
+
+void QAlarmDayDetailEditor::SetPeriods(const AlarmDefenceTime_t& periods)
+{
+    if (periods.size() > RowCount)
+        return;
+    const QList<QTimeEdit*> edits = findChildren<QTimeEdit*>();
+    for (QTimeEdit* edit : edits) {
+        const QString name = edit->objectName();
+        if (name.isEmpty())
+            continue;
+        const QChar last = name.at(name.size() - 1);
+        const int row = last.isDigit() ? last.digitValue() - 1 : -1;
+        if (row < 0 || row >= periods.size())
+            continue;
+        const bool begin = name.left(name.size() - 1) == QLatin1String("timeEditBegin");
+        const QPair<int, int>& period = periods.at(row);
+        edit->setTime(QTime(0, 0).addSecs(begin ? period.first : period.second));
+    }
+}
+
+int QAlarmDayDetailEditor::GetPeriods(AlarmDefenceTime_t& periods) const
+{
+    periods.clear();
+    AlarmDefenceTime_t rows;
+    for (int n = 1; n <= RowCount; ++n) {
+        const auto* begin = findChild<QTimeEdit*>(QStringLiteral("timeEditBegin%1").arg(n));
+        const auto* end = findChild<QTimeEdit*>(QStringLiteral("timeEditEnd%1").arg(n));
+        if (!begin || !end || !(begin->time() < end->time()))
+            continue;
+        rows << qMakePair(QTime(0, 0).secsTo(begin->time()), QTime(0, 0).secsTo(end->time()));
+    }
+    // Six rows give at most twelve boundaries, always an even count.
+    AlarmDefenceTimeUtil::AcceptBoundaries(AlarmDefenceTimeUtil::MergePeriods(rows), periods);
+    return 0;
+}
+
+void QAlarmDayDetailEditor::SetCheckedDays(int iDays)
+{
+    for (int i = 0; i < m_listDayChk.size(); ++i)
+        m_listDayChk.at(i)->setChecked(AlarmDefenceTimeUtil::IsDayInMask(iDays, i));
+    OnUpdateChkAll();
+}
+
+int QAlarmDayDetailEditor::GetCheckedDays() const
+{
+    int iDays = 0;
+    for (int i = m_listDayChk.size() - 1; i >= 0; --i)
+        iDays = iDays * 2 + (m_listDayChk.at(i)->isChecked() ? 1 : 0);
+    return iDays;
+}
+
+bool QAlarmDayDetailEditor::CheckInput()
+{
+    for (int n = 1; n <= RowCount; ++n) {
+        const auto* begin = findChild<QTimeEdit*>(QStringLiteral("timeEditBegin%1").arg(n));
+        const auto* end = findChild<QTimeEdit*>(QStringLiteral("timeEditEnd%1").arg(n));
+        if (!begin || !end)
+            return false;
+        if (begin->time() > end->time()) {
+            KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(
+                QCoreApplication::translate("QAlarmDayDetailEditor",
+                                            "At %1 row, the end time is earlier than the start time.").arg(n));
+            return false;
+        }
+    }
+    return true;
+}
+
+void QAlarmDayDetailEditor::OnBtnOkClicked()
+{
+    // A row ending before it begins keeps the dialog open, so that nothing the operator typed
+    // is lost; the notification names the row to correct.
+    if (CheckInput())
+        accept();
+}
+
+void QAlarmDayDetailEditor::OnBtnCancelClicked()
+{
+    close();
+}
+
+void QAlarmDayDetailEditor::OnChkAll()
+{
+    KvGUI::KvCheckBox* all = m_pUi->chkAll;
+    if (all->checkState() == Qt::PartiallyChecked)
+        all->setCheckState(Qt::Checked);
+    const bool checked = all->checkState() == Qt::Checked;
+    for (KvGUI::KvCheckBox* box : qAsConst(m_listDayChk))
+        box->setChecked(checked);
+}
+
+void QAlarmDayDetailEditor::OnUpdateChkAll()
+{
+    int ticked = 0;
+    for (const KvGUI::KvCheckBox* box : qAsConst(m_listDayChk))
+        ticked += box->isChecked() ? 1 : 0;
+    Qt::CheckState state = Qt::PartiallyChecked;
+    if (ticked == 0)
+        state = Qt::Unchecked;
+    else if (ticked == m_listDayChk.size())
+        state = Qt::Checked;
+    m_pUi->chkAll->setCheckState(state);
+}
+
+} // namespace AlarmConfigUI

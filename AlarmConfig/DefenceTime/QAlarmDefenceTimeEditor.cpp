@@ -1,0 +1,276 @@
+#include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
+
+#include "AlarmConfig/DefenceTime/AlarmDefenceTimeUtil.h"
+#include "AlarmConfig/DefenceTime/QAlarmDayEditor.h"
+#include "AlarmConfig/DefenceTime/QAlarmDayItem.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVariant>
+#include <QVBoxLayout>
+
+namespace AlarmConfigUI {
+
+using Util = AlarmDefenceTimeUtil;
+
+struct QAlarmDefenceTimeEditor::Form
+{
+    QVBoxLayout* verticalLayout = nullptr;
+    QGridLayout* gridLayout = nullptr;
+    QPushButton* btnAll = nullptr;
+    QList<QPushButton*> dayButtons;
+    QList<QAlarmDayEditor*> dayEditors;
+
+    void Setup(QWidget* page)
+    {
+        if (page->objectName().isEmpty())
+            page->setObjectName(QStringLiteral("QAlarmDefenceTimeEditor"));
+        page->resize(866, 437);
+        page->setWindowTitle(QStringLiteral("Form"));
+
+        verticalLayout = new QVBoxLayout(page);
+        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+        verticalLayout->setSpacing(10);
+        verticalLayout->setContentsMargins(35, 33, 18, 18);
+
+        gridLayout = new QGridLayout();
+        gridLayout->setObjectName(QStringLiteral("gridLayout"));
+        gridLayout->setSpacing(10);
+
+        btnAll = MakeLockButton(page, QStringLiteral("btnAll"));
+        gridLayout->addWidget(btnAll, 0, 0);
+        gridLayout->addWidget(MakeLabel(page, QStringLiteral("label"),
+                                        QCoreApplication::translate("QAlarmDefenceTimeEditor", "Week Plan")),
+                              0, 1);
+
+        const struct
+        {
+            const char* label;
+            const char* text;
+        } days[] = {
+            {"label_2", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Sunday")},
+            {"label_3", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Monday")},
+            {"label_4", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Tuesday")},
+            {"label_5", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Wednesday")},
+            {"label_16", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Thursday")},
+            {"label_6", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Friday")},
+            {"label_7", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Saturday")},
+        };
+        for (int day = 0; day < Util::DayCount; ++day) {
+            const int row = day + 1;
+            auto* button = MakeLockButton(page, QStringLiteral("btn%1").arg(day));
+            gridLayout->addWidget(button, row, 0);
+            dayButtons << button;
+
+            gridLayout->addWidget(
+                MakeLabel(page, QString::fromLatin1(days[day].label),
+                          QCoreApplication::translate("QAlarmDefenceTimeEditor", days[day].text)),
+                row, 1);
+
+            auto* editor = new QAlarmDayEditor(page);
+            editor->setObjectName(QStringLiteral("editor%1").arg(day));
+            editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            editor->setMinimumSize(0, 24);
+            editor->setMaximumSize(QWIDGETSIZE_MAX, 24);
+            gridLayout->addWidget(editor, row, 2);
+            dayEditors << editor;
+        }
+        verticalLayout->addLayout(gridLayout);
+        verticalLayout->addItem(new QSpacerItem(20, 158, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    }
+
+    static QPushButton* MakeLockButton(QWidget* parent, const QString& name)
+    {
+        // No text or icon: the skin's style sheet draws the lock by the property.
+        auto* button = new QPushButton(parent);
+        button->setObjectName(name);
+        button->setFixedSize(18, 18);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCheckable(true);
+        button->setProperty("ImgLock", true);
+        return button;
+    }
+
+    static QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text)
+    {
+        auto* label = new QLabel(parent);
+        label->setObjectName(name);
+        label->setText(text);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return label;
+    }
+};
+
+QAlarmDefenceTimeEditor::QAlarmDefenceTimeEditor(QWidget* parent)
+    : QWidget(parent)
+    , m_pUi(new Form)
+{
+    m_pUi->Setup(this);
+    m_pRuler = new QAlarmDayItem(this);
+    m_pRuler->setObjectName(QStringLiteral("QAlarmDayItem"));
+    m_pUi->dayEditors.first()->installEventFilter(this);
+    PositionRuler();
+
+    for (int day = 0; day < Util::DayCount; ++day)
+        m_mapLockBtn.insert(m_pUi->dayEditors.at(day), m_pUi->dayButtons.at(day));
+
+    for (auto it = m_mapLockBtn.cbegin(); it != m_mapLockBtn.cend(); ++it) {
+        QAlarmDayEditor* editor = it.key();
+        connect(editor, &QAlarmDayEditor::SignalCopySettingToOthers, this,
+                &QAlarmDefenceTimeEditor::OnCopySettingToOthers);
+        connect(editor, &QAlarmDayEditor::SignalEditStart, this, &QAlarmDefenceTimeEditor::OnEditStart);
+        connect(editor, &QAlarmDayEditor::SignalEditing, this, &QAlarmDefenceTimeEditor::OnEditing);
+        connect(editor, &QAlarmDayEditor::SignalEditReady, this, &QAlarmDefenceTimeEditor::OnEditReady);
+        connect(it.value(), &QPushButton::clicked, this, &QAlarmDefenceTimeEditor::OnBtnClicked);
+    }
+    connect(m_pUi->btnAll, &QPushButton::clicked, this, &QAlarmDefenceTimeEditor::OnBtnClicked);
+}
+
+QAlarmDefenceTimeEditor::~QAlarmDefenceTimeEditor() = default;
+
+QAlarmDayEditor* QAlarmDefenceTimeEditor::DayEditor(int day) const
+{
+    return findChild<QAlarmDayEditor*>(QStringLiteral("editor%1").arg(day));
+}
+
+void QAlarmDefenceTimeEditor::SetDefenceTime(const AlarmDefenceTime_t* week)
+{
+    if (!week)
+        return;
+    for (int day = 0; day < Util::DayCount; ++day) {
+        if (QAlarmDayEditor* editor = DayEditor(day))
+            editor->SetPeriods(week[day]);
+    }
+}
+
+int QAlarmDefenceTimeEditor::GetDefenceTime(AlarmDefenceTime_t* week) const
+{
+    if (!week)
+        return -1;
+    for (int day = 0; day < Util::DayCount; ++day) {
+        week[day].clear();
+        if (const QAlarmDayEditor* editor = DayEditor(day))
+            editor->GetPeriods(week[day]);
+    }
+    return 0;
+}
+
+void QAlarmDefenceTimeEditor::OnCopySettingToOthers(int iDays, AlarmDefenceTime_t periods)
+{
+    if (iDays <= 0)
+        return;
+    for (int day = 0; day < Util::DayCount; ++day) {
+        if (!Util::IsDayInMask(iDays, day))
+            continue;
+        if (QAlarmDayEditor* editor = DayEditor(day))
+            editor->SetPeriods(periods);
+    }
+}
+
+bool QAlarmDefenceTimeEditor::IsLocked(QAlarmDayEditor* editor) const
+{
+    const QPushButton* button = m_mapLockBtn.value(editor);
+    return button && button->isChecked();
+}
+
+QList<QAlarmDayEditor*> QAlarmDefenceTimeEditor::LockedDays() const
+{
+    QList<QAlarmDayEditor*> locked;
+    for (auto it = m_mapLockBtn.cbegin(); it != m_mapLockBtn.cend(); ++it) {
+        if (it.value()->isChecked())
+            locked << it.key();
+    }
+    return locked;
+}
+
+void QAlarmDefenceTimeEditor::OnEditStart(QAlarmDayEditor* editor)
+{
+    if (!IsLocked(editor))
+        return;
+    for (QAlarmDayEditor* day : LockedDays()) {
+        if (day != editor)
+            day->SetEditSource(editor);
+    }
+}
+
+void QAlarmDefenceTimeEditor::OnEditing(QAlarmDayEditor* editor)
+{
+    if (!IsLocked(editor))
+        return;
+    for (QAlarmDayEditor* day : LockedDays()) {
+        if (day != editor)
+            day->update();
+    }
+}
+
+void QAlarmDefenceTimeEditor::OnEditReady(QAlarmDayEditor* editor)
+{
+    if (!IsLocked(editor)) {
+        editor->FinishEdit();
+        return;
+    }
+    // All locked days or none: the first day that would refuse the edit stops it.
+    const QList<QAlarmDayEditor*> locked = LockedDays();
+    bool accepted = true;
+    for (QAlarmDayEditor* day : locked) {
+        if (!day->CheckEdit()) {
+            accepted = false;
+            break;
+        }
+    }
+    for (QAlarmDayEditor* day : locked) {
+        if (accepted)
+            day->FinishEdit();
+        day->SetEditSource(nullptr);
+    }
+}
+
+void QAlarmDefenceTimeEditor::OnBtnClicked()
+{
+    auto* clicked = qobject_cast<QPushButton*>(sender());
+    if (!clicked)
+        return;
+    // setChecked emits no clicked(), so this slot does not call itself.
+    if (clicked == m_pUi->btnAll) {
+        for (QPushButton* button : qAsConst(m_mapLockBtn))
+            button->setChecked(m_pUi->btnAll->isChecked());
+        return;
+    }
+    bool allDown = true;
+    for (const QPushButton* button : qAsConst(m_mapLockBtn))
+        allDown = allDown && button->isChecked();
+    m_pUi->btnAll->setChecked(allDown);
+}
+
+bool QAlarmDefenceTimeEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == m_pUi->dayEditors.first())
+        PositionRuler();
+    return QWidget::eventFilter(watched, event);
+}
+
+void QAlarmDefenceTimeEditor::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PositionRuler();
+}
+
+void QAlarmDefenceTimeEditor::PositionRuler()
+{
+    QAlarmDayEditor* first = DayEditor(0);
+    const QWidget* display = first ? first->findChild<QWidget*>(QStringLiteral("wndDisplay")) : nullptr;
+    if (!display || !m_pRuler)
+        return;
+    const QPoint p1 = mapFromGlobal(display->mapToGlobal(QPoint(0, 0)));
+    const QPoint p2 = mapFromGlobal(display->mapToGlobal(QPoint(display->width(), 0)));
+    const int margin = m_pRuler->Margin();
+    m_pRuler->resize(p2.x() - p1.x() + margin, m_pRuler->height());
+    m_pRuler->move(p1.x() - margin / 2, p1.y() - m_pRuler->height() - 1);
+    m_pRuler->update();
+}
+
+} // namespace AlarmConfigUI

@@ -1,0 +1,204 @@
+// Renders the week plan page alone, with periods on several days and two days locked, in the
+// "White" and "Dark" skins at two widths, and writes the pictures as PNG files:
+//
+//     WeekPlanShots <folder> [--skin-root <skin folder>]
+//
+// Each shot also gets two four times enlarged pictures of the ruler over the first two days, to
+// check by eye that the hour ticks sit over the days' grid lines. Where the skin has no style
+// sheet "QAlarmSchemeEditor.css" for the module, a plain stand-in gives the drawing areas,
+// lock buttons and detail buttons a look, as the skin's sheet would.
+
+#include "AlarmConfig/DefenceTime/QAlarmDayEditor.h"
+#include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
+
+#include "KvGUI/KitStyle.h"
+#include "KvGUI/SkinSettings.h"
+#include "UICommonMdl/CommonFun.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Hour = 3600;
+
+// Draws the stand-in images of the lock (open and closed) and of the detail button.
+void DrawImages(const QString& folder, const KvGUI::KitColors& colors)
+{
+    const auto save = [&folder](const QImage& image, const char* name) {
+        image.save(folder + QLatin1Char('/') + QLatin1String(name));
+    };
+    for (bool closed : {false, true}) {
+        QImage image(18, 18, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ink = closed ? colors.accent : colors.textMuted;
+        p.setPen(QPen(ink, 1.6));
+        p.setBrush(Qt::NoBrush);
+        // The shackle, lifted and turned aside when open.
+        if (closed)
+            p.drawArc(QRectF(5.5, 2.5, 7, 8), 0, 180 * 16);
+        else
+            p.drawArc(QRectF(8.5, 1.0, 7, 8), 0, 180 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawRoundedRect(QRectF(3.5, 7.5, 11, 8.5), 1.5, 1.5);
+        p.setBrush(colors.window);
+        p.drawEllipse(QPointF(9, 11.5), 1.3, 1.3);
+        p.end();
+        save(image, closed ? "LockClosed.png" : "LockOpen.png");
+    }
+    for (bool hover : {false, true}) {
+        QImage image(18, 18, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(hover ? colors.accent : colors.textMuted, 1.4));
+        p.setBrush(Qt::NoBrush);
+        // A clock: the detail dialog edits times.
+        p.drawEllipse(QRectF(2.5, 2.5, 13, 13));
+        p.drawLine(QPointF(9, 9), QPointF(9, 5));
+        p.drawLine(QPointF(9, 9), QPointF(12, 10.5));
+        p.end();
+        save(image, hover ? "DetailHover.png" : "Detail.png");
+    }
+}
+
+QString StandInSheet(const QString& images, const KvGUI::KitColors& colors, bool white)
+{
+    const QString bar = white ? QStringLiteral("#F4F6F9") : QStringLiteral("#1E2126");
+    const QString barBorder = white ? QStringLiteral("#D3D8DF") : QStringLiteral("#15171A");
+    return QStringLiteral(
+               "QWidget#wndDisplay { background-color: %1; border: 1px solid %2; }\n"
+               "QPushButton[ImgLock=\"true\"] { border: none; background: transparent;"
+               " image: url(%3/LockOpen.png); }\n"
+               "QPushButton[ImgLock=\"true\"]:checked { image: url(%3/LockClosed.png); }\n"
+               "QPushButton#btnDetail { border: none; background: transparent; image: url(%3/Detail.png); }\n"
+               "QPushButton#btnDetail:hover { image: url(%3/DetailHover.png); }\n"
+               "QLabel { color: %4; }\n")
+        .arg(bar, barBorder, images, colors.text.name());
+}
+
+// A week with periods on several days: office hours, a split day, nights, six short periods.
+void FillWeek(AlarmConfigUI::QAlarmDefenceTimeEditor& page)
+{
+    AlarmDefenceTime_t week[7];
+    week[0] = {{0, 86399}};
+    week[1] = {{8 * Hour, 12 * Hour}, {13 * Hour, 18 * Hour}};
+    week[2] = {{8 * Hour + 450, 17 * Hour + 1800}};
+    week[3] = {{0, 6 * Hour}, {22 * Hour, 86399}};
+    for (int i = 0; i < 6; ++i)
+        week[4].append(qMakePair((2 * i + 6) * Hour, (2 * i + 7) * Hour - 900));
+    week[5] = {{9 * Hour, 11 * Hour + 2700}, {14 * Hour, 16 * Hour}};
+    page.SetDefenceTime(week);
+    // Two locked days, to show both looks of the lock buttons.
+    for (const char* name : {"btn1", "btn3"}) {
+        if (auto* lock = page.findChild<QPushButton*>(QLatin1String(name)))
+            lock->setChecked(true);
+    }
+}
+
+bool Shoot(const QString& folder, const QString& skin, int width, QTextStream& out)
+{
+    KvGUI::SetSkinVersion(skin);
+    const KvGUI::KitColors colors = KvGUI::KitStyle::Colors();
+    QApplication::setPalette(KvGUI::KitStyle::Palette(QApplication::style()->standardPalette(), colors));
+
+    AlarmConfigUI::QAlarmDefenceTimeEditor page;
+    page.setAutoFillBackground(true);
+    QTemporaryDir images;
+    const QString sheet = UICommonMdl::CommonFun::GetSkinPath(QStringLiteral("AlarmConfigUI"), QString())
+        + QStringLiteral("QAlarmSchemeEditor.css");
+    if (QFileInfo::exists(sheet)) {
+        UICommonMdl::CommonFun::SetStyleSheet(&page, QString(), QStringLiteral("QAlarmSchemeEditor.css"),
+                                              QStringLiteral("AlarmConfigUI"));
+        out << "style sheet " << sheet << '\n';
+    } else {
+        out << "no " << sheet << ": stand-in style\n";
+        DrawImages(images.path(), colors);
+        page.setStyleSheet(StandInSheet(images.path(), colors, skin == QLatin1String("White")));
+    }
+    FillWeek(page);
+    page.resize(width, 437);
+    page.show();
+    QApplication::processEvents();
+
+    const QImage shot = page.grab().toImage();
+    const QString name = QStringLiteral("%1/WeekPlan_%2_%3.png").arg(folder, skin).arg(width);
+    if (!shot.save(name)) {
+        out << "cannot write " << name << '\n';
+        return false;
+    }
+    out << name << '\n';
+
+    // The ruler over the first two days, in two halves enlarged four times without smoothing.
+    const QWidget* display = page.findChild<QWidget*>(QStringLiteral("editor1"))
+                                 ->findChild<QWidget*>(QStringLiteral("wndDisplay"));
+    const QPoint topLeft = display->mapTo(&page, QPoint(0, 0));
+    const QPoint bottomRight = display->mapTo(&page, QPoint(display->width(), display->height()));
+    const int top = topLeft.y() - 2 * display->height() - 30;
+    const int middle = (topLeft.x() + bottomRight.x()) / 2;
+    const QRect halves[] = {QRect(QPoint(topLeft.x() - 16, top), QPoint(middle + 8, bottomRight.y() + 2)),
+                            QRect(QPoint(middle - 8, top), QPoint(bottomRight.x() + 16, bottomRight.y() + 2))};
+    for (int half = 0; half < 2; ++half) {
+        const QRect area = halves[half].intersected(shot.rect());
+        const QImage zoom = shot.copy(area).scaled(area.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QString zoomName = QStringLiteral("%1/WeekPlan_%2_%3_ruler_%4_x4.png")
+                                     .arg(folder, skin)
+                                     .arg(width)
+                                     .arg(half == 0 ? QStringLiteral("left") : QStringLiteral("right"));
+        if (!zoom.save(zoomName)) {
+            out << "cannot write " << zoomName << '\n';
+            return false;
+        }
+        out << zoomName << '\n';
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders the week plan page in both skins."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("where the PNG files go"));
+    const QCommandLineOption skinRoot(QStringLiteral("skin-root"), QStringLiteral("the skin folder"),
+                                      QStringLiteral("folder"));
+    parser.addOption(skinRoot);
+    parser.process(app);
+
+    QTextStream out(stdout);
+    if (parser.positionalArguments().size() != 1) {
+        out << parser.helpText();
+        return 2;
+    }
+    const QString folder = parser.positionalArguments().first();
+    if (!QDir().mkpath(folder)) {
+        out << "cannot create " << folder << '\n';
+        return 1;
+    }
+    if (parser.isSet(skinRoot))
+        KvGUI::SetSkinRoot(parser.value(skinRoot));
+
+    bool ok = true;
+    for (const char* skin : {"White", "Dark"}) {
+        for (int width : {700, 1100})
+            ok = Shoot(folder, QString::fromLatin1(skin), width, out) && ok;
+    }
+    return ok ? 0 : 1;
+}
