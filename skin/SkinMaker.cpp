@@ -1,9 +1,12 @@
 // Draws every image of the client's skins ("White" and "Dark") and the skin-independent tree
-// icons, so that no binary art lives in the sources. Usage: skinmaker <output Skin folder>.
-// Colours here match the style sheets of the same skin; change both together.
+// icons, so that no binary art lives in the sources, and fills the page's style sheet template
+// with the same colours. Usage: skinmaker <output Skin folder> <style sheet template>.
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -100,15 +103,26 @@ public:
         ++m_written;
         return true;
     }
-    bool Ok() const { return m_ok; }
-    int Written() const { return m_written; }
-
-private:
+    bool SaveText(const QByteArray& text, const QString& dir, const QString& file)
+    {
+        const QString path = dir + QLatin1Char('/') + file;
+        QFile out(path);
+        if (!QDir().mkpath(dir) || !out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) {
+            Fail(QStringLiteral("cannot write ") + path);
+            return false;
+        }
+        ++m_written;
+        return true;
+    }
     void Fail(const QString& what)
     {
         std::fprintf(stderr, "skinmaker: %s\n", qPrintable(what));
         m_ok = false;
     }
+    bool Ok() const { return m_ok; }
+    int Written() const { return m_written; }
+
+private:
     bool m_ok = true;
     int m_written = 0;
 };
@@ -622,9 +636,81 @@ QImage DeviceIcon()
 
 // ---------------------------------------------------------------------------------------------
 
-void MakeSkin(Writer& out, const QString& root, const SkinColours& c)
+// The colours of the page's style sheet by the names its template uses: those the images are
+// drawn with, and the few that only the style sheet paints.
+QHash<QString, QColor> SheetColours(const SkinColours& c)
+{
+    const bool dark = c.dark;
+    return {
+        {QStringLiteral("accent"), c.accent},
+        {QStringLiteral("accentHover"), c.accentHover},
+        {QStringLiteral("accentPressed"), c.accentPressed},
+        {QStringLiteral("accentDisabled"), QColor(dark ? "#2C4468" : "#B7CDF0")},
+        {QStringLiteral("onAccent"), QColor(Qt::white)},
+        {QStringLiteral("text"), c.text},
+        {QStringLiteral("textMuted"), c.textMuted},
+        {QStringLiteral("textDisabled"), c.textDisabled},
+        {QStringLiteral("panel"), c.panel},
+        {QStringLiteral("panelAlt"), c.panelAlt},
+        {QStringLiteral("pageBack"), c.pageBack},
+        {QStringLiteral("border"), c.border},
+        {QStringLiteral("borderStrong"), c.borderStrong},
+        {QStringLiteral("tabBorder"), c.tabBorder},
+        {QStringLiteral("selection"), QColor(dark ? "#1E3354" : "#E3EDFC")},
+        {QStringLiteral("rowPressed"), QColor(dark ? "#24406A" : "#D6E5FB")},
+        {QStringLiteral("hoverFill"), QColor(dark ? "#2A2F36" : "#EEF3FA")},
+        {QStringLiteral("categoryHover"), QColor(dark ? "#2C3137" : "#EDF1F6")},
+        {QStringLiteral("gridLine"), QColor(dark ? "#2E333A" : "#E6EAEF")},
+        {QStringLiteral("tableAlternate"), QColor(dark ? "#24282D" : "#F7F9FB")},
+        {QStringLiteral("editBack"), QColor(dark ? "#1A1D21" : "#FFFFFF")},
+        {QStringLiteral("editHoverBorder"), QColor(dark ? "#6A737E" : "#8E99A6")},
+        {QStringLiteral("scrollHandle"), QColor(dark ? "#454C55" : "#CDD3DB")},
+        {QStringLiteral("scrollHandleHover"), QColor(dark ? "#5C646E" : "#A9B2BD")},
+        {QStringLiteral("toolTipBack"), QColor(dark ? "#3A4048" : "#2B3138")},
+        {QStringLiteral("separatorShadow"), QColor(dark ? "#0F1114" : "#DCE1E7")},
+        {QStringLiteral("separatorLight"), QColor(dark ? "#2E333A" : "#FFFFFF")},
+        {QStringLiteral("tabBarBack"), QColor(dark ? "#1B1E22" : "#F5F7FA")},
+        {QStringLiteral("timelineBack"), QColor(dark ? "#33383F" : "#F4F6F9")},
+        {QStringLiteral("timelineBorder"), QColor(dark ? "#3C434B" : "#D5DBE3")},
+        {QStringLiteral("timelineDisabledBack"), QColor(dark ? "#25292E" : "#F8F9FB")},
+    };
+}
+
+// The style sheet template with its @role@ tokens filled for one skin; an unknown token is an
+// error, so that a misspelt role cannot slip into a skin.
+bool FillStyleSheet(const QString& templ, const SkinColours& c, QString& sheet, QString& error)
+{
+    const QHash<QString, QColor> colours = SheetColours(c);
+    static const QRegularExpression token(QStringLiteral("@([A-Za-z]+)@"));
+    sheet.clear();
+    int last = 0;
+    for (auto it = token.globalMatch(templ); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        sheet += templ.midRef(last, match.capturedStart() - last);
+        const QString name = match.captured(1);
+        if (name == QLatin1String("SKIN")) {
+            sheet += c.name;
+        } else if (colours.contains(name)) {
+            sheet += colours.value(name).name().toUpper();
+        } else {
+            error = QStringLiteral("unknown style sheet token @%1@").arg(name);
+            return false;
+        }
+        last = match.capturedEnd();
+    }
+    sheet += templ.midRef(last);
+    return true;
+}
+
+void MakeSkin(Writer& out, const QString& root, const SkinColours& c, const QString& sheetTemplate)
 {
     const QString dir = root + QLatin1Char('/') + c.name + QStringLiteral("/AlarmConfigUI");
+    QString sheet;
+    QString error;
+    if (FillStyleSheet(sheetTemplate, c, sheet, error))
+        out.SaveText(sheet.toUtf8(), dir, QStringLiteral("QAlarmSchemeEditor.css"));
+    else
+        out.Fail(error);
     out.Save(PageImage(c), dir, QStringLiteral("log.png"));
     out.Save(MenuIcon(c.textMuted, false), dir, QStringLiteral("MenuAlarmConfig_n.png"));
     out.Save(MenuIcon(c.accent, true), dir, QStringLiteral("MenuAlarmConfig_h.png"));
@@ -691,15 +777,21 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(QuietMessages);
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: skinmaker <output Skin folder>\n");
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: skinmaker <output Skin folder> <page style sheet template>\n");
         return 2;
     }
     const QString root = args.at(1);
+    QFile templateFile(args.at(2));
+    if (!templateFile.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "skinmaker: cannot read %s\n", qPrintable(args.at(2)));
+        return 1;
+    }
+    const QString sheetTemplate = QString::fromUtf8(templateFile.readAll());
 
     Writer out;
-    MakeSkin(out, root, WhiteSkin());
-    MakeSkin(out, root, DarkSkin());
+    MakeSkin(out, root, WhiteSkin(), sheetTemplate);
+    MakeSkin(out, root, DarkSkin(), sheetTemplate);
     const QString shared = root + QStringLiteral("/theme1/AlarmCtrl");
     out.Save(AlarmInputIcon(), shared, QStringLiteral("alarm.png"));
     out.Save(DeviceIcon(), shared, QStringLiteral("device.png"));
