@@ -6,6 +6,7 @@
 #include "AlarmConfigUI/HostServiceRegistry.h"
 #include "AlarmConfigUI/ResourceLookup.h"
 #include "KvGUI/SkinSettings.h"
+#include "NamedResource.h"
 #include "PluginAPI/IObelManager.h"
 #include "SystemCommon/VideoWndDefaults.h"
 
@@ -16,17 +17,9 @@
 
 using namespace AlarmConfigUI;
 
+using TestSupport::NamedResource;
+
 namespace {
-
-class NamedResource : public KvPluginAPI::IAbstractResourceManager
-{
-public:
-    explicit NamedResource(std::string name) : m_name(std::move(name)) {}
-    std::string GetName() override { return m_name; }
-
-private:
-    std::string m_name;
-};
 
 // A manager hub whose getters hand out distinct addresses, so that a getter read from the
 // wrong position shows up as the wrong field.

@@ -1,7 +1,7 @@
 // The plug-in as the host meets it: the built module loaded with QPluginLoader, its metadata,
 // the interface cast and the lifecycle driven through the host's interfaces only.
 
-#include "PluginAPI/IAbstractResourceManager.h"
+#include "NamedResource.h"
 #include "PluginAPI/IAbstractUI.h"
 #include "PluginAPI/IAbstractWidget.h"
 #include "PluginAPI/IClientUIPluginAPI.h"
@@ -15,17 +15,9 @@
 
 #include <cstring>
 
+using TestSupport::NamedResource;
+
 namespace {
-
-class NamedResource : public KvPluginAPI::IAbstractResourceManager
-{
-public:
-    explicit NamedResource(std::string name) : m_name(std::move(name)) {}
-    std::string GetName() override { return m_name; }
-
-private:
-    std::string m_name;
-};
 
 using PluginInstanceFunction = QObject* (*)();
 using MetadataFunction = const char* (*)();
