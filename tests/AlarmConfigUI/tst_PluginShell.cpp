@@ -84,7 +84,11 @@ void tst_PluginShell::rawMetadataBlockHasTheQtHeader()
     QCOMPARE(int(block[12]), 0);                 // metadata format
     QCOMPARE(int(block[13]), QT_VERSION_MAJOR);  // built against Qt 5
     QCOMPARE(int(block[14]), QT_VERSION_MINOR);
-    QCOMPARE(int(block[15]), 0);                 // release build
+#ifdef QT_NO_DEBUG
+    QCOMPARE(int(block[15]), 0);                 // a release build, like the client's
+#else
+    QCOMPARE(int(block[15]), 1);                 // a debug build says so
+#endif
 }
 
 void tst_PluginShell::interfaceCastReachesTheHostInterface()
