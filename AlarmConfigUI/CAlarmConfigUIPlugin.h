@@ -30,9 +30,6 @@ public:
     void ReleaseUI() override;
     KvPluginAPI::IAbstractUI* GetUI() override;
 
-    // The resource objects handed in so far; null after ReleaseUI.
-    const KvPluginAPI::ResourceList* Resources() const { return m_vecResource; }
-
 private:
     KvPluginAPI::ResourceList* m_vecResource;
     CAlarmConfigUI* m_pUI = nullptr;
