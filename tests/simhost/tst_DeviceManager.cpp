@@ -1,3 +1,4 @@
+#include "SiteFixtureBuilders.h"
 #include "PluginAPI/ManagerHub.h"
 #include "Runtime/HostRuntime.h"
 #include "Site/SiteGenerator.h"
@@ -35,6 +36,9 @@ using SimHost::HostRuntime;
 using SimHost::ManagerHub;
 using SimHost::SiteDeviceManager;
 using SimHost::SiteModel;
+using TestSupport::Channel;
+using TestSupport::Device;
+using TestSupport::Require;
 using VeskLogic::IChannel;
 using VeskLogic::IDevice;
 using VeskLogic::IDeviceIPC;
@@ -45,34 +49,6 @@ namespace {
 constexpr int kVideo = SiteModel::VideoChannel;
 constexpr int kAlarmIn = SiteModel::AlarmInput;
 constexpr int kDoor = SiteModel::DoorChannel;
-
-void Require(bool added)
-{
-    if (!added)
-        qFatal("the fixture site does not build");
-}
-
-SiteModel::Device Device(qint64 id, const QString& name, int type)
-{
-    SiteModel::Device device;
-    device.id = id;
-    device.name = name;
-    device.type = type;
-    return device;
-}
-
-SiteModel::Channel Channel(qint64 id, qint64 deviceId, int kind, int index, const QString& name,
-                           bool online = true)
-{
-    SiteModel::Channel channel;
-    channel.id = id;
-    channel.deviceId = deviceId;
-    channel.kind = kind;
-    channel.index = index;
-    channel.name = name;
-    channel.online = online;
-    return channel;
-}
 
 // A few devices of the kinds the plug-in tells apart, with channels of several kinds sharing
 // indexes, off-line and unavailable states, and doors with and without reader rights.

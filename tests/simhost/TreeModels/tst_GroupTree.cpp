@@ -2,6 +2,7 @@
 // device manager) and the tree control (search, lists, hiding, check marks, clicks, several
 // trees on one model, remembered expansion).
 
+#include "SiteFixtureBuilders.h"
 #include "Site/SiteModel.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskLogic/ChannelInfo.h"
@@ -29,6 +30,9 @@
 using SimHost::HostLogicThread;
 using SimHost::SiteDeviceManager;
 using SimHost::SiteModel;
+using TestSupport::Channel;
+using TestSupport::Device;
+using TestSupport::Require;
 using VeskComponent::GroupTreeCtrl;
 using VeskModel::ACSGroupTreeModel;
 using VeskModel::GroupTreeModel;
@@ -40,33 +44,6 @@ constexpr int kAlarmIn = SiteModel::AlarmInput;
 constexpr int kAlarmOut = SiteModel::AlarmOutput;
 constexpr int kDoor = SiteModel::DoorChannel;
 constexpr int kLock = SiteModel::SmartLockChannel;
-
-void Require(bool added)
-{
-    if (!added)
-        qFatal("the fixture site does not build");
-}
-
-SiteModel::Device Device(qint64 id, const QString& name, int type, qint64 groupId)
-{
-    SiteModel::Device device;
-    device.id = id;
-    device.name = name;
-    device.type = type;
-    device.groupId = groupId;
-    return device;
-}
-
-SiteModel::Channel Channel(qint64 id, qint64 deviceId, int kind, int index, const QString& name)
-{
-    SiteModel::Channel channel;
-    channel.id = id;
-    channel.deviceId = deviceId;
-    channel.kind = kind;
-    channel.index = index;
-    channel.name = name;
-    return channel;
-}
 
 // Nested groups, an empty group, devices of the kinds the trees tell apart (recorder, access
 // controller, camera, alarm host, smart lock) with channels of several kinds, and e-maps in a
