@@ -3,7 +3,7 @@
 #include "PluginHost.h"
 
 #include "PluginAPI/IAbstractWidget.h"
-#include "Runtime/HostRuntime.h"
+#include "simhost/Runtime/HostRuntime.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

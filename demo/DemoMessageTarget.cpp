@@ -2,8 +2,8 @@
 
 #include "MailSettingsDialog.h"
 
-#include "Common/HostMessageEvent.h"
-#include "Runtime/HostRuntime.h"
+#include "simhost/Common/HostMessageEvent.h"
+#include "simhost/Runtime/HostRuntime.h"
 
 namespace {
 const int kMessageTvWallLink = 2;

@@ -1,6 +1,6 @@
 #include "DemoOptions.h"
 
-#include "AlarmScheme/SchemeStoreInstance.h"
+#include "simhost/AlarmScheme/SchemeStoreInstance.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

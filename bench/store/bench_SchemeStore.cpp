@@ -5,7 +5,7 @@
 //   bench_SchemeStore [schemes, default 100000]
 
 #include "AlarmScheme/AlarmInfo.h"
-#include "AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

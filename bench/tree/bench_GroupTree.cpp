@@ -4,10 +4,10 @@
 //
 //   bench_GroupTree [small devices] [large devices]     (defaults: 1000 10000)
 
-#include "Site/SiteGenerator.h"
-#include "Site/SiteModel.h"
+#include "simhost/Site/SiteGenerator.h"
+#include "simhost/Site/SiteModel.h"
 #include "VeskComponent/GroupTreeCtrl.h"
-#include "VeskLogic/SiteDeviceManager.h"
+#include "simhost/VeskLogic/SiteDeviceManager.h"
 #include "VeskModel/GroupTreeModel.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "AlarmScheme/AlarmInfoCodec.h"
+#include "simhost/AlarmScheme/AlarmInfoCodec.h"
 
 #include "AlarmScheme/AlarmInfo.h"
 

@@ -1,8 +1,8 @@
 #include "AlarmScheme/AlarmSchemeCommon.h"
 
 #include "AlarmScheme/AlarmInfo.h"
-#include "AlarmScheme/EventCatalogue.h"
-#include "AlarmScheme/EventType.h"
+#include "simhost/AlarmScheme/EventCatalogue.h"
+#include "simhost/AlarmScheme/EventType.h"
 
 #include <cstring>
 

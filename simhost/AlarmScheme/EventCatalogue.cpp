@@ -1,8 +1,8 @@
-#include "AlarmScheme/EventCatalogue.h"
+#include "simhost/AlarmScheme/EventCatalogue.h"
 
-#include "AlarmScheme/EventType.h"
-#include "AlarmScheme/SchemeDatabase.h"
-#include "AlarmScheme/SchemeStoreInstance.h"
+#include "simhost/AlarmScheme/EventType.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeStoreInstance.h"
 
 #include <QCoreApplication>
 #include <QHash>

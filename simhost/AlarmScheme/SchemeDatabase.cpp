@@ -1,6 +1,6 @@
-#include "AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
 
-#include "AlarmScheme/AlarmInfoCodec.h"
+#include "simhost/AlarmScheme/AlarmInfoCodec.h"
 
 #include <QAtomicInt>
 #include <QDir>

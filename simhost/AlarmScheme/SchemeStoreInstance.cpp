@@ -1,6 +1,6 @@
-#include "AlarmScheme/SchemeStoreInstance.h"
+#include "simhost/AlarmScheme/SchemeStoreInstance.h"
 
-#include "AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
 
 #include <QStandardPaths>
 

@@ -1,6 +1,6 @@
 #include "Common/HostLog.h"
 
-#include "Common/HostLogSettings.h"
+#include "simhost/Common/HostLogSettings.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Common/HostLogSettings.h"
+#include "simhost/Common/HostLogSettings.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,4 +1,4 @@
-#include "Common/HostMessageEvent.h"
+#include "simhost/Common/HostMessageEvent.h"
 
 namespace SimHost {
 

@@ -1,8 +1,8 @@
 #include "Common/QCommon.h"
 
-#include "AlarmScheme/EventCatalogue.h"
-#include "Common/HostMessageEvent.h"
-#include "Runtime/HostRuntime.h"
+#include "simhost/AlarmScheme/EventCatalogue.h"
+#include "simhost/Common/HostMessageEvent.h"
+#include "simhost/Runtime/HostRuntime.h"
 
 #include <QCoreApplication>
 #include <QObject>

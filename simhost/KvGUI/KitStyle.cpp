@@ -1,4 +1,4 @@
-#include "KvGUI/KitStyle.h"
+#include "simhost/KvGUI/KitStyle.h"
 
 #include "KvGUI/KvMessageNotify.h"
 #include "KvGUI/KvSkin.h"

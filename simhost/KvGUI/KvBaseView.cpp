@@ -1,6 +1,6 @@
 #include "KvGUI/KvBaseView.h"
 
-#include "KvGUI/KitStyle.h"
+#include "simhost/KvGUI/KitStyle.h"
 
 #include <QHeaderView>
 

@@ -1,6 +1,6 @@
 #include "KvGUI/KvCustomDialog.h"
 
-#include "KvGUI/KitStyle.h"
+#include "simhost/KvGUI/KitStyle.h"
 #include "KvGUI/KvPushButton.h"
 
 #include <QHBoxLayout>

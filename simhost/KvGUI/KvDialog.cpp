@@ -1,6 +1,6 @@
 #include "KvGUI/KvDialog.h"
 
-#include "KvGUI/KitStyle.h"
+#include "simhost/KvGUI/KitStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "KvGUI/KvMessageBox.h"
 
-#include "KvGUI/KitStyle.h"
+#include "simhost/KvGUI/KitStyle.h"
 #include "KvGUI/KvCustomDialog.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "KvGUI/KvMessageNotify.h"
 
-#include "KvGUI/KvNotifyToast.h"
+#include "simhost/KvGUI/KvNotifyToast.h"
 
 #include <QApplication>
 #include <QScreen>

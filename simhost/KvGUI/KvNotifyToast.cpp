@@ -1,6 +1,6 @@
-#include "KvGUI/KvNotifyToast.h"
+#include "simhost/KvGUI/KvNotifyToast.h"
 
-#include "KvGUI/KitStyle.h"
+#include "simhost/KvGUI/KitStyle.h"
 #include "KvGUI/KvMessageNotify.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "KvGUI/KvSwitchButton.h"
 
-#include "KvGUI/KitStyle.h"
+#include "simhost/KvGUI/KitStyle.h"
 
 #include <QFocusEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "KvGUI/SkinSettings.h"
+#include "simhost/KvGUI/SkinSettings.h"
 
 #include "KvGUI/KvSkin.h"
 

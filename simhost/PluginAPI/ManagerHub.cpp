@@ -1,7 +1,7 @@
-#include "PluginAPI/ManagerHub.h"
+#include "simhost/PluginAPI/ManagerHub.h"
 
-#include "Runtime/HostRuntime.h"
-#include "SystemCommonWidgets/SplitLayouts.h"
+#include "simhost/Runtime/HostRuntime.h"
+#include "simhost/SystemCommonWidgets/SplitLayouts.h"
 
 namespace SimHost {
 

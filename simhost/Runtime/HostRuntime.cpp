@@ -1,6 +1,6 @@
-#include "Runtime/HostRuntime.h"
+#include "simhost/Runtime/HostRuntime.h"
 
-#include "Site/SiteModel.h"
+#include "simhost/Site/SiteModel.h"
 #include "SystemCommon/QSystem.h"
 
 namespace SimHost {

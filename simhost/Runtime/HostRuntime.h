@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Runtime/SystemSettings.h"
-#include "VeskLogic/HostLogicThread.h"
-#include "VeskLogic/SiteAlarmManager.h"
-#include "VeskLogic/SiteDeviceManager.h"
+#include "simhost/Runtime/SystemSettings.h"
+#include "simhost/VeskLogic/HostLogicThread.h"
+#include "simhost/VeskLogic/SiteAlarmManager.h"
+#include "simhost/VeskLogic/SiteDeviceManager.h"
 
 namespace SimHost {
 

@@ -1,4 +1,4 @@
-#include "Runtime/SystemSettings.h"
+#include "simhost/Runtime/SystemSettings.h"
 
 #include <QMutexLocker>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Site/SiteModel.h"
+#include "simhost/Site/SiteModel.h"
 #include "SystemCommon/MailSettings.h"
 
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "Site/SiteLoader.h"
+#include "simhost/Site/SiteLoader.h"
 
 #include <QDir>
 #include <QFile>

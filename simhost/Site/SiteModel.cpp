@@ -1,4 +1,4 @@
-#include "Site/SiteModel.h"
+#include "simhost/Site/SiteModel.h"
 
 #include <algorithm>
 

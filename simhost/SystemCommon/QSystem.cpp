@@ -1,6 +1,6 @@
 #include "SystemCommon/QSystem.h"
 
-#include "Runtime/HostRuntime.h"
+#include "simhost/Runtime/HostRuntime.h"
 
 QSystem* QSystem::GetInstance()
 {

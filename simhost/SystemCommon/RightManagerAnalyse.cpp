@@ -1,6 +1,6 @@
 #include "SystemCommon/RightManagerAnalyse.h"
 
-#include "Runtime/HostRuntime.h"
+#include "simhost/Runtime/HostRuntime.h"
 #include "SystemCommon/DoorReaderInfo.h"
 
 namespace SystemCommon {

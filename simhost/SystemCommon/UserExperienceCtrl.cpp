@@ -1,6 +1,6 @@
 #include "SystemCommon/UserExperienceCtrl.h"
 
-#include "Runtime/HostRuntime.h"
+#include "simhost/Runtime/HostRuntime.h"
 
 bool UserExperienceCtrl::SolutionEnable(int solution)
 {

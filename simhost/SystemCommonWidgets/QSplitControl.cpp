@@ -1,7 +1,7 @@
 #include "SystemCommonWidgets/QSplitControl.h"
 
 #include "KvGUI/KvSkin.h"
-#include "SystemCommonWidgets/SplitLayouts.h"
+#include "simhost/SystemCommonWidgets/SplitLayouts.h"
 
 #include <QFrame>
 #include <QGridLayout>

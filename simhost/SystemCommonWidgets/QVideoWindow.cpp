@@ -1,7 +1,7 @@
 #include "SystemCommonWidgets/QVideoWindow.h"
 
 #include "KvGUI/KvSkin.h"
-#include "SystemCommonWidgets/SplitLayouts.h"
+#include "simhost/SystemCommonWidgets/SplitLayouts.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

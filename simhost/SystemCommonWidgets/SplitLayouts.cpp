@@ -1,4 +1,4 @@
-#include "SystemCommonWidgets/SplitLayouts.h"
+#include "simhost/SystemCommonWidgets/SplitLayouts.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 #include "UICommonMdl/CommonFun.h"
 
 #include "KvGUI/KvSkin.h"
-#include "KvGUI/SkinSettings.h"
+#include "simhost/KvGUI/SkinSettings.h"
 
 #include <QFile>
 #include <QWidget>

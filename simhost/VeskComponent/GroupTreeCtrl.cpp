@@ -1,8 +1,8 @@
 #include "VeskComponent/GroupTreeCtrl.h"
 
 #include "KvGUI/KvLineEdit.h"
-#include "VeskComponent/GroupTreeFilterModel.h"
-#include "VeskComponent/GroupTreeView.h"
+#include "simhost/VeskComponent/GroupTreeFilterModel.h"
+#include "simhost/VeskComponent/GroupTreeView.h"
 #include "VeskModel/ACSTreeModelExpand.h"
 #include "VeskModel/GroupTreeModel.h"
 

@@ -1,4 +1,4 @@
-#include "VeskComponent/GroupTreeFilterModel.h"
+#include "simhost/VeskComponent/GroupTreeFilterModel.h"
 
 #include "VeskLogic/IDeviceManager.h"
 #include "VeskModel/GroupTreeModel.h"

@@ -1,4 +1,4 @@
-#include "VeskComponent/GroupTreeView.h"
+#include "simhost/VeskComponent/GroupTreeView.h"
 
 #include <QMouseEvent>
 

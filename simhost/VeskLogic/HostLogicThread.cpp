@@ -1,6 +1,6 @@
-#include "VeskLogic/HostLogicThread.h"
+#include "simhost/VeskLogic/HostLogicThread.h"
 
-#include "VeskLogic/SiteDeviceManager.h"
+#include "simhost/VeskLogic/SiteDeviceManager.h"
 
 #include <QMutexLocker>
 #include <QThread>

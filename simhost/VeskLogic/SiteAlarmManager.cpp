@@ -1,4 +1,4 @@
-#include "VeskLogic/SiteAlarmManager.h"
+#include "simhost/VeskLogic/SiteAlarmManager.h"
 
 namespace SimHost {
 

@@ -1,4 +1,4 @@
-#include "VeskLogic/SiteChannelObject.h"
+#include "simhost/VeskLogic/SiteChannelObject.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Site/SiteModel.h"
+#include "simhost/Site/SiteModel.h"
 #include "VeskLogic/IChannel.h"
-#include "VeskLogic/SiteObjectRef.h"
+#include "simhost/VeskLogic/SiteObjectRef.h"
 
 namespace SimHost {
 

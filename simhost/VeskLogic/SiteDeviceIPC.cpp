@@ -1,4 +1,4 @@
-#include "VeskLogic/SiteDeviceIPC.h"
+#include "simhost/VeskLogic/SiteDeviceIPC.h"
 
 namespace SimHost {
 

@@ -1,12 +1,12 @@
-#include "VeskLogic/SiteDeviceManager.h"
+#include "simhost/VeskLogic/SiteDeviceManager.h"
 
 #include "VeskLogic/ChannelInfo.h"
 #include "VeskLogic/DeviceInfo.h"
 #include "VeskLogic/EmapInfo.h"
 #include "VeskLogic/IVeskLogicObserver.h"
 #include "VeskLogic/LogicNotifyRecord.h"
-#include "VeskLogic/SiteDeviceIPC.h"
-#include "VeskLogic/SiteDeviceVTO.h"
+#include "simhost/VeskLogic/SiteDeviceIPC.h"
+#include "simhost/VeskLogic/SiteDeviceVTO.h"
 
 #include <QByteArray>
 #include <QMutexLocker>

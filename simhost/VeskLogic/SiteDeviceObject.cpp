@@ -1,6 +1,6 @@
-#include "VeskLogic/SiteDeviceObject.h"
+#include "simhost/VeskLogic/SiteDeviceObject.h"
 
-#include "VeskLogic/SiteChannelObject.h"
+#include "simhost/VeskLogic/SiteChannelObject.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Site/SiteModel.h"
+#include "simhost/Site/SiteModel.h"
 #include "VeskLogic/IDevice.h"
 #include "VeskLogic/IDeviceIPC.h"
 #include "VeskLogic/IDeviceVTO.h"
-#include "VeskLogic/SiteObjectRef.h"
+#include "simhost/VeskLogic/SiteObjectRef.h"
 
 #include <QVector>
 

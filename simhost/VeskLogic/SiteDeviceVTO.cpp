@@ -1,4 +1,4 @@
-#include "VeskLogic/SiteDeviceVTO.h"
+#include "simhost/VeskLogic/SiteDeviceVTO.h"
 
 namespace SimHost {
 

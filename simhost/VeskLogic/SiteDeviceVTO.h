@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VeskLogic/SiteDeviceObject.h"
+#include "simhost/VeskLogic/SiteDeviceObject.h"
 
 namespace SimHost {
 

@@ -1,4 +1,4 @@
-#include "VeskLogic/SiteObjectRef.h"
+#include "simhost/VeskLogic/SiteObjectRef.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "VeskModel/DeviceUpdateRelay.h"
+#include "simhost/VeskModel/DeviceUpdateRelay.h"
 
 #include "VeskLogic/IDeviceManager.h"
 #include "VeskLogic/LogicNotifyRecord.h"

@@ -1,13 +1,13 @@
 #include "VeskModel/GroupTreeModel.h"
 
-#include "Site/SiteModel.h"
+#include "simhost/Site/SiteModel.h"
 #include "VeskLogic/ChannelInfo.h"
 #include "VeskLogic/DeviceInfo.h"
 #include "VeskLogic/EmapInfo.h"
 #include "VeskLogic/IDeviceManager.h"
-#include "VeskLogic/SiteDeviceManager.h"
-#include "VeskModel/DeviceUpdateRelay.h"
-#include "VeskModel/TreeNodeIcons.h"
+#include "simhost/VeskLogic/SiteDeviceManager.h"
+#include "simhost/VeskModel/DeviceUpdateRelay.h"
+#include "simhost/VeskModel/TreeNodeIcons.h"
 
 #include <QDataStream>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "VeskModel/TreeNodeIcons.h"
+#include "simhost/VeskModel/TreeNodeIcons.h"
 
 #include "UICommonMdl/CommonFun.h"
 

@@ -5,7 +5,7 @@
 #include "AlarmConfigUI/CAlarmConfigWidget.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
 #include "AlarmConfigUI/ResourceLookup.h"
-#include "KvGUI/SkinSettings.h"
+#include "simhost/KvGUI/SkinSettings.h"
 #include "NamedResource.h"
 #include "PluginAPI/IObelManager.h"
 #include "SystemCommon/VideoWndDefaults.h"

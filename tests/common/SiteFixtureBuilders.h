@@ -2,7 +2,7 @@
 
 // Building blocks for the small fixture sites that the stand-in host's tests make in code.
 
-#include "Site/SiteModel.h"
+#include "simhost/Site/SiteModel.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,8 +1,8 @@
 // The site the demo host starts on must load and show every kind of event source the page
 // tells apart, so that a person trying the demo can reach every part of it.
 
-#include "Site/SiteLoader.h"
-#include "Site/SiteModel.h"
+#include "simhost/Site/SiteLoader.h"
+#include "simhost/Site/SiteModel.h"
 
 #include <QtTest>
 

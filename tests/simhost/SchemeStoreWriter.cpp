@@ -3,7 +3,7 @@
 //   SchemeStoreWriter <database path> <schemes per table>
 
 #include "AlarmScheme/AlarmInfo.h"
-#include "AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
 
 #include <QCoreApplication>
 

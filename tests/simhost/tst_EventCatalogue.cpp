@@ -3,10 +3,10 @@
 
 #include "AlarmScheme/AlarmInfo.h"
 #include "AlarmScheme/AlarmSchemeCommon.h"
-#include "AlarmScheme/EventCatalogue.h"
-#include "AlarmScheme/EventType.h"
-#include "AlarmScheme/SchemeDatabase.h"
-#include "AlarmScheme/SchemeStoreInstance.h"
+#include "simhost/AlarmScheme/EventCatalogue.h"
+#include "simhost/AlarmScheme/EventType.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeStoreInstance.h"
 #include "Common/QCommon.h"
 
 #include <QFile>

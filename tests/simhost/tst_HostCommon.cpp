@@ -2,8 +2,8 @@
 // host's message target.
 
 #include "Common/HostLog.h"
-#include "Common/HostLogSettings.h"
-#include "Common/HostMessageEvent.h"
+#include "simhost/Common/HostLogSettings.h"
+#include "simhost/Common/HostMessageEvent.h"
 #include "Common/QChnlModel.h"
 #include "Common/QCommon.h"
 

@@ -3,7 +3,7 @@
 
 #include "AlarmRecordDifference.h"
 #include "AlarmScheme/AlarmInfo.h"
-#include "AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Site/SiteGenerator.h"
-#include "Site/SiteLoader.h"
-#include "Site/SiteModel.h"
+#include "simhost/Site/SiteGenerator.h"
+#include "simhost/Site/SiteLoader.h"
+#include "simhost/Site/SiteModel.h"
 
 #include <QtTest>
 

@@ -11,8 +11,8 @@
 #include "AlarmConfig/DefenceTime/QAlarmDayEditor.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
 
-#include "KvGUI/KitStyle.h"
-#include "KvGUI/SkinSettings.h"
+#include "simhost/KvGUI/KitStyle.h"
+#include "simhost/KvGUI/SkinSettings.h"
 #include "UICommonMdl/CommonFun.h"
 
 #include <QApplication>

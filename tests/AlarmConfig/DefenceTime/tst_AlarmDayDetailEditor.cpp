@@ -8,7 +8,7 @@
 
 #include "KvGUI/KvMessageNotify.h"
 #include "KvGUI/KvSingleton.h"
-#include "Runtime/HostRuntime.h"
+#include "simhost/Runtime/HostRuntime.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -12,7 +12,7 @@
 
 #include "KvGUI/KvMessageNotify.h"
 #include "KvGUI/KvSingleton.h"
-#include "KvGUI/SkinSettings.h"
+#include "simhost/KvGUI/SkinSettings.h"
 
 #include <QImage>
 #include <QPushButton>

@@ -10,7 +10,7 @@
 #include "OffscreenNotices.h"
 #include "ModalAnswer.h"
 
-#include "KvGUI/SkinSettings.h"
+#include "simhost/KvGUI/SkinSettings.h"
 
 #include <QPushButton>
 #include <QTimeEdit>

@@ -11,7 +11,7 @@
 #include "KvGUI/KvSingleton.h"
 #include "KvGUI/KvSwitchButton.h"
 #include "KvGUI/KvTableView.h"
-#include "KvGUI/SkinSettings.h"
+#include "simhost/KvGUI/SkinSettings.h"
 #include "UICommonMdl/CommonFun.h"
 
 #include "ModalAnswer.h"

@@ -3,13 +3,13 @@
 // trees on one model, remembered expansion).
 
 #include "SiteFixtureBuilders.h"
-#include "Site/SiteModel.h"
+#include "simhost/Site/SiteModel.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskLogic/ChannelInfo.h"
 #include "VeskLogic/DeviceInfo.h"
 #include "VeskLogic/EmapInfo.h"
-#include "VeskLogic/HostLogicThread.h"
-#include "VeskLogic/SiteDeviceManager.h"
+#include "simhost/VeskLogic/HostLogicThread.h"
+#include "simhost/VeskLogic/SiteDeviceManager.h"
 #include "VeskModel/ACSGroupTreeModel.h"
 #include "VeskModel/ACSTreeModelExpand.h"
 #include "VeskModel/GroupTreeModel.h"

@@ -1,13 +1,13 @@
 // The host's system-common widgets, driven as the operator drives them: the video split window,
 // the split layout tool bar, the spin box with tip, the no-focus delegate and the image button.
 
-#include "KvGUI/SkinSettings.h"
+#include "simhost/KvGUI/SkinSettings.h"
 #include "SystemCommonWidgets/PixmapButtonEx.h"
 #include "SystemCommonWidgets/QNoFocusItemDelegate.h"
 #include "SystemCommonWidgets/QSpinBoxWithTip.h"
 #include "SystemCommonWidgets/QSplitControl.h"
 #include "SystemCommonWidgets/QVideoWindow.h"
-#include "SystemCommonWidgets/SplitLayouts.h"
+#include "simhost/SystemCommonWidgets/SplitLayouts.h"
 
 #include <QDragEnterEvent>
 #include <QFrame>
