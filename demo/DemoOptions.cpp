@@ -48,7 +48,7 @@ bool DemoOptions::Parse(const QStringList& arguments, QString& error)
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
     if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first());
+        error = QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().constFirst());
         return false;
     }
 

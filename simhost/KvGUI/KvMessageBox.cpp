@@ -70,7 +70,8 @@ int KvMessageBox::ShowInformation(QWidget* parent, const QString& title, const Q
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Short messages on one line, long ones wrapped at a comfortable width.
     int natural = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
         natural = qMax(natural, label->fontMetrics().horizontalAdvance(line));
     label->setMinimumWidth(qBound(260, natural + 4, 420));
     label->setMaximumWidth(460);

@@ -150,12 +150,15 @@ qreal KvNotifyToast::Opacity() const
 
 void KvNotifyToast::SetOpacity(qreal opacity)
 {
+    if (qFuzzyCompare(m_opacity, opacity))
+        return;
     m_opacity = opacity;
     // Platforms without window opacity (offscreen, minimal) would warn at every step.
     static const bool supported = !QGuiApplication::platformName().startsWith(QLatin1String("offscreen"))
         && QGuiApplication::platformName() != QLatin1String("minimal");
     if (supported)
         setWindowOpacity(opacity);
+    emit OpacityChanged(opacity);
 }
 
 void KvNotifyToast::Start()

@@ -18,7 +18,7 @@ class KvNotifyToast : public QWidget
 {
     Q_OBJECT
     // The fade: the window's opacity where the platform has one.
-    Q_PROPERTY(qreal opacity READ Opacity WRITE SetOpacity)
+    Q_PROPERTY(qreal opacity READ Opacity WRITE SetOpacity NOTIFY OpacityChanged)
 
 public:
     KvNotifyToast(int kind, const QString& title, const QString& text, int displayTime);
@@ -34,6 +34,7 @@ public:
     void Remove();
 
 signals:
+    void OpacityChanged(qreal opacity);
     // The toast is hidden and will be deleted when control returns to the event loop.
     void Finished(KvGUI::KvNotifyToast* toast);
 

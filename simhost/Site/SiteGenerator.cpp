@@ -287,7 +287,8 @@ QByteArray SiteGenerator::toJson(const SiteModel& site, QJsonDocument::JsonForma
             object.insert(QStringLiteral("group"), device->groupId);
         devices.append(object);
 
-        for (const SiteModel::Channel* channel : site.channels(id)) {
+        const QVector<const SiteModel::Channel*> deviceChannels = site.channels(id);
+        for (const SiteModel::Channel* channel : deviceChannels) {
             QJsonObject jsonChannel{
                 {QStringLiteral("id"), channel->id},
                 {QStringLiteral("device"), channel->deviceId},

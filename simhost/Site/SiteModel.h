@@ -127,9 +127,9 @@ public:
 
     // Everything in the order it was added. Groups come after their parents. The lists are
     // copies (cheap: shared until changed), so a loop over them may remove devices.
-    QVector<qint64> groupIds() const { return m_groupOrder; }
-    QVector<qint64> deviceIds() const { return m_deviceOrder; }
-    QVector<qint64> emapIds() const { return m_emapOrder; }
+    const QVector<qint64>& groupIds() const { return m_groupOrder; }
+    const QVector<qint64>& deviceIds() const { return m_deviceOrder; }
+    const QVector<qint64>& emapIds() const { return m_emapOrder; }
 
     // The tree: groups, devices and e-maps directly below a group (0: the top level).
     QVector<qint64> childGroupIds(qint64 groupId) const { return m_childGroups.value(groupId); }

@@ -78,7 +78,8 @@ int SiteDeviceManager::GetDeviceInfo(int64_t deviceId, DeviceInfo& info)
         return kFailure;
     info.strName = device->name.toUtf8().toStdString();
     info.setChannelIds.clear();
-    for (qint64 id : m_site.channelIds(deviceId))
+    const QVector<qint64> channelIds = m_site.channelIds(deviceId);
+    for (qint64 id : channelIds)
         info.setChannelIds.insert(id);
     return 0;
 }
@@ -89,8 +90,10 @@ VeskLogic::IDevice* SiteDeviceManager::GetDevice(int64_t deviceId)
     const SiteModel::Device* device = m_site.device(deviceId);
     if (!device)
         return nullptr;
+    const QVector<const SiteModel::Channel*> siteChannels = m_site.channels(deviceId);
     QVector<SiteModel::Channel> channels;
-    for (const SiteModel::Channel* channel : m_site.channels(deviceId))
+    channels.reserve(siteChannels.size());
+    for (const SiteModel::Channel* channel : siteChannels)
         channels.append(*channel);
     switch (device->type) {
     case kVtoType:
@@ -146,7 +149,8 @@ int SiteDeviceManager::GetAllChannels(std::vector<ChannelInfo>& channels)
     channels.clear();
     channels.reserve(size_t(m_site.channelCount()));
     for (qint64 deviceId : m_site.deviceIds()) {
-        for (const SiteModel::Channel* channel : m_site.channels(deviceId)) {
+        const QVector<const SiteModel::Channel*> deviceChannels = m_site.channels(deviceId);
+        for (const SiteModel::Channel* channel : deviceChannels) {
             channels.emplace_back();
             FillChannelInfo(*channel, channels.back());
         }
@@ -212,7 +216,8 @@ bool SiteDeviceManager::IsDeviceChannelOnLine(qint64 deviceId, int channelIndex)
     if (const SiteModel::Channel* video =
             m_site.channelAt(deviceId, SiteModel::VideoChannel, channelIndex))
         return video->online;
-    for (const SiteModel::Channel* channel : m_site.channels(deviceId)) {
+    const QVector<const SiteModel::Channel*> deviceChannels = m_site.channels(deviceId);
+    for (const SiteModel::Channel* channel : deviceChannels) {
         if (channel->index == channelIndex && channel->online)
             return true;
     }

@@ -40,7 +40,7 @@ int SiteDeviceObject<Interface>::GetChannelCount(int kind)
 template <typename Interface>
 VeskLogic::IChannel* SiteDeviceObject<Interface>::GetChannel(int kind, int index)
 {
-    for (const SiteModel::Channel& channel : m_channels) {
+    for (const SiteModel::Channel& channel : qAsConst(m_channels)) {
         if (channel.kind == kind && channel.index == index)
             return new SiteChannelObject(channel, m_device.online, m_ref.SharedTally());
     }
