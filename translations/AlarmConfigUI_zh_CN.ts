@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>AlarmConfigUI::CAlarmConfigWidget</name>
+    <message>
+        <source>alarm cfg details</source>
+        <translation>事件配置详情</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmDayDetailEditor</name>
+    <message>
+        <source>Check All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>时段%1</translation>
+    </message>
+    <message>
+        <source>At %1 row, the end time is earlier than the start time.</source>
+        <translation>第%1行的结束时间早于开始时间。</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmDayEditor</name>
+    <message>
+        <source>6 regions at most.</source>
+        <translation>最多设置6个时间段。</translation>
+    </message>
+    <message>
+        <source>Defence Time</source>
+        <translation>布防时间</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmDefenceTimeEditor</name>
+    <message>
+        <source>Week Plan</source>
+        <translation>周计划</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Event Config</source>
+        <translation>事件配置</translation>
+    </message>
+</context>
+</TS>
