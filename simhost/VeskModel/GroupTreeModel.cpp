@@ -265,7 +265,7 @@ void GroupTreeModel::CollectTopItems(QList<QStandardItem*>& topItems)
         EmapInfo info;
         if (m_pDeviceManager->GetEmapInfo(emapId, info) != 0)
             continue;
-        QStandardItem* item = CreateNode(NodeEmap, emapId, QString::fromLatin1(info.strName.c_str()));
+        QStandardItem* item = CreateNode(NodeEmap, emapId, QString::fromStdString(info.strName));
         item->setIcon(TreeNodeIcons::Emap());
         place(item, site.emap(emapId)->groupId);
     }
