@@ -98,10 +98,99 @@
     </message>
 </context>
 <context>
+    <name>QAlarmVideoModel</name>
+    <message>
+        <source>Emap</source>
+        <translation>电子地图</translation>
+    </message>
+    <message>
+        <source>Multiplay Stream</source>
+        <translation>多画面码流</translation>
+    </message>
+    <message>
+        <source>Emap is not valid!</source>
+        <translation>电子地图无效！</translation>
+    </message>
+    <message>
+        <source>CameraId is not valid!</source>
+        <translation>通道编号无效！</translation>
+    </message>
+    <message>
+        <source>Device is not valid!</source>
+        <translation>设备无效！</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Window ID</source>
+        <translation>窗口号</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Auto Open Video</source>
+        <translation>自动打开视频</translation>
+    </message>
+    <message>
+        <source>Last Time</source>
+        <translation>持续时间</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmVideoView</name>
+    <message>
+        <source>Video and record can not be both shutdown.</source>
+        <translation>视频和录像不能同时关闭。</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmVideoViewDelegate</name>
+    <message>
+        <source>During time should be among %1 and %2 seconds.</source>
+        <translation>持续时间应在%1到%2秒之间。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Event Config</source>
         <translation>事件配置</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Assist Stream1</source>
+        <translation>辅码流1</translation>
+    </message>
+    <message>
+        <source>Assist Stream2</source>
+        <translation>辅码流2</translation>
+    </message>
+    <message>
+        <source>Unknow Stream</source>
+        <translation>未知码流</translation>
     </message>
 </context>
 </TS>
