@@ -308,10 +308,9 @@ void QAlarmOutEditor::OnGroupTreeClicked(const QModelIndex& /*index*/, int /*iBu
 
 void QAlarmOutEditor::OnSearchChanged(const QString& /*strFilter*/)
 {
-    // Only the nodes the search shows can have changed in view; the others keep their marks.
-    const QList<QStandardItem*> shown = m_pTree->GetAllVisibleItem();
-    for (QStandardItem* item : shown)
-        SyncMark(item);
+    // The links are few next to the nodes of a large site: the marks are put back from them
+    // alone, so a keystroke costs the same however many nodes the search shows.
+    CheckLinked();
     ShowSelected();
 }
 
@@ -345,28 +344,26 @@ bool QAlarmOutEditor::IsUsableOutput(const QStandardItem* item) const
 
 void QAlarmOutEditor::RefreshChecks()
 {
-    // Whatever is ticked and not linked loses its tick; nodes with shown nodes below keep the
-    // mark that follows from those.
+    // Whatever is ticked and not linked loses its tick, hidden nodes included; nodes that show
+    // nodes below them keep the mark that follows from those.
     const QList<QStandardItem*> checked = m_pTree->GetAllCheckedItem();
     for (QStandardItem* item : checked) {
-        if (IsAlarmOutputNode(item))
-            SyncMark(item);
-        else
+        if (!IsAlarmOutputNode(item) || !m_mapAlarmOut.contains(OutputId(item)))
             m_pTree->UpdateSelectedState(item, false);
     }
-    for (auto it = m_mapAlarmOut.cbegin(); it != m_mapAlarmOut.cend(); ++it) {
-        if (QStandardItem* item = m_pTreeModel->GetItem(GroupTreeModel::NodeChannel, ChannelIdOf(it.key())))
-            SyncMark(item);
-    }
+    CheckLinked();
 }
 
-void QAlarmOutEditor::SyncMark(QStandardItem* item)
+void QAlarmOutEditor::CheckLinked()
 {
-    if (!IsAlarmOutputNode(item))
-        return;
-    const bool linked = m_mapAlarmOut.contains(OutputId(item));
-    if ((m_pTree->GetCheckState(item) == Qt::Checked) != linked)
-        m_pTree->UpdateSelectedState(item, linked);
+    // Between two loads no alarm output is ticked without its link: every tick of the operator
+    // is settled in OnGroupTreeChkChanged, and the editor ticks nothing else.
+    for (auto it = m_mapAlarmOut.cbegin(); it != m_mapAlarmOut.cend(); ++it) {
+        QStandardItem* item = m_pTreeModel->GetItem(GroupTreeModel::NodeChannel, ChannelIdOf(it.key()));
+        if (IsAlarmOutputNode(item) && OutputId(item) == it.key()
+            && m_pTree->GetCheckState(item) != Qt::Checked)
+            m_pTree->UpdateSelectedState(item, true);
+    }
 }
 
 void QAlarmOutEditor::ShowSelected()

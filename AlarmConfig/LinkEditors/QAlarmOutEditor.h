@@ -65,8 +65,8 @@ private:
     void ApplyTime(int iValue);
     // Makes the tree's marks those of m_mapAlarmOut, hidden nodes included.
     void RefreshChecks();
-    // An alarm output's mark follows m_mapAlarmOut.
-    void SyncMark(QStandardItem* item);
+    // Ticks the linked outputs that the tree shows unticked.
+    void CheckLinked();
     // The settings pane shows the selected output when it is linked and usable.
     void ShowSelected();
 
