@@ -112,6 +112,9 @@ QAlarmOutEditor::QAlarmOutEditor(QWidget* parent)
             &QAlarmOutEditor::OnGroupTreeClicked);
     connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalSearchChanged, this,
             &QAlarmOutEditor::OnSearchChanged);
+    // A device the host has updated comes back with new channel nodes, without ticks.
+    connect(m_pTreeModel, &QAbstractItemModel::rowsInserted, this, &QAlarmOutEditor::PostCheckLinked);
+    connect(m_pTreeModel, &QAbstractItemModel::modelReset, this, &QAlarmOutEditor::PostCheckLinked);
 
     m_pWndSetting->setEnabled(false);
     m_pBtnAutoOpen->setToggleNoSignal(false);
@@ -364,6 +367,21 @@ void QAlarmOutEditor::CheckLinked()
             && m_pTree->GetCheckState(item) != Qt::Checked)
             m_pTree->UpdateSelectedState(item, true);
     }
+}
+
+void QAlarmOutEditor::PostCheckLinked()
+{
+    // Once for a run of inserted rows: each would make the tree work out what it shows anew.
+    if (m_bCheckPosted)
+        return;
+    m_bCheckPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bCheckPosted = false;
+            CheckLinked();
+        },
+        Qt::QueuedConnection);
 }
 
 void QAlarmOutEditor::ShowSelected()

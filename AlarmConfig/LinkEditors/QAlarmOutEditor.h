@@ -67,11 +67,14 @@ private:
     void RefreshChecks();
     // Ticks the linked outputs that the tree shows unticked.
     void CheckLinked();
+    // CheckLinked at the next turn of the event loop.
+    void PostCheckLinked();
     // The settings pane shows the selected output when it is linked and usable.
     void ShowSelected();
 
     QMap<QString, AlarmOutInfo> m_mapAlarmOut;
     QString m_strCurId;
+    bool m_bCheckPosted = false;
     VeskComponent::GroupTreeCtrl* m_pTree = nullptr;
     VeskModel::GroupTreeModel* m_pTreeModel = nullptr;
 

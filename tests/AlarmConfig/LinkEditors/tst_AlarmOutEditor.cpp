@@ -164,6 +164,7 @@ private slots:
     void saveDropsUnknownOutputs();
     void loadReplacesTicksHiddenBySearch();
     void loadKeepsSelectedOutput();
+    void ticksSurviveDeviceUpdate();
 
 private:
     QTreeView* View() const { return m_editor->findChild<QTreeView*>(QStringLiteral("treeView")); }
@@ -608,6 +609,22 @@ void tst_AlarmOutEditor::loadKeepsSelectedOutput()
     QVERIFY(Time()->text().isEmpty());
     AutoOpen()->setToggle(true);
     QCOMPARE(Describe(Saved()), Describe({Out(Id(3), true, 20)}));
+}
+
+void tst_AlarmOutEditor::ticksSurviveDeviceUpdate()
+{
+    m_editor->LoadAlarmOut({Out(Id(2), false, 45)});
+    QStandardItem* before = Node(GroupTreeModel::NodeChannel, 2);
+
+    // The host reads the recorder again: its channel nodes are new, and still show the link.
+    m_manager->NotifyUpdateFinished(101);
+    QTRY_VERIFY(Node(GroupTreeModel::NodeChannel, 2) != before);
+    QTRY_COMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 2)), Qt::Checked);
+    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 3)), Qt::Unchecked);
+    View()->expandAll();
+    Click(GroupTreeModel::NodeChannel, 2);
+    QCOMPARE(Time()->text(), QStringLiteral("45"));
+    QCOMPARE(Describe(Saved()), Describe({Out(Id(2), false, 45)}));
 }
 
 QTEST_MAIN(tst_AlarmOutEditor)
