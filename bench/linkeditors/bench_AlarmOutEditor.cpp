@@ -1,6 +1,6 @@
 // Times the alarm output editor on a large generated site with 1,000 linked outputs: for each
-// search keystroke, the tree's own filtering of that text (a bare device tree with the editor's
-// filters on the same model) against the editor's putting back of its check marks after it,
+// search keystroke, the tree's own filtering of that text (the editor's tree with the editor's
+// slot disconnected) against the editor's putting back of its check marks after it,
 // and their ratio (editor / tree). A ratio well below 1 means the marks cost little next to
 // the search itself. For comparison, the same marks put back by walking every node of the
 // tree (untick all ticked nodes, then set every alarm output from the links).
@@ -56,27 +56,13 @@ double Median(const std::function<void()>& work, const std::function<void()>& pr
     return times[times.size() / 2];
 }
 
-// The editor's tree configuration, for the bare tree that is timed beside it.
-void ConfigureLikeEditor(GroupTreeCtrl& tree, SiteDeviceManager* manager, GroupTreeModel* model)
-{
-    tree.SetDeviceManager(manager);
-    tree.SetModel(model);
-    tree.SetDragDropMode(0);
-    tree.HideNodeEmap(true);
-    tree.EnableCheckBox(true);
-    for (int deviceType : {17, 22, 10, 31, 12, 11, 27})
-        tree.AddDeviceBlackList(deviceType);
-    tree.AddChannelWhiteList(kAlarmOutput);
-    for (int channelKind : {1, 2, 3, 5, 6, 7, 0, 8})
-        tree.AddChannelBlackList(channelKind);
-}
-
 // Every n-th alarm output of the devices the editor's tree shows, `count` in all.
 QList<AlarmOutInfo> SpreadLinks(const SiteModel& site, int count)
 {
     static const QSet<int> leftOut{17, 22, 10, 31, 12, 11, 27};
     QVector<qint64> outputs;
-    for (qint64 deviceId : site.deviceIds()) {
+    const QVector<qint64> deviceIds = site.deviceIds();
+    for (qint64 deviceId : deviceIds) {
         if (!leftOut.contains(site.device(deviceId)->type))
             outputs += site.channelIds(deviceId, kAlarmOutput);
     }
@@ -156,13 +142,6 @@ int main(int argc, char** argv)
     QList<AlarmOutInfo> saved;
     const double save = Median([&] { editor->SaveAlarmOut(saved); });
 
-    GroupTreeCtrl bare;
-    bare.resize(200, 600);
-    ConfigureLikeEditor(bare, &manager, model);
-    bare.show();
-    QApplication::processEvents();
-    auto* bareSearch = bare.findChild<QLineEdit*>(QStringLiteral("edtSearch"));
-
     std::printf("Alarm output editor, %d devices, %d nodes in its model, %d linked outputs (%d saved)\n",
                 deviceCount, [&] {
                     int nodes = 0;
@@ -192,7 +171,13 @@ int main(int argc, char** argv)
     for (const auto& key : keys) {
         const QString before = QString::fromLatin1(key.before);
         const QString after = QString::fromLatin1(key.after);
-        const double filter = Median([&] { bareSearch->setText(after); }, [&] { bareSearch->setText(before); });
+        // The tree alone: the same keystroke in the same tree, without the editor's slot.
+        QObject::disconnect(editorTree, &GroupTreeCtrl::SignalSearchChanged, editor.get(),
+                            &QAlarmOutEditor::OnSearchChanged);
+        const double filter =
+            Median([&] { editorSearch->setText(after); }, [&] { editorSearch->setText(before); });
+        QObject::connect(editorTree, &GroupTreeCtrl::SignalSearchChanged, editor.get(),
+                         &QAlarmOutEditor::OnSearchChanged);
         // The editor's slot after its tree has been filtered by the same keystroke.
         const double marks = Median([&] { editor->OnSearchChanged(after); },
                                     [&] {

@@ -123,7 +123,8 @@ KvMessageNotify& Notifier()
 QStringList NoticeTexts()
 {
     QStringList texts;
-    for (const KvMessageNotify::Notice& notice : Notifier().History())
+    const QList<KvMessageNotify::Notice> history = Notifier().History();
+    for (const KvMessageNotify::Notice& notice : history)
         texts << notice.text;
     return texts;
 }
@@ -540,7 +541,8 @@ void tst_AlarmOutEditor::roundTrip()
     m_editor->LoadAlarmOut(loaded);
     QCOMPARE(Describe(Saved()), Describe(saved));
     QStringList marks;
-    for (const QStandardItem* item : Tree()->GetAllCheckedItem()) {
+    const QList<QStandardItem*> checked = Tree()->GetAllCheckedItem();
+    for (const QStandardItem* item : checked) {
         if (item->data(GroupTreeModel::RoleNodeType).toInt() == GroupTreeModel::NodeChannel)
             marks << Key(item->index());
     }
