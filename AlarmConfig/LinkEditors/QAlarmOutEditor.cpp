@@ -293,12 +293,13 @@ void QAlarmOutEditor::OnGroupTreeChkChanged(const QModelIndex& iIndex, bool /*bC
     if (refused.size() == 1) {
         const QStandardItem* item = refused.first();
         const QString device = item->parent() ? item->parent()->text() : QString();
-        KvGUI::ShowNotification(
-            QString(), Tr::tr("Alarm output %1 of %2 is not available and cannot be linked.").arg(item->text(), device),
-            1);
+        //: %1 the alarm output's name, %2 the name of its device
+        const QString text = Tr::tr("Alarm output %1 of %2 is not available and cannot be linked.");
+        KvGUI::ShowNotification(QString(), text.arg(item->text(), device), 1);
     } else if (refused.size() > 1) {
-        KvGUI::ShowNotification(
-            QString(), Tr::tr("%1 alarm outputs are not available and cannot be linked.").arg(refused.size()), 1);
+        //: %1 a number of alarm outputs, 2 or more
+        const QString text = Tr::tr("%1 alarm outputs are not available and cannot be linked.");
+        KvGUI::ShowNotification(QString(), text.arg(refused.size()), 1);
     }
     // A tick by keyboard comes without a click; the pane follows the selected output either way.
     ShowSelected();
