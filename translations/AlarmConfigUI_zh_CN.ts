@@ -98,6 +98,31 @@
     </message>
 </context>
 <context>
+    <name>QAlarmOutEditor</name>
+    <message>
+        <source>Auto Open:</source>
+        <translation>自动开启：</translation>
+    </message>
+    <message>
+        <source>Last Time:</source>
+        <translation>持续时间：</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Alarm output %1 of %2 is not available and cannot be linked.</source>
+        <extracomment>%1 the alarm output&apos;s name, %2 the name of its device</extracomment>
+        <translation>%2 的报警输出 %1 不可用，无法联动。</translation>
+    </message>
+    <message>
+        <source>%1 alarm outputs are not available and cannot be linked.</source>
+        <extracomment>%1 a number of alarm outputs, 2 or more</extracomment>
+        <translation>%1 个报警输出不可用，无法联动。</translation>
+    </message>
+</context>
+<context>
     <name>QAlarmVideoModel</name>
     <message>
         <source>Emap</source>
