@@ -118,8 +118,9 @@ struct QAlarmNotifyEditor::Form
         spinBoxWitTip->setObjectName(QStringLiteral("spinBoxWitTip"));
         gridLayout->addLayout(MakePair(QStringLiteral("horizontalLayout_11"), labLastTime, spinBoxWitTip), 4, 2);
 
+        // Vertically ignored, so that a row whose option is hidden leaves no gap.
         for (int row = 0; row < 5; ++row)
-            gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), row, 3);
+            gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Ignored), row, 3);
 
         verticalLayout->addLayout(gridLayout);
         verticalLayout->addItem(new QSpacerItem(20, 261, QSizePolicy::Minimum, QSizePolicy::Expanding));

@@ -19,6 +19,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -120,6 +122,20 @@ public slots:
     void Take(AlarmNotify_e option, bool on) { received << qMakePair(int(option), on); }
 };
 
+// Marks every text it is asked for and notes the context it was asked in.
+class MarkingTranslator : public QTranslator
+{
+public:
+    mutable QSet<QString> contexts;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
+    {
+        contexts.insert(QString::fromLatin1(context));
+        return QStringLiteral("zh:") + QString::fromUtf8(sourceText);
+    }
+};
+
 // The tab on screen, with its children found by their fixed names.
 struct Tab
 {
@@ -170,6 +186,7 @@ private slots:
     void cleanup();
 
     void form();
+    void textsTranslatedInTheClassContext();
     void loadSave_data();
     void loadSave();
     void loadEmitsNothing();
@@ -238,6 +255,23 @@ void tst_AlarmNotifyEditor::form()
     QCOMPARE(tab.LastTime()->value(), 20);
     QCOMPARE(tab.LastTime()->toolTip(), QStringLiteral("5 - 43200S"));
     QCOMPARE(tab.LastTime()->GetTipString(), QStringLiteral("During time should be among 5 and 43200 seconds."));
+}
+
+void tst_AlarmNotifyEditor::textsTranslatedInTheClassContext()
+{
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    Tab tab;
+    QCoreApplication::removeTranslator(&translator);
+
+    // The class lives in a namespace; its texts must not take the namespace into their context.
+    // (The host's widgets ask in their own contexts too.)
+    QVERIFY(translator.contexts.contains(QStringLiteral("QAlarmNotifyEditor")));
+    QVERIFY2(!translator.contexts.contains(QStringLiteral("AlarmConfigUI::QAlarmNotifyEditor")),
+             qPrintable(QStringList(translator.contexts.values()).join(QLatin1Char(' '))));
+    QCOMPARE(tab.page->findChild<QLabel*>(QStringLiteral("label_3"))->text(), QStringLiteral("zh:Send Mail:"));
+    QCOMPARE(tab.Streams()->itemText(1), QStringLiteral("zh:Assist Stream1"));
+    QCOMPARE(tab.LastTime()->GetTipString(), QStringLiteral("zh:During time should be among 5 and 43200 seconds."));
 }
 
 void tst_AlarmNotifyEditor::loadSave_data()
