@@ -166,9 +166,8 @@ QAlarmNotifyEditor::QAlarmNotifyEditor(QWidget* parent)
 {
     m_pUi->Setup(this);
 
-    // Q_ENUM registers the qualified name; connections declared with the short name find the
-    // same type through the alias.
-    qRegisterMetaType<AlarmNotify_e>();
+    // Registers the qualified name (Q_ENUM) and the short name as its alias, so that slots and
+    // queued connections declared with either name carry the option.
     qRegisterMetaType<AlarmNotify_e>("AlarmNotify_e");
 
     QSpinBoxWithTip* spin = m_pUi->spinBoxWitTip;

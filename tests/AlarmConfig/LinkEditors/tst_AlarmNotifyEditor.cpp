@@ -156,12 +156,9 @@ struct Tab
     AlarmNotifyInfo Saved() const
     {
         // Each field starts other than the tab shows, so a field left unwritten shows.
-        AlarmNotifyInfo notify = Notify(true, true, true, true, true, -7, -7);
-        notify.bAlarmSound = !Switch(QStringLiteral("btnAlarmSound"))->isToggled();
-        notify.bEmapTwinkle = !Switch(QStringLiteral("btnEmapTinkle"))->isToggled();
-        notify.bSendMail = !Switch(QStringLiteral("btnSendEmail"))->isToggled();
-        notify.bDetailsPopup = !Switch(QStringLiteral("btnDetailsPopup"))->isToggled();
-        notify.bSaveRecord = !Switch(QStringLiteral("btnSaveRecord"))->isToggled();
+        const auto off = [this](const char* name) { return !Switch(QLatin1String(name))->isToggled(); };
+        AlarmNotifyInfo notify = Notify(off("btnAlarmSound"), off("btnEmapTinkle"), off("btnSendEmail"),
+                                        off("btnDetailsPopup"), off("btnSaveRecord"), -7, -7);
         if (page->SaveNotify(&notify) != 0)
             qWarning("SaveNotify failed");
         return notify;
