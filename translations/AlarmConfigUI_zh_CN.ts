@@ -98,6 +98,65 @@
     </message>
 </context>
 <context>
+    <name>QAlarmNotifyEditor</name>
+    <message>
+        <source>Alarm Sound:</source>
+        <translation>报警声音：</translation>
+    </message>
+    <message>
+        <source>EMap Twinkle:</source>
+        <translation>电子地图闪烁：</translation>
+    </message>
+    <message>
+        <source>Send Mail:</source>
+        <translation>发送邮件：</translation>
+    </message>
+    <message>
+        <source>Details popup:</source>
+        <translation>详情弹窗：</translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation>码流类型：</translation>
+    </message>
+    <message>
+        <source>Save record:</source>
+        <translation>保存录像：</translation>
+    </message>
+    <message>
+        <source>Last Time:</source>
+        <translation type="unfinished">持续时间：</translation>
+    </message>
+    <message>
+        <source>During time should be among %1 and %2 seconds.</source>
+        <translation type="unfinished">持续时间应在%1到%2秒之间。</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished">主码流</translation>
+    </message>
+    <message>
+        <source>Assist Stream1</source>
+        <translation type="unfinished">辅码流1</translation>
+    </message>
+    <message>
+        <source>Assist Stream2</source>
+        <translation type="unfinished">辅码流2</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The SMTP setting is not enabled. Do you want to edit it right now?</source>
+        <translation>SMTP设置未启用，是否立即编辑？</translation>
+    </message>
+    <message>
+        <source>You do not have system config right.</source>
+        <translation>您没有系统配置权限。</translation>
+    </message>
+</context>
+<context>
     <name>QAlarmOutEditor</name>
     <message>
         <source>Auto Open:</source>
