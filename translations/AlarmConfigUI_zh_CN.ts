@@ -125,23 +125,23 @@
     </message>
     <message>
         <source>Last Time:</source>
-        <translation type="unfinished">持续时间：</translation>
+        <translation>录像时长：</translation>
     </message>
     <message>
         <source>During time should be among %1 and %2 seconds.</source>
-        <translation type="unfinished">持续时间应在%1到%2秒之间。</translation>
+        <translation>时长应在%1到%2秒之间。</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished">主码流</translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Assist Stream1</source>
-        <translation type="unfinished">辅码流1</translation>
+        <translation>辅码流1</translation>
     </message>
     <message>
         <source>Assist Stream2</source>
-        <translation type="unfinished">辅码流2</translation>
+        <translation>辅码流2</translation>
     </message>
     <message>
         <source>Prompt</source>
