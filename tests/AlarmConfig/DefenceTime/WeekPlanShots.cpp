@@ -1,5 +1,6 @@
 // Renders the week plan page alone, with periods on several days and two days locked, in the
-// "White" and "Dark" skins at two widths, and writes the pictures as PNG files:
+// "White" and "Dark" skins at two widths, and the period detail dialog of one day in each skin,
+// and writes the pictures as PNG files:
 //
 //     WeekPlanShots <folder> [--skin-root <skin folder>]
 //
@@ -8,6 +9,7 @@
 // sheet "QAlarmSchemeEditor.css" for the module, a plain stand-in gives the drawing areas,
 // lock buttons and detail buttons a look, as the skin's sheet would.
 
+#include "AlarmConfig/DefenceTime/QAlarmDayDetailEditor.h"
 #include "AlarmConfig/DefenceTime/QAlarmDayEditor.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
 
@@ -110,7 +112,29 @@ void FillWeek(AlarmConfigUI::QAlarmDefenceTimeEditor& page)
     }
 }
 
-bool Shoot(const QString& folder, const QString& skin, int width, QTextStream& out)
+// The detail dialog of Monday, opened from its day as the timeline opens it, so that the page's
+// style sheet reaches it.
+bool ShootDetail(const QString& folder, const QString& skin, AlarmConfigUI::QAlarmDefenceTimeEditor& page,
+                 QTextStream& out)
+{
+    const QString name = QStringLiteral("%1/DetailDialog_%2.png").arg(folder, skin);
+    auto* monday = page.findChild<AlarmConfigUI::QAlarmDayEditor*>(QStringLiteral("editor1"));
+    AlarmDefenceTime_t periods;
+    monday->GetPeriods(periods);
+    AlarmConfigUI::QAlarmDayDetailEditor dialog(monday);
+    dialog.SetPeriods(periods);
+    dialog.SetCheckedDays(1 << 1);
+    dialog.show();
+    QApplication::processEvents();
+    if (!dialog.grab().save(name)) {
+        out << "cannot write " << name << '\n';
+        return false;
+    }
+    out << name << '\n';
+    return true;
+}
+
+bool Shoot(const QString& folder, const QString& skin, int width, bool withDetail, QTextStream& out)
 {
     KvGUI::SetSkinVersion(skin);
     const KvGUI::KitColors colors = KvGUI::KitStyle::Colors();
@@ -165,7 +189,7 @@ bool Shoot(const QString& folder, const QString& skin, int width, QTextStream& o
         }
         out << zoomName << '\n';
     }
-    return true;
+    return !withDetail || ShootDetail(folder, skin, page, out);
 }
 
 } // namespace
@@ -198,7 +222,7 @@ int main(int argc, char* argv[])
     bool ok = true;
     for (const char* skin : {"White", "Dark"}) {
         for (int width : {700, 1100})
-            ok = Shoot(folder, QString::fromLatin1(skin), width, out) && ok;
+            ok = Shoot(folder, QString::fromLatin1(skin), width, width == 700, out) && ok;
     }
     return ok ? 0 : 1;
 }
