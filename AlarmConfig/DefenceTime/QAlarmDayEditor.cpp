@@ -63,9 +63,10 @@ struct QAlarmDayEditor::Form
     }
 };
 
-QAlarmDayEditor::QAlarmDayEditor(QWidget* parent)
+QAlarmDayEditor::QAlarmDayEditor(QWidget* parent, int iDay)
     : QWidget(parent)
     , m_pUi(new Form)
+    , m_iDay(iDay)
 {
     m_pUi->Setup(this);
     m_pDisplay = m_pUi->wndDisplay;
@@ -153,20 +154,16 @@ void QAlarmDayEditor::OnShowTip(QPoint globalPos, QString text)
     QToolTip::showText(globalPos, text);
 }
 
-int QAlarmDayEditor::OwnDayMask() const
+QRect QAlarmDayEditor::DisplayGeometry() const
 {
-    // The week plan names its days "editor0" ... "editor6"; anything else reads as day 0.
-    const QString name = objectName();
-    const QChar last = name.isEmpty() ? QChar() : name.at(name.size() - 1);
-    const int day = (last >= QLatin1Char('0') && last <= QLatin1Char('9')) ? last.unicode() - '0' : 0;
-    return Util::DayMask(day);
+    return m_pDisplay->geometry();
 }
 
 void QAlarmDayEditor::OnDetail()
 {
     QPointer<QAlarmDayDetailEditor> dialog = new QAlarmDayDetailEditor(this);
     dialog->SetPeriods(m_periods);
-    const int ownDay = OwnDayMask();
+    const int ownDay = Util::DayMask(m_iDay);
     dialog->SetTitle(QCoreApplication::translate("QAlarmDayEditor", "Defence Time"));
     dialog->SetCheckedDays(ownDay);
 

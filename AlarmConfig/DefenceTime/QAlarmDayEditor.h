@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -23,8 +24,13 @@ class QAlarmDayEditor : public QWidget
     Q_OBJECT
 
 public:
-    explicit QAlarmDayEditor(QWidget* parent = nullptr);
+    // iDay: the weekday this timeline edits, 0 = Sunday ... 6 = Saturday. Its detail dialog
+    // opens with that day ticked and never copies to it; a day outside 0..6 ticks none.
+    explicit QAlarmDayEditor(QWidget* parent = nullptr, int iDay = 0);
     ~QAlarmDayEditor() override;
+
+    // Where the drawing area lies, in this editor's coordinates.
+    QRect DisplayGeometry() const;
 
     void SetPeriods(const AlarmDefenceTime_t& periods);
     void GetPeriods(AlarmDefenceTime_t& periods) const;
@@ -63,7 +69,6 @@ private:
     void SetSkinCursor(const QString& fileName, Qt::CursorShape fallback, int hotY);
     // The editor whose drag this one shows and applies: the edit source, else itself.
     const QAlarmDayEditor* DragOwner() const;
-    int OwnDayMask() const;
 
     std::unique_ptr<Form> m_pUi;
     QWidget* m_pDisplay = nullptr;
@@ -75,6 +80,7 @@ private:
     QColor m_clrFill;
     QColor m_clrGrid;
     QAlarmDayEditor* m_pSource = nullptr;
+    int m_iDay = 0;
 };
 
 } // namespace AlarmConfigUI

@@ -37,8 +37,8 @@ namespace {
 // A day timeline on screen whose finished drags are applied, as the week plan applies them.
 struct Day
 {
-    explicit Day(const Periods& periods = Periods())
-        : editor(new QAlarmDayEditor)
+    explicit Day(const Periods& periods = Periods(), QAlarmDayEditor* dayEditor = new QAlarmDayEditor)
+        : editor(dayEditor)
     {
         QObject::connect(editor.get(), &QAlarmDayEditor::SignalEditReady, editor.get(),
                          [](QAlarmDayEditor* ed) { ed->FinishEdit(); });
@@ -412,7 +412,8 @@ void tst_AlarmDayEditor::styleSheetBackgroundShowsThrough()
 
 void tst_AlarmDayEditor::detailDialogResult_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("dayIndex");
+    QTest::addColumn<int>("ownMask");
     QTest::addColumn<int>("ticked");
     QTest::addColumn<bool>("accept");
     QTest::addColumn<Periods>("ownAfter");
@@ -420,25 +421,28 @@ void tst_AlarmDayEditor::detailDialogResult_data()
 
     const Periods before{{Hms(1, 0), Hms(2, 0)}};
     const Periods typed{{Hms(8, 0), Hms(12, 0)}};
-    // editor2 is Tuesday (mask 4); a name without a final digit counts as Sunday.
-    QTest::newRow("own day only") << "editor2" << 4 << true << typed << 0;
-    QTest::newRow("own day and others") << "editor2" << (4 | 1 | 64) << true << typed << (1 | 64);
-    QTest::newRow("other days only") << "editor2" << (8 | 16) << true << before << (8 | 16);
-    QTest::newRow("no day ticked") << "editor2" << 0 << true << before << 0;
-    QTest::newRow("cancelled") << "editor2" << (4 | 8) << false << before << 0;
-    QTest::newRow("unnumbered editor is Sunday") << "QAlarmDayEditor" << (1 | 2) << true << typed << 2;
+    // Day 2 is Tuesday (mask 4); an editor made without a day is Sunday's.
+    QTest::newRow("own day only") << 2 << 4 << 4 << true << typed << 0;
+    QTest::newRow("own day and others") << 2 << 4 << (4 | 1 | 64) << true << typed << (1 | 64);
+    QTest::newRow("other days only") << 2 << 4 << (8 | 16) << true << before << (8 | 16);
+    QTest::newRow("no day ticked") << 2 << 4 << 0 << true << before << 0;
+    QTest::newRow("cancelled") << 2 << 4 << (4 | 8) << false << before << 0;
+    QTest::newRow("made without a day is Sunday") << -1 << 1 << (1 | 2) << true << typed << 2;
+    // No weekday of its own: every ticked day receives a copy and the editor keeps its periods.
+    QTest::newRow("day beyond the week") << 7 << 0 << (1 | 2) << true << before << (1 | 2);
 }
 
 void tst_AlarmDayEditor::detailDialogResult()
 {
-    QFETCH(QString, name);
+    QFETCH(int, dayIndex);
+    QFETCH(int, ownMask);
     QFETCH(int, ticked);
     QFETCH(bool, accept);
     QFETCH(Periods, ownAfter);
     QFETCH(int, copiedTo);
 
-    Day day(Periods{{Hms(1, 0), Hms(2, 0)}});
-    day.editor->setObjectName(name);
+    Day day(Periods{{Hms(1, 0), Hms(2, 0)}},
+            dayIndex < 0 ? new QAlarmDayEditor : new QAlarmDayEditor(nullptr, dayIndex));
     QSignalSpy copies(day.editor.get(), &QAlarmDayEditor::SignalCopySettingToOthers);
 
     QString title;
@@ -458,7 +462,7 @@ void tst_AlarmDayEditor::detailDialogResult()
     QVERIFY2(answer->Answered(), qPrintable(answer->Error()));
 
     QCOMPARE(title, QStringLiteral("Defence Time"));
-    QCOMPARE(openedWith, name == QLatin1String("editor2") ? 4 : 1);
+    QCOMPARE(openedWith, ownMask);
     QCOMPARE(openedBegin, QTime(1, 0));
     COMPARE_PERIODS(day.periods(), ownAfter);
     QCOMPARE(copies.count(), copiedTo ? 1 : 0);
@@ -475,8 +479,7 @@ void tst_AlarmDayEditor::detailDialogKeepsRowsAfterReversedRow()
 {
     auto& notify = KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance();
     notify.ClearHistory();
-    Day day(Periods{{Hms(1, 0), Hms(2, 0)}});
-    day.editor->setObjectName(QStringLiteral("editor1"));
+    Day day(Periods{{Hms(1, 0), Hms(2, 0)}}, new QAlarmDayEditor(nullptr, 1));
     QSignalSpy copies(day.editor.get(), &QAlarmDayEditor::SignalCopySettingToOthers);
 
     bool stayedOpen = false;

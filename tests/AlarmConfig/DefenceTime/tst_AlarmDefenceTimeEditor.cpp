@@ -120,6 +120,7 @@ private slots:
     void copySettingToOthers();
     void detailDialogCopiesToOtherDays_data();
     void detailDialogCopiesToOtherDays();
+    void eachDaysDialogTicksItsOwnDay();
     void rulerTicksOverEveryDaysGrid_data();
     void rulerTicksOverEveryDaysGrid();
 };
@@ -384,6 +385,24 @@ void tst_AlarmDefenceTimeEditor::detailDialogCopiesToOtherDays()
     const Periods typed{{Hms(1, 0), Hms(2, 0)}, {Hms(8, 0), Hms(12, 30, 15)}};
     for (int day = 0; day < 7; ++day)
         COMPARE_PERIODS(week.PeriodsOf(day), (changed & (1 << day)) ? typed : before);
+}
+
+// Each day must know its own weekday: a wrong one would apply the typed periods to another day.
+void tst_AlarmDefenceTimeEditor::eachDaysDialogTicksItsOwnDay()
+{
+    Week week;
+    QVERIFY(QTest::qWaitForWindowExposed(week.page.get()));
+    for (int day = 0; day < 7; ++day) {
+        int openedWith = -1;
+        const auto answer = TestSupport::DoOnNextModal([&openedWith](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QAlarmDayDetailEditor*>(modal))
+                openedWith = dialog->GetCheckedDays();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        QTest::mouseClick(week.Day(day)->findChild<QPushButton*>(QStringLiteral("btnDetail")), Qt::LeftButton);
+        QVERIFY2(answer->Answered(), qPrintable(answer->Error()));
+        QCOMPARE(openedWith, 1 << day);
+    }
 }
 
 void tst_AlarmDefenceTimeEditor::rulerTicksOverEveryDaysGrid_data()
