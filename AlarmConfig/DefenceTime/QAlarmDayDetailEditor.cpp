@@ -88,11 +88,11 @@ struct QAlarmDayDetailEditor::Form
         horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         verticalLayout->addLayout(horizontalLayout_2);
 
+        // A separator line; the skin's style sheet draws it.
         widget = new QWidget(central);
         widget->setObjectName(QStringLiteral("widget"));
         widget->setMinimumSize(0, 2);
         widget->setMaximumSize(QWIDGETSIZE_MAX, 2);
-        widget->setStyleSheet(QStringLiteral("border-top: 1px solid #1A1D20;\nborder-bottom: 1px solid #475157;"));
         verticalLayout->addWidget(widget);
 
         gridLayout_2 = new QGridLayout();

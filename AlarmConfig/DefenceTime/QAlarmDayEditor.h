@@ -19,9 +19,14 @@ namespace AlarmConfigUI {
 // on the 15-minute grid; the small button beside the bar opens the period detail dialog.
 // A finished drag is applied only when the owner calls FinishEdit in answer to
 // SignalEditReady, so that the owner can apply it to several linked days at once.
+//
+// Colours come from the skin's style sheet ("qproperty-fillColor", "qproperty-gridColor");
+// where no sheet sets them they follow the widget's palette (highlight, mid).
 class QAlarmDayEditor : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor fillColor READ FillColor WRITE SetFillColor NOTIFY SignalColorsChanged)
+    Q_PROPERTY(QColor gridColor READ GridColor WRITE SetGridColor NOTIFY SignalColorsChanged)
 
 public:
     // iDay: the weekday this timeline edits, 0 = Sunday ... 6 = Saturday. Its detail dialog
@@ -45,6 +50,13 @@ public:
     // The day whose drag this one previews and applies (linked editing); null ends it.
     void SetEditSource(QAlarmDayEditor* source);
 
+    // Colours of the periods (and the drawing preview) and of the hour grid. An invalid colour
+    // returns to the palette's.
+    QColor FillColor() const;
+    void SetFillColor(const QColor& color);
+    QColor GridColor() const;
+    void SetGridColor(const QColor& color);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
@@ -55,6 +67,7 @@ signals:
     void SignalEditReady(QAlarmDayEditor* editor);
     // Carried through a queued connection, so the tip shows after the refusing mouse event.
     void SignalInternalShowTip(QPoint globalPos, QString text);
+    void SignalColorsChanged();
 
 public slots:
     void OnDetail();
@@ -64,6 +77,7 @@ private:
     struct Form;
 
     void PaintTimeline();
+    void SetColor(QColor& member, const QColor& color);
     void SetDrawCursor(int hotY);
     void SetCleanCursor(int hotY);
     void SetSkinCursor(const QString& fileName, Qt::CursorShape fallback, int hotY);

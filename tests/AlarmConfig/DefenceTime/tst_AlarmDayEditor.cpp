@@ -343,22 +343,32 @@ void tst_AlarmDayEditor::cursorFollowsHover()
 
 void tst_AlarmDayEditor::paintsPeriodsWidenedToGrid_data()
 {
-    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("fill");
     QTest::addColumn<QString>("grid");
 
-    QTest::newRow("White") << "White" << "#5DE6A3" << "#E5E5E5";
-    QTest::newRow("Dark") << "Dark" << "#3AAA24" << "#DDDDDD";
+    // Without a sheet the colours are the palette's highlight and mid, set here to these two.
+    QTest::newRow("from the style sheet")
+        << "AlarmConfigUI--QAlarmDayEditor { qproperty-fillColor: #5DE6A3; qproperty-gridColor: #E5E5E5; }"
+        << "#5DE6A3" << "#E5E5E5";
+    QTest::newRow("from the palette") << QString() << "#3AAA24" << "#DDDDDD";
 }
 
 void tst_AlarmDayEditor::paintsPeriodsWidenedToGrid()
 {
-    QFETCH(QString, skin);
+    QFETCH(QString, sheet);
     QFETCH(QString, fill);
     QFETCH(QString, grid);
 
-    KvGUI::SetSkinVersion(skin);
     Day day(Periods{{Hms(8, 7, 30), Hms(9, 0)}});
+    if (sheet.isEmpty()) {
+        QPalette palette = day.editor->palette();
+        palette.setColor(QPalette::Highlight, QColor(fill));
+        palette.setColor(QPalette::Mid, QColor(grid));
+        day.editor->setPalette(palette);
+    } else {
+        day.editor->setStyleSheet(sheet);
+    }
     const QImage image = day.display->grab().toImage();
     const int w = day.display->width();
     const auto x = [w](int secs) { return AlarmDefenceTimeUtil::SecondsToPos(secs, w); };
@@ -396,7 +406,8 @@ void tst_AlarmDayEditor::erasePreviewClearsRange()
 void tst_AlarmDayEditor::styleSheetBackgroundShowsThrough()
 {
     QWidget page;
-    page.setStyleSheet(QStringLiteral("QWidget#wndDisplay { background: #123456; }"));
+    page.setStyleSheet(QStringLiteral("QWidget#wndDisplay { background: #123456; }\n"
+                                      "AlarmConfigUI--QAlarmDayEditor { qproperty-fillColor: #5DE6A3; }"));
     auto* editor = new QAlarmDayEditor(&page);
     editor->SetPeriods(Periods{{Hms(8, 0), Hms(9, 0)}});
     page.resize(556, 20);
@@ -520,6 +531,7 @@ void tst_AlarmDayEditor::rulerNeedsScaleWiderThan200()
     QFETCH(bool, drawn);
 
     QWidget parent;
+    parent.setStyleSheet(QStringLiteral("AlarmConfigUI--QAlarmDayItem { qproperty-tickDarkColor: #4B5057; }"));
     auto* ruler = new QAlarmDayItem(&parent);
     ruler->resize(width, 50);
     QCOMPARE(ruler->height(), 23);

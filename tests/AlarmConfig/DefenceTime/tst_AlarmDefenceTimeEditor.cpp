@@ -264,7 +264,7 @@ void tst_AlarmDefenceTimeEditor::lockedDaysPreviewWhileDragging()
         QWidget* display = week.DayDisplay(day);
         const QImage image = display->grab().toImage();
         const int x = AlarmConfigUI::AlarmDefenceTimeUtil::SecondsToPos(secs, display->width());
-        return image.pixelColor(x, image.height() / 2) == QColor("#5DE6A3");
+        return image.pixelColor(x, image.height() / 2) == week.Day(day)->FillColor();
     };
 
     Hover(monday, Hms(8, 10));
