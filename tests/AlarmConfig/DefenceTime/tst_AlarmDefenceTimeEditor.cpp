@@ -116,6 +116,7 @@ private slots:
     void lockedDaysPreviewWhileDragging();
     void linkedEditAllOrNone_data();
     void linkedEditAllOrNone();
+    void firstRefusingDayInDayOrderShowsTheTip();
     void copySettingToOthers_data();
     void copySettingToOthers();
     void detailDialogCopiesToOtherDays_data();
@@ -318,6 +319,24 @@ void tst_AlarmDefenceTimeEditor::linkedEditAllOrNone()
     COMPARE_PERIODS(week.PeriodsOf(1), monday);
     COMPARE_PERIODS(week.PeriodsOf(3), wednesday);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("6 regions at most."));
+}
+
+// The locked days are tested in day order, so the tip stands on the earliest day that refuses.
+void tst_AlarmDefenceTimeEditor::firstRefusingDayInDayOrderShowsTheTip()
+{
+    Week week;
+    QVERIFY(QTest::qWaitForWindowExposed(week.page.get()));
+    week.Day(3)->SetPeriods(SixPeriods());
+    week.Day(5)->SetPeriods(SixPeriods());
+    week.LockDays(2 | 8 | 32);
+    QSignalSpy wednesdayTip(week.Day(3), &QAlarmDayEditor::SignalInternalShowTip);
+    QSignalSpy fridayTip(week.Day(5), &QAlarmDayEditor::SignalInternalShowTip);
+
+    Drag(week.DayDisplay(1), Hms(19, 10), Hms(20, 20));
+
+    QCOMPARE(wednesdayTip.count(), 1);
+    QCOMPARE(fridayTip.count(), 0);
+    COMPARE_PERIODS(week.PeriodsOf(1), Periods());
 }
 
 void tst_AlarmDefenceTimeEditor::copySettingToOthers_data()
