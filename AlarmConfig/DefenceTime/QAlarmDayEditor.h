@@ -62,9 +62,9 @@ public:
 signals:
     // iDays: day mask of the days to receive the periods, never this editor's own day.
     void SignalCopySettingToOthers(int iDays, AlarmDefenceTime_t periods);
-    void SignalEditStart(QAlarmDayEditor* editor);
-    void SignalEditing(QAlarmDayEditor* editor);
-    void SignalEditReady(QAlarmDayEditor* editor);
+    void SignalEditStart(AlarmConfigUI::QAlarmDayEditor* editor);
+    void SignalEditing(AlarmConfigUI::QAlarmDayEditor* editor);
+    void SignalEditReady(AlarmConfigUI::QAlarmDayEditor* editor);
     // Carried through a queued connection, so the tip shows after the refusing mouse event.
     void SignalInternalShowTip(QPoint globalPos, QString text);
     void SignalColorsChanged();

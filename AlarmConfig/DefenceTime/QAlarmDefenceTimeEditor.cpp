@@ -185,7 +185,8 @@ void QAlarmDefenceTimeEditor::OnEditStart(QAlarmDayEditor* editor)
 {
     if (!IsLocked(editor))
         return;
-    for (QAlarmDayEditor* day : LockedDays()) {
+    const QList<QAlarmDayEditor*> locked = LockedDays();
+    for (QAlarmDayEditor* day : locked) {
         if (day != editor)
             day->SetEditSource(editor);
     }
@@ -195,7 +196,8 @@ void QAlarmDefenceTimeEditor::OnEditing(QAlarmDayEditor* editor)
 {
     if (!IsLocked(editor))
         return;
-    for (QAlarmDayEditor* day : LockedDays()) {
+    const QList<QAlarmDayEditor*> locked = LockedDays();
+    for (QAlarmDayEditor* day : locked) {
         if (day != editor)
             day->update();
     }

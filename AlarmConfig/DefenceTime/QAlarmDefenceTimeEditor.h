@@ -36,9 +36,9 @@ public:
 
 public slots:
     void OnCopySettingToOthers(int iDays, AlarmDefenceTime_t periods);
-    void OnEditStart(QAlarmDayEditor* editor);
-    void OnEditing(QAlarmDayEditor* editor);
-    void OnEditReady(QAlarmDayEditor* editor);
+    void OnEditStart(AlarmConfigUI::QAlarmDayEditor* editor);
+    void OnEditing(AlarmConfigUI::QAlarmDayEditor* editor);
+    void OnEditReady(AlarmConfigUI::QAlarmDayEditor* editor);
     void OnBtnClicked();
 
 protected:
