@@ -582,19 +582,29 @@ void tst_AlarmVideoEditor::treeHidesWhatCannotBeShown()
     QVERIFY(page.Node(kChannelNode, 131).isValid());
 }
 
-// The page is closed by the host while rows are bound and a cell editor is open: the table
-// must not reach the page's record once it is gone (an address sanitizer build shows it).
+// The host closes the page while rows are bound and a cell editor is open. The editor
+// commits as it goes, after the page's record is gone: the table must have let go of the
+// record's map by then. Built with -fsanitize=address, a model still holding it shows as a
+// heap-use-after-free here.
 void tst_AlarmVideoEditor::destroyedWithBoundRowsAndAnOpenEditor()
 {
     auto page = std::make_unique<Page>();
+    page->editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page->editor.get()));
     const VideoLinkInfo record = Record(4, {{0, Bind(ChannelId(kRecorder, 0))}, {1, Bind(ChannelId(kCamera, 0))}});
     page->editor->LoadVideoLink(&record);
+    // An edit of the page's own: its map no longer shares its data with `record`, so the
+    // data goes with the page.
+    page->SelectWnd(2);
+    page->DoubleClickNode(kChannelNode, 23);
+    QCOMPARE(page->Rows(), 3);
     QAbstractItemView* table = page->Table();
     const QModelIndex cell = table->model()->index(1, QAlarmVideoModel::ColLastTime);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
     QWidget* open = table->viewport()->findChild<QSpinBox*>();
     QVERIFY(open);
     open->setFocus();
+    QTRY_VERIFY(open->hasFocus());
     QPointer<QAbstractItemView> tableGuard(table);
     page.reset();
     QVERIFY(!tableGuard);
