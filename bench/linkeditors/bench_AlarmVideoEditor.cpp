@@ -94,9 +94,16 @@ int main(int argc, char** argv)
     AlarmConfigUI::HostServices().deviceManager = runtime.DeviceManager();
     AlarmConfigUI::HostServices().groupTreeModel = &treeModel;
 
+    // Building the page reads every device's model name once; showing it asks for the rights
+    // on every door.
+    QElapsedTimer buildTimer;
+    buildTimer.start();
     AlarmConfigUI::QAlarmVideoEditor editor;
+    const double build = double(buildTimer.nsecsElapsed()) / 1e6;
     editor.resize(1537, 710);
+    buildTimer.restart();
     editor.show();
+    const double show = double(buildTimer.nsecsElapsed()) / 1e6;
     QApplication::processEvents();
 
     const VideoLinkInfo bound = BoundRecord(site);
@@ -127,5 +134,7 @@ int main(int argc, char** argv)
                 emptyLoad > 0 ? boundLoad / emptyLoad : 0.0);
     std::printf("%-36s %10.2f %10.2f %8.1f\n", "load, row widgets and one paint", emptyPaint, boundPaint,
                 emptyPaint > 0 ? boundPaint / emptyPaint : 0.0);
+    std::printf("%-36s %10.2f (once)\n", "build the page", build);
+    std::printf("%-36s %10.2f (once)\n", "show the page", show);
     return 0;
 }

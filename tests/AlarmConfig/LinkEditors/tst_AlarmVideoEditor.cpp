@@ -218,6 +218,7 @@ private slots:
     void selectionInStep();
     void treeHidesWhatCannotBeShown();
     void destroyedWithBoundRowsAndAnOpenEditor();
+    void withoutHostServices();
 
 private:
     std::unique_ptr<GroupTreeModel> m_treeModel;
@@ -608,6 +609,27 @@ void tst_AlarmVideoEditor::destroyedWithBoundRowsAndAnOpenEditor()
     QPointer<QAbstractItemView> tableGuard(table);
     page.reset();
     QVERIFY(!tableGuard);
+}
+
+// A host that offers none of its services yet: the page still opens, shows what a record
+// binds as texts that say so, and binds nothing it cannot name.
+void tst_AlarmVideoEditor::withoutHostServices()
+{
+    HostServices() = AlarmConfigUI::HostServiceRegistry();
+    Page page;
+    const VideoLinkInfo record = Record(0, {{0, Bind(ChannelId(kRecorder, 0))}, {1, Bind(QStringLiteral("9$1$0$0"), -2)}});
+    page.editor->LoadVideoLink(&record);
+    QCOMPARE(page.Windows()->GetShowWindowNum(), 4);
+    QCOMPARE(page.Caption(0), QStringLiteral("Device is not valid!"));
+    QCOMPARE(page.Caption(1), QStringLiteral("Emap is not valid!"));
+
+    QByteArray node = GroupTreeModel::CreateMimeData({tagMimeData{21, kChannelNode}});
+    page.editor->OnAcceptDropSplitWnd(&node, reinterpret_cast<void*>(quintptr(QVideoWindow::DropTreeNode)));
+    QCOMPARE(page.Rows(), 2);
+    page.editor->OnAcceptDropSplitWnd(nullptr, reinterpret_cast<void*>(quintptr(QVideoWindow::DropTreeNode)));
+    QByteArray junk("no node");
+    page.editor->OnAcceptDropSplitWnd(&junk, reinterpret_cast<void*>(quintptr(QVideoWindow::DropTreeNode)));
+    QCOMPARE(page.Rows(), 2);
 }
 
 QTEST_MAIN(tst_AlarmVideoEditor)
