@@ -182,6 +182,61 @@
     </message>
 </context>
 <context>
+    <name>QAlarmVideoEditor</name>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>Link TVWall:</source>
+        <translation>联动电视墙：</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The TimeSpan must be between %1 and %2!</source>
+        <translation>时间必须在%1到%2之间！</translation>
+    </message>
+    <message>
+        <source>Bind Channel</source>
+        <translation>绑定通道</translation>
+    </message>
+    <message>
+        <source>Bind Emap</source>
+        <translation>绑定电子地图</translation>
+    </message>
+    <message>
+        <source>Bind All Channels</source>
+        <translation>绑定所有通道</translation>
+    </message>
+    <message>
+        <source>Bind IPC</source>
+        <translation>绑定IPC</translation>
+    </message>
+    <message>
+        <source>Bind Multiplay Stream</source>
+        <translation>绑定多画面码流</translation>
+    </message>
+    <message>
+        <source>Remove Bind</source>
+        <translation>解除绑定</translation>
+    </message>
+    <message>
+        <source>Remove All Binds</source>
+        <translation>解除所有绑定</translation>
+    </message>
+</context>
+<context>
     <name>QAlarmVideoModel</name>
     <message>
         <source>Emap</source>
