@@ -372,6 +372,13 @@ void QAlarmDoorEditor::OnGroupTreeClick(const QModelIndex& index, int iMouseButt
 {
     if (iMouseButton != Qt::LeftButton)
         return;
+    // A tick with the mouse comes with this click; only a tick without one is left to settle.
+    m_indexTicked = QPersistentModelIndex();
+    ApplyNodeClick(index);
+}
+
+void QAlarmDoorEditor::ApplyNodeClick(const QModelIndex& index)
+{
     QStandardItem* node = m_pDoorTree->GetItem(index);
     if (!node)
         return;
@@ -407,8 +414,23 @@ void QAlarmDoorEditor::OnGroupTreeClick(const QModelIndex& index, int iMouseButt
 
 void QAlarmDoorEditor::OnGroupItemChecked(const QModelIndex& iIndex, bool bCheck)
 {
-    if (QStandardItem* node = m_pDoorTree->GetItem(iIndex))
-        m_pDoorTree->UpdateSelectedState(node, bCheck);
+    QStandardItem* node = m_pDoorTree->GetItem(iIndex);
+    if (!node)
+        return;
+    m_pDoorTree->UpdateSelectedState(node, bCheck);
+    // A tick with the keyboard comes without a click: once it is clear that none follows, it
+    // changes the table as a click would, and is put back on a device that cannot be used.
+    m_indexTicked = iIndex;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_indexTicked.isValid())
+                return;
+            const QModelIndex ticked = m_indexTicked;
+            m_indexTicked = QPersistentModelIndex();
+            ApplyNodeClick(ticked);
+        },
+        Qt::QueuedConnection);
 }
 
 void QAlarmDoorEditor::CloseControlBox()

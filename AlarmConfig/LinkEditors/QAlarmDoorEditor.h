@@ -75,6 +75,8 @@ private:
     void BuildDoorTree();
     void BuildDoorTable();
     void Announce(const QString& strUniqueID, bool bAlwaysOpen);
+    // What a left click on a tree node does to the table and to the node's mark.
+    void ApplyNodeClick(const QModelIndex& index);
     void RebuildDoorTable();
     void ClearDoorTable();
     void DeliverAnnounced();
@@ -95,6 +97,8 @@ private:
     QStandardItemModel* m_pDoorModel = nullptr;
     QStyleTableView* m_pDoorTable = nullptr;
     QMap<QString, DoorLinkInfo> m_mapDoor;
+    // A node the operator ticked or unticked that no click has yet followed.
+    QPersistentModelIndex m_indexTicked;
     // Rows announced for the table now shown that have not arrived yet, in order.
     QList<Announcement> m_listAnnounced;
 };

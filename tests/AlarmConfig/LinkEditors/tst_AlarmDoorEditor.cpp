@@ -245,6 +245,8 @@ private slots:
     void searchLeavesTableAsIs();
     void unavailableDevice_data();
     void unavailableDevice();
+    void keyboardTicks_data();
+    void keyboardTicks();
     void doorsWithoutReaderRightHidden();
     void tableCoversVideoTable();
 
@@ -537,6 +539,44 @@ void tst_AlarmDoorEditor::unavailableDevice()
     page.editor.LoadDoorLink(Doors(doors));
     page.Deliver();
     QVERIFY(page.ClickCheckBox(nodeType, id));
+    page.Deliver();
+    QCOMPARE(page.Ticked(), ticked);
+    QCOMPARE(page.Rows(), rows);
+}
+
+void tst_AlarmDoorEditor::keyboardTicks_data()
+{
+    QTest::addColumn<int>("nodeType");
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<QString>("ticked");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("a door") << int(GroupTreeModel::NodeChannel) << qint64(7) << "23 7"
+                            << "1 23 Always Close | 2 7 Always Open";
+    QTest::newRow("the ticked door") << int(GroupTreeModel::NodeChannel) << qint64(23) << "" << "";
+    QTest::newRow("a door of a device that cannot be used") << int(GroupTreeModel::NodeChannel) << qint64(301)
+                                                            << "23" << "1 23 Always Close";
+    QTest::newRow("a controller") << int(GroupTreeModel::NodeDevice) << kCarPark << "23 61"
+                                  << "1 23 Always Close | 2 61 Always Open";
+}
+
+void tst_AlarmDoorEditor::keyboardTicks()
+{
+    // Space ticks without a click; the table must follow the tree all the same, or a save would
+    // leave out a door the tree shows ticked.
+    QFETCH(int, nodeType);
+    QFETCH(qint64, id);
+    QFETCH(QString, ticked);
+    QFETCH(QString, rows);
+
+    Page page;
+    page.editor.LoadDoorLink(Doors(QStringLiteral("23 closed")));
+    page.Deliver();
+    const QModelIndex index = page.ViewIndex(nodeType, id);
+    QVERIFY(index.isValid());
+    page.view->setCurrentIndex(index);
+    QTest::keyClick(page.view, Qt::Key_Space);
+    page.Deliver();
     page.Deliver();
     QCOMPARE(page.Ticked(), ticked);
     QCOMPARE(page.Rows(), rows);
