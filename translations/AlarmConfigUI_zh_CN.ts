@@ -98,6 +98,33 @@
     </message>
 </context>
 <context>
+    <name>QAlarmDoorEditor</name>
+    <message>
+        <source>Always Open</source>
+        <translation>常开</translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation>常闭</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Link Channel</source>
+        <translation>联动通道</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>QAlarmNotifyEditor</name>
     <message>
         <source>Alarm Sound:</source>
@@ -330,6 +357,10 @@
     <message>
         <source>Unknow Stream</source>
         <translation>未知码流</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 </TS>
