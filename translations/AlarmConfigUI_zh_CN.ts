@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>QAlarmCopyToPopup</name>
+    <message>
+        <source>Copy to</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>The schemes of this device cannot be copied to other devices.</source>
+        <translation>该设备的预案不能复制到其他设备。</translation>
+    </message>
+</context>
+<context>
     <name>QAlarmDayDetailEditor</name>
     <message>
         <source>Check All</source>
