@@ -15,6 +15,7 @@
 
 #include "SiteFixtureBuilders.h"
 #include "SkinShots.h"
+#include "TreeDriving.h"
 #include "VideoLinkFixture.h"
 
 #include "simhost/Runtime/HostRuntime.h"
@@ -172,16 +173,11 @@ AlarmOutInfo Link(qint64 channelId, bool autoOpen, int lastTime)
 void Select(AlarmConfigUI::QAlarmOutEditor& editor, int nodeType, qint64 id)
 {
     auto* view = editor.findChild<QTreeView*>(QStringLiteral("treeView"));
-    const QAbstractItemModel* model = view->model();
-    const QModelIndexList found = model->match(model->index(0, 0), GroupTreeModel::RoleNodeId, id, -1,
-                                               Qt::MatchExactly | Qt::MatchRecursive);
-    for (const QModelIndex& index : found) {
-        if (index.data(GroupTreeModel::RoleNodeType).toInt() == nodeType) {
-            view->setCurrentIndex(index);
-            editor.OnGroupTreeClicked(index, 1);
-            return;
-        }
-    }
+    const QModelIndex index = TestSupport::FindNode(view->model(), nodeType, id);
+    if (!index.isValid())
+        return;
+    view->setCurrentIndex(index);
+    editor.OnGroupTreeClicked(index, 1);
 }
 
 bool ShootAlarmOut(SkinShots& shots, const QString& skin)
