@@ -676,6 +676,9 @@ QHash<QString, QColor> SheetColours(const SkinColours& c)
         // The day timelines' periods and hour grid, and the hour ruler above them.
         {QStringLiteral("dayFill"), QColor(dark ? "#3AAA24" : "#5DE6A3")},
         {QStringLiteral("dayGrid"), QColor(dark ? "#DDDDDD" : "#E5E5E5")},
+        // The keyboard's cursor cell on the focused day: apart from the periods' green and
+        // the grid's grey in both skins.
+        {QStringLiteral("dayCursor"), QColor(dark ? "#F0B429" : "#1F6FEB")},
         {QStringLiteral("rulerTickDark"), dark ? c.textMuted : QColor("#4B5057")},
         {QStringLiteral("rulerTickLight"), dark ? c.borderStrong : QColor("#4B5057")},
         {QStringLiteral("rulerText"), QColor(dark ? "#DDDDDD" : "#4A4A4A")},

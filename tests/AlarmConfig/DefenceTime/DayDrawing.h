@@ -37,11 +37,17 @@ inline int XOf(int secs, int width)
     return AlarmConfigUI::AlarmDefenceTimeUtil::SecondsToPos(secs, width);
 }
 
-inline void Send(QWidget* display, QEvent::Type type, int secs, Qt::MouseButton button, Qt::MouseButtons buttons)
+inline void SendAtColumn(QWidget* display, QEvent::Type type, int x, Qt::MouseButton button,
+                         Qt::MouseButtons buttons)
 {
-    const QPoint local(XOf(secs, display->width()), display->height() / 2);
+    const QPoint local(x, display->height() / 2);
     QMouseEvent event(type, local, display->mapToGlobal(local), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(display, &event);
+}
+
+inline void Send(QWidget* display, QEvent::Type type, int secs, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    SendAtColumn(display, type, XOf(secs, display->width()), button, buttons);
 }
 
 inline void Hover(QWidget* display, int secs)
@@ -89,6 +95,14 @@ inline AlarmDefenceTime_t SixPeriods()
     AlarmDefenceTime_t periods;
     for (int i = 0; i < 6; ++i)
         periods << qMakePair(Hms(2 * i, 0), Hms(2 * i + 1, 0));
+    return periods;
+}
+
+// Six separate periods and a seventh, as a store may hold them: more than can be edited.
+inline AlarmDefenceTime_t SevenPeriods()
+{
+    AlarmDefenceTime_t periods = SixPeriods();
+    periods << qMakePair(Hms(14, 0), Hms(15, 0));
     return periods;
 }
 

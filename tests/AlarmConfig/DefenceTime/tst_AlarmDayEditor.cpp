@@ -96,6 +96,10 @@ private slots:
 
     void drawAndErase_data();
     void drawAndErase();
+    void storedListsLoadShowAndSave_data();
+    void storedListsLoadShowAndSave();
+    void overFullDayOpensNoDialog();
+    void pressOnEachHourLine();
     void seventhPeriodRefusedWithQueuedTip_data();
     void seventhPeriodRefusedWithQueuedTip();
     void rightButtonIgnored();
@@ -151,7 +155,8 @@ void tst_AlarmDayEditor::drawAndErase_data()
     const Periods none;
     QTest::newRow("click at 10:07 draws its grid cell")
         << none << Hms(10, 7) << Hms(10, 7) << Periods{{Hms(10, 0), Hms(10, 15)}};
-    QTest::newRow("click at the left edge draws nothing") << none << 0 << 0 << none;
+    // Every column stands for the cell painted there, the first one too.
+    QTest::newRow("click at the left edge draws the first cell") << none << 0 << 0 << Periods{{0, Hms(0, 15)}};
     QTest::newRow("click at the right edge draws the last cell")
         << none << 86399 << 86399 << Periods{{Hms(23, 45), 86399}};
     QTest::newRow("drag to the right") << none << Hms(8, 10) << Hms(9, 20) << Periods{{Hms(8, 0), Hms(9, 30)}};
@@ -196,6 +201,93 @@ void tst_AlarmDayEditor::drawAndErase()
     QCOMPARE(started.count(), 1);
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.at(0).at(0).value<QAlarmDayEditor*>(), day.editor.get());
+}
+
+void tst_AlarmDayEditor::storedListsLoadShowAndSave_data()
+{
+    QTest::addColumn<Periods>("stored");
+    QTest::addColumn<Periods>("shown");
+    QTest::addColumn<Periods>("afterDraw");   // empty: the draw is refused
+
+    const Periods drawn{{Hms(8, 0), Hms(9, 30)}};
+    QTest::newRow("seven periods") << SevenPeriods() << SevenPeriods() << Periods();
+    QTest::newRow("an empty period") << Periods{{Hms(1, 0), Hms(2, 0)}, {Hms(5, 0), Hms(5, 0)}}
+                                     << Periods{{Hms(1, 0), Hms(2, 0)}}
+                                     << Periods{{Hms(1, 0), Hms(2, 0)}, {Hms(8, 0), Hms(9, 30)}};
+    QTest::newRow("overlapping periods") << Periods{{Hms(3, 0), Hms(6, 0)}, {Hms(1, 0), Hms(5, 0)}}
+                                         << Periods{{Hms(1, 0), Hms(6, 0)}}
+                                         << Periods{{Hms(1, 0), Hms(6, 0)}, {Hms(8, 0), Hms(9, 30)}};
+}
+
+// Lists from the store are the host's: they come back unchanged until the operator edits the
+// day, show whole, and are edited in normal form; a day beyond the limit refuses with a word.
+void tst_AlarmDayEditor::storedListsLoadShowAndSave()
+{
+    QFETCH(Periods, stored);
+    QFETCH(Periods, shown);
+    QFETCH(Periods, afterDraw);
+
+    Day day(stored);
+    QVERIFY(day.active);
+    QSignalSpy tips(day.editor.get(), &QAlarmDayEditor::SignalInternalShowTip);
+    COMPARE_PERIODS(day.periods(), stored);
+
+    const QImage image = day.display->grab().toImage();
+    const QString fill = Hex(day.editor->FillColor());
+    const int w = day.display->width();
+    for (const auto& period : qAsConst(shown)) {
+        const int middle = AlarmDefenceTimeUtil::SecondsToPos((period.first + period.second) / 2, w);
+        QCOMPARE(Hex(PixelAt(image, middle)), fill);
+    }
+
+    Drag(day.display, Hms(8, 10), Hms(9, 20));
+    if (afterDraw.isEmpty()) {
+        COMPARE_PERIODS(day.periods(), stored);
+        QCOMPARE(tips.count(), 1);
+        QTRY_VERIFY(QToolTip::text().startsWith(QStringLiteral("This day holds 7 periods; at most 6 can be edited.")));
+    } else {
+        COMPARE_PERIODS(day.periods(), afterDraw);
+        QCOMPARE(tips.count(), 0);
+    }
+}
+
+// The dialog has six rows: opened on seven periods, its OK would cut the day short.
+void tst_AlarmDayEditor::overFullDayOpensNoDialog()
+{
+    Day day(SevenPeriods(), new QAlarmDayEditor(nullptr, 1));
+    QVERIFY(day.active);
+    const auto answer = OnDetailDialog([](QAlarmDayDetailEditor* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    QTest::mouseClick(day.editor->findChild<QPushButton*>(QStringLiteral("btnDetail")), Qt::LeftButton);
+
+    QVERIFY(!answer->Answered());
+    COMPARE_PERIODS(day.periods(), SevenPeriods());
+    QTRY_VERIFY(QToolTip::text().startsWith(QStringLiteral("This day holds 7 periods")));
+}
+
+// The column of an hour line reads as that hour: a press there starts at the hour, a hover
+// over a period's first column erases, and the line after a period draws.
+void tst_AlarmDayEditor::pressOnEachHourLine()
+{
+    Day day;
+    const int w = day.display->width();
+    for (int hour = 0; hour < 24; ++hour) {
+        const int line = (w * hour) / 24;   // as the grid is painted
+        day.editor->SetPeriods(Periods());
+        SendAtColumn(day.display, QEvent::MouseMove, line, Qt::NoButton, Qt::NoButton);
+        SendAtColumn(day.display, QEvent::MouseButtonPress, line, Qt::LeftButton, Qt::LeftButton);
+        MoveHeld(day.display, Hms(hour, 20));
+        Release(day.display, Hms(hour, 20));
+        COMPARE_PERIODS(day.periods(), (Periods{{Hms(hour, 0), Hms(hour, 30)}}));
+
+        day.editor->SetPeriods(Periods{{Hms(hour, 0), Hms(hour, 30)}});
+        SendAtColumn(day.display, QEvent::MouseMove, line, Qt::NoButton, Qt::NoButton);
+        QVERIFY2(day.display->cursor().shape() == Qt::PointingHandCursor, qPrintable(QString::number(hour)));
+        SendAtColumn(day.display, QEvent::MouseMove, AlarmDefenceTimeUtil::SecondsToPos(Hms(hour, 30), w),
+                     Qt::NoButton, Qt::NoButton);
+        QVERIFY2(day.display->cursor().shape() == Qt::CrossCursor, qPrintable(QString::number(hour)));
+    }
 }
 
 void tst_AlarmDayEditor::seventhPeriodRefusedWithQueuedTip_data()
