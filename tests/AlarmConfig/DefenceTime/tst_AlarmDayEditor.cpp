@@ -117,6 +117,8 @@ private slots:
     void detailDialogKeepsRowsAfterReversedRow();
     void rulerNeedsScaleWiderThan200_data();
     void rulerNeedsScaleWiderThan200();
+    void rulerLabelsKeepApart_data();
+    void rulerLabelsKeepApart();
 
 private:
     std::unique_ptr<QTemporaryDir> m_skin;
@@ -640,6 +642,78 @@ void tst_AlarmDayEditor::rulerNeedsScaleWiderThan200()
         // The first hour tick stands half the margin in.
         QCOMPARE(Hex(image.pixelColor(10, image.height() - 2)), QStringLiteral("#4B5057"));
     }
+}
+
+void tst_AlarmDayEditor::rulerLabelsKeepApart_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("everyHour");
+
+    QTest::newRow("widest day, 504 pixels") << 504 << true;
+    QTest::newRow("450 pixels") << 450 << false;
+    QTest::newRow("380 pixels") << 380 << false;
+    QTest::newRow("300 pixels") << 300 << false;
+    QTest::newRow("201 pixels") << 201 << false;
+}
+
+// Narrow, the hour labels must not run together ("101112"): labels are left out, each one
+// kept apart from the next by at least a blank, and every tick stays.
+void tst_AlarmDayEditor::rulerLabelsKeepApart()
+{
+    QFETCH(int, scale);
+    QFETCH(bool, everyHour);
+
+    QWidget parent;
+    parent.setStyleSheet(QStringLiteral("AlarmConfigUI--QAlarmDayItem { qproperty-textColor: #FF0000; "
+                                        "qproperty-tickDarkColor: #0000FF; qproperty-tickLightColor: #0000FF; }"));
+    auto* ruler = new QAlarmDayItem(&parent);
+    ruler->resize(scale + ruler->Margin(), 23);
+    const QImage image = ruler->grab().toImage();
+
+    // Columns with text in them: reddish pixels above the ticks.
+    QList<bool> inked;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() - 7; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            ink = ink || (c.red() > 100 && c.blue() < 100 && c.green() < 100);
+        }
+        inked << ink;
+    }
+    QFont font = ruler->font();
+    font.setPointSize(9);
+    const QFontMetrics metrics(font);
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    const int widest = metrics.horizontalAdvance(QStringLiteral("24"));
+
+    // Labels: runs of inked columns; a gap narrower than a blank joins two runs into one.
+    QList<QPair<int, int>> labels;
+    for (int x = 0; x < inked.size(); ++x) {
+        if (!inked.at(x))
+            continue;
+        if (!labels.isEmpty() && x - labels.last().second <= blank)
+            labels.last().second = x;
+        else
+            labels << qMakePair(x, x);
+    }
+    QVERIFY2(labels.size() >= 3, qPrintable(QString::number(labels.size())));
+    for (const auto& label : qAsConst(labels))
+        QVERIFY2(label.second - label.first < widest + 1,
+                 qPrintable(QStringLiteral("labels run together over columns %1 to %2").arg(label.first).arg(label.second)));
+    if (everyHour)
+        QCOMPARE(labels.size(), 25);
+    // The first and the last hour are labelled.
+    QVERIFY(labels.first().first <= ruler->Margin() / 2);
+    QVERIFY(labels.last().second >= ruler->width() - ruler->Margin() / 2 - 1);
+
+    // Every hour and half-hour tick is there: 25 double ticks and 24 half ticks on the bottom row.
+    int ticks = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool tick = image.pixelColor(x, image.height() - 1) == QColor(Qt::blue);
+        const bool before = x > 0 && image.pixelColor(x - 1, image.height() - 1) == QColor(Qt::blue);
+        ticks += tick && !before ? 1 : 0;
+    }
+    QCOMPARE(ticks, 49);
 }
 
 QTEST_MAIN(tst_AlarmDayEditor)
