@@ -670,6 +670,9 @@ QHash<QString, QColor> SheetColours(const SkinColours& c)
         {QStringLiteral("separatorShadow"), QColor(dark ? "#0F1114" : "#DCE1E7")},
         {QStringLiteral("separatorLight"), QColor(dark ? "#2E333A" : "#FFFFFF")},
         {QStringLiteral("tabBarBack"), QColor(dark ? "#1B1E22" : "#F5F7FA")},
+        // A field that holds a value the operator must correct.
+        {QStringLiteral("invalid"), QColor(dark ? "#E5534B" : "#D93025")},
+        {QStringLiteral("invalidBack"), QColor(dark ? "#3A2224" : "#FDECEA")},
         {QStringLiteral("timelineBack"), QColor(dark ? "#33383F" : "#F4F6F9")},
         {QStringLiteral("timelineBorder"), QColor(dark ? "#3C434B" : "#D5DBE3")},
         {QStringLiteral("timelineDisabledBack"), QColor(dark ? "#25292E" : "#F8F9FB")},

@@ -50,6 +50,14 @@
         <source>At %1 row, the end time is earlier than the start time.</source>
         <translation>第%1行的结束时间早于开始时间。</translation>
     </message>
+    <message>
+        <source>Begin of period %1</source>
+        <translation>时段%1的开始时间</translation>
+    </message>
+    <message>
+        <source>End of period %1</source>
+        <translation>时段%1的结束时间</translation>
+    </message>
 </context>
 <context>
     <name>QAlarmDayEditor</name>

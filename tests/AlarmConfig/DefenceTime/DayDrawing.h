@@ -6,6 +6,7 @@
 #include "AlarmConfig/DefenceTime/AlarmDefenceTimeUtil.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QWidget>
@@ -79,6 +80,48 @@ inline void Drag(QWidget* display, int fromSecs, int toSecs)
     MoveHeld(display, (fromSecs + toSecs) / 2);
     MoveHeld(display, toSecs);
     Release(display, toSecs);
+}
+
+// Keys for a focused widget, written as words: "Home", "End", "Left", "Right", "Tab", with "S+"
+// for Shift and "*n" for n times; "Space" and "Return" are pressed and released, "Space+" is
+// pressed and held, "Space-" released.
+inline void Keys(QWidget* widget, const QString& script)
+{
+    const QStringList words = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString word : words) {
+        int times = 1;
+        const int star = word.indexOf(QLatin1Char('*'));
+        if (star > 0) {
+            times = word.mid(star + 1).toInt();
+            word = word.left(star);
+        }
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        if (word.startsWith(QLatin1String("S+"))) {
+            modifiers = Qt::ShiftModifier;
+            word = word.mid(2);
+        }
+        char action = 'c';
+        if (word.endsWith(QLatin1Char('+')) || word.endsWith(QLatin1Char('-'))) {
+            action = word.endsWith(QLatin1Char('+')) ? 'p' : 'r';
+            word.chop(1);
+        }
+        static const QHash<QString, Qt::Key> keys{
+            {QStringLiteral("Home"), Qt::Key_Home},   {QStringLiteral("End"), Qt::Key_End},
+            {QStringLiteral("Left"), Qt::Key_Left},   {QStringLiteral("Right"), Qt::Key_Right},
+            {QStringLiteral("Space"), Qt::Key_Space}, {QStringLiteral("Return"), Qt::Key_Return},
+            {QStringLiteral("Tab"), Qt::Key_Tab},
+        };
+        QVERIFY2(keys.contains(word), qPrintable(QStringLiteral("unknown key ") + word));
+        for (int i = 0; i < times; ++i) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
+            if (action == 'p')
+                QTest::keyPress(target, keys.value(word), modifiers);
+            else if (action == 'r')
+                QTest::keyRelease(target, keys.value(word), modifiers);
+            else
+                QTest::keyClick(target, keys.value(word), modifiers);
+        }
+    }
 }
 
 inline QString PeriodsText(const AlarmDefenceTime_t& periods)

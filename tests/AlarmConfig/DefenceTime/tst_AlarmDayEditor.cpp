@@ -102,6 +102,9 @@ private slots:
     void pressOnEachHourLine();
     void seventhPeriodRefusedWithQueuedTip_data();
     void seventhPeriodRefusedWithQueuedTip();
+    void keyboardEdits_data();
+    void keyboardEdits();
+    void cursorCellOnFocusedBar();
     void rightButtonIgnored();
     void rightPressDuringDragNeitherEndsNorChangesIt();
     void doubleClickOnPeriodErasesOnce();
@@ -325,6 +328,84 @@ void tst_AlarmDayEditor::seventhPeriodRefusedWithQueuedTip()
     // Queued: not yet shown while the refusing release is being handled.
     QVERIFY(QToolTip::text().isEmpty());
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("6 regions at most."));
+}
+
+void tst_AlarmDayEditor::keyboardEdits_data()
+{
+    QTest::addColumn<Periods>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Periods>("after");
+
+    const Periods none;
+    QTest::newRow("Space draws the cell under the cursor") << none << "Home Right*2 Space"
+                                                           << Periods{{Hms(0, 30), Hms(0, 45)}};
+    QTest::newRow("Return does as Space") << none << "Home Return" << Periods{{0, Hms(0, 15)}};
+    QTest::newRow("Space on a period erases its cell")
+        << Periods{{Hms(8, 0), Hms(10, 0)}} << "Home S+Right*8 Right Space"
+        << Periods{{Hms(8, 0), Hms(8, 15)}, {Hms(8, 30), Hms(10, 0)}};
+    QTest::newRow("Space held draws a range") << none << "Home S+Right*9 Space+ S+Right*8 Left Space-"
+                                              << Periods{{Hms(9, 0), Hms(17, 0)}};
+    QTest::newRow("drawn to the left") << none << "Home S+Right*12 Space+ S+Left*2 Space-"
+                                       << Periods{{Hms(10, 0), Hms(12, 15)}};
+    QTest::newRow("Space held over a period erases a range")
+        << Periods{{0, 86399}} << "Home S+Right*10 Space+ Right*3 Space-"
+        << Periods{{0, Hms(10, 0)}, {Hms(11, 0), 86399}};
+    QTest::newRow("End reaches the last cell") << none << "Home End Right Space" << Periods{{Hms(23, 45), 86399}};
+    QTest::newRow("Left stops at the day's begin") << none << "Home Left S+Left Space" << Periods{{0, Hms(0, 15)}};
+    QTest::newRow("a seventh period is refused") << SixPeriods() << "Home S+Right*20 Space" << SixPeriods();
+}
+
+// The keys do what the mouse does: the same cells, the same draw or erase rule, the same limit.
+void tst_AlarmDayEditor::keyboardEdits()
+{
+    QFETCH(Periods, before);
+    QFETCH(QString, keys);
+    QFETCH(Periods, after);
+
+    Day day(before);
+    QVERIFY(day.active);
+    QSignalSpy started(day.editor.get(), &QAlarmDayEditor::SignalEditStart);
+    QSignalSpy ready(day.editor.get(), &QAlarmDayEditor::SignalEditReady);
+    day.display->setFocus(Qt::TabFocusReason);
+    QVERIFY(day.display->hasFocus());
+
+    Keys(day.display, keys);
+
+    COMPARE_PERIODS(day.periods(), after);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(ready.count(), 1);
+}
+
+// The focused bar frames its cursor cell in the skin's cursor colour; without the focus the
+// frame goes, so that the mouse alone never shows it.
+void tst_AlarmDayEditor::cursorCellOnFocusedBar()
+{
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("AlarmConfigUI--QAlarmDayEditor { qproperty-cursorColor: #FF00FF; }"));
+    auto* editor = new QAlarmDayEditor(&page);
+    auto* other = new QPushButton(&page);
+    other->move(0, 30);
+    page.resize(556, 60);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QWidget* display = Display(editor);
+    const int w = display->width();
+    const auto framed = [display, w](int cellSecs) {
+        const QImage image = display->grab().toImage();
+        return Hex(image.pixelColor(AlarmDefenceTimeUtil::SecondsToPos(cellSecs, w), image.height() / 2))
+            == QStringLiteral("#FF00FF");
+    };
+
+    display->setFocus(Qt::TabFocusReason);
+    Keys(display, QStringLiteral("Home S+Right*8"));
+    QVERIFY(framed(Hms(8, 0)));
+    QVERIFY(framed(Hms(8, 15)));
+    QVERIFY(!framed(Hms(7, 0)));
+    Keys(display, QStringLiteral("Right"));
+    QVERIFY(framed(Hms(8, 30)));
+
+    other->setFocus(Qt::TabFocusReason);
+    QVERIFY(!framed(Hms(8, 15)));
 }
 
 void tst_AlarmDayEditor::rightButtonIgnored()
@@ -589,13 +670,22 @@ void tst_AlarmDayEditor::detailDialogKeepsRowsAfterReversedRow()
 
     bool stayedOpen = false;
     QTime keptBegin;
+    QStringList marks;
     const auto answer = OnDetailDialog([&](QAlarmDayDetailEditor* dialog) {
-        dialog->findChild<QTimeEdit*>(QStringLiteral("timeEditBegin3"))->setTime(QTime(10, 0));
-        dialog->findChild<QTimeEdit*>(QStringLiteral("timeEditEnd3"))->setTime(QTime(9, 0));
+        const auto edit = [dialog](const char* name) { return dialog->findChild<QTimeEdit*>(QLatin1String(name)); };
+        const auto markOf = [](QTimeEdit* e) {
+            return e->property("invalid").toBool() ? e->toolTip() : QStringLiteral("unmarked");
+        };
+        edit("timeEditBegin3")->setTime(QTime(10, 0));
+        edit("timeEditEnd3")->setTime(QTime(9, 0));
         dialog->SetCheckedDays(2 | 4);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         stayedOpen = dialog->isVisible();
-        keptBegin = dialog->findChild<QTimeEdit*>(QStringLiteral("timeEditBegin3"))->time();
+        keptBegin = edit("timeEditBegin3")->time();
+        // The row is marked in the dialog itself, the notification aside, until corrected.
+        marks << markOf(edit("timeEditBegin3")) << markOf(edit("timeEditEnd3")) << markOf(edit("timeEditBegin1"));
+        edit("timeEditEnd3")->setTime(QTime(11, 0));
+        marks << markOf(edit("timeEditBegin3")) << markOf(edit("timeEditEnd3"));
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
     });
     QTest::mouseClick(day.editor->findChild<QPushButton*>(QStringLiteral("btnDetail")), Qt::LeftButton);
@@ -603,6 +693,8 @@ void tst_AlarmDayEditor::detailDialogKeepsRowsAfterReversedRow()
 
     QVERIFY(stayedOpen);
     QCOMPARE(keptBegin, QTime(10, 0));
+    const QString fault = QStringLiteral("At 3 row, the end time is earlier than the start time.");
+    QCOMPARE(marks, (QStringList{fault, fault, "unmarked", "unmarked", "unmarked"}));
     QCOMPARE(notify.History().size(), 1);
     QCOMPARE(notify.History().last().text,
              QStringLiteral("At 3 row, the end time is earlier than the start time."));
