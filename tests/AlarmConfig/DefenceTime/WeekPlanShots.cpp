@@ -1,6 +1,7 @@
 // Renders the week plan page alone, with periods on several days and two days locked, in the
-// "White" and "Dark" skins at two widths, and the period detail dialog of one day in each skin,
-// and writes the pictures as PNG files:
+// "White" and "Dark" skins at three widths, the keyboard's cursor cell on a focused day, and
+// the period detail dialog of one day in each skin, as it opens and with a reversed row
+// marked, and writes the pictures as PNG files:
 //
 //     WeekPlanShots <folder> [--skin-root <skin folder>]
 //
@@ -25,6 +26,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextStream>
+#include <QTime>
+#include <QTimeEdit>
+#include <QtTest>
 
 #include <cstdio>
 
@@ -70,6 +74,51 @@ bool ShootDetail(const QString& folder, const QString& skin, AlarmConfigUI::QAla
         return false;
     }
     out << name << '\n';
+
+    // Row 3 ending before it begins: OK refuses it and marks the row.
+    dialog.findChild<QTimeEdit*>(QStringLiteral("timeEditBegin3"))->setTime(QTime(10, 0));
+    dialog.findChild<QTimeEdit*>(QStringLiteral("timeEditEnd3"))->setTime(QTime(9, 0));
+    dialog.CheckInput();
+    QApplication::processEvents();
+    const QString invalid = QStringLiteral("%1/DetailDialogInvalid_%2.png").arg(folder, skin);
+    if (!dialog.grab().save(invalid)) {
+        out << "cannot write " << invalid << '\n';
+        return false;
+    }
+    out << invalid << '\n';
+    return true;
+}
+
+// Monday focused by the keyboard with its cursor cell at 12:15, between its two periods, and
+// the same bar with the cursor over a period; each enlarged four times.
+bool ShootCursor(const QString& folder, const QString& skin, AlarmConfigUI::QAlarmDefenceTimeEditor& page,
+                 QTextStream& out)
+{
+    QWidget* display = page.findChild<QWidget*>(QStringLiteral("editor1"))->findChild<QWidget*>(QStringLiteral("wndDisplay"));
+    page.activateWindow();
+    QApplication::processEvents();
+    display->setFocus(Qt::TabFocusReason);
+    if (!display->hasFocus()) {
+        out << "Monday's bar takes no focus: no cursor shot\n";
+        return false;
+    }
+    const struct
+    {
+        const char* name;
+        int right;
+    } shots[] = {{"gap", 12 * 4 + 1}, {"period", 4 * 8 + 2}};
+    for (const auto& shot : shots) {
+        QTest::keyClick(display, Qt::Key_Home);
+        for (int i = 0; i < shot.right; ++i)
+            QTest::keyClick(display, Qt::Key_Right);
+        const QImage bar = page.grab(QRect(display->mapTo(&page, QPoint(-40, -30)), display->size() + QSize(80, 60))).toImage();
+        const QString name = QStringLiteral("%1/WeekPlan_%2_cursor_%3_x4.png").arg(folder, skin, QLatin1String(shot.name));
+        if (!bar.scaled(bar.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(name)) {
+            out << "cannot write " << name << '\n';
+            return false;
+        }
+        out << name << '\n';
+    }
     return true;
 }
 
@@ -125,7 +174,7 @@ bool Shoot(const QString& folder, const QString& skin, int width, bool withDetai
         }
         out << zoomName << '\n';
     }
-    return !withDetail || ShootDetail(folder, skin, page, out);
+    return !withDetail || (ShootCursor(folder, skin, page, out) && ShootDetail(folder, skin, page, out));
 }
 
 } // namespace
@@ -157,8 +206,8 @@ int main(int argc, char* argv[])
 
     bool ok = true;
     for (const char* skin : {"White", "Dark"}) {
-        for (int width : {700, 1100})
-            ok = Shoot(folder, QString::fromLatin1(skin), width, width == 700, out) && ok;
+        for (int width : {400, 640, 1100})
+            ok = Shoot(folder, QString::fromLatin1(skin), width, width == 640, out) && ok;
     }
     return ok ? 0 : 1;
 }
