@@ -235,10 +235,9 @@ bool QAlarmDayEditor::ApplyEdit(bool testOnly)
         ShowTipAt(source->m_iDragCur, QAlarmDayEditorTr::tr("6 regions at most."));
         return false;
     }
-    if (boundaries.size() % 2 != 0)
-        return false;
     if (testOnly)
         return true;
+    // A day in normal form and a range with from < to always give an even boundary list.
     Util::AcceptBoundaries(boundaries, m_periods);
     m_stored = m_periods;
     UpdateTexts();

@@ -295,13 +295,21 @@ void tst_AlarmDefenceTimeEditor::linkedEditAllOrNone_data()
     QTest::addColumn<Periods>("wednesday");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("tip");
 
+    const QString six = QStringLiteral("6 regions at most.");
     Periods longLast = SixPeriods();
     longLast.last().second = Hms(14, 0);
-    QTest::newRow("a seventh period on Wednesday") << Periods() << SixPeriods() << Hms(19, 10) << Hms(20, 20);
-    QTest::newRow("a seventh period on Monday itself") << SixPeriods() << Periods() << Hms(19, 10) << Hms(20, 20);
+    QTest::newRow("a seventh period on Wednesday") << Periods() << SixPeriods() << Hms(19, 10) << Hms(20, 20) << six;
+    QTest::newRow("a seventh period on Monday itself")
+        << SixPeriods() << Periods() << Hms(19, 10) << Hms(20, 20) << six;
     QTest::newRow("erasing splits Wednesday into seven")
-        << Periods{{0, 86399}} << longLast << Hms(12, 20) << Hms(12, 40);
+        << Periods{{0, 86399}} << longLast << Hms(12, 20) << Hms(12, 40) << six;
+    // Even a draw that would unite Wednesday into fewer periods: that day is not edited.
+    QTest::newRow("Wednesday stored with seven periods")
+        << Periods() << SevenPeriods() << Hms(0, 10) << Hms(12, 0)
+        << QStringLiteral("This day holds 7 periods; at most 6 can be edited. "
+                          "Copy the periods of another day onto it to change it.");
 }
 
 void tst_AlarmDefenceTimeEditor::linkedEditAllOrNone()
@@ -310,6 +318,7 @@ void tst_AlarmDefenceTimeEditor::linkedEditAllOrNone()
     QFETCH(Periods, wednesday);
     QFETCH(int, from);
     QFETCH(int, to);
+    QFETCH(QString, tip);
 
     Week week;
     // Activation arriving after the tip would hide it.
@@ -322,7 +331,7 @@ void tst_AlarmDefenceTimeEditor::linkedEditAllOrNone()
 
     COMPARE_PERIODS(week.PeriodsOf(1), monday);
     COMPARE_PERIODS(week.PeriodsOf(3), wednesday);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("6 regions at most."));
+    QTRY_COMPARE(QToolTip::text(), tip);
 }
 
 // The locked days are tested in day order, so the tip stands on the earliest day that refuses.
