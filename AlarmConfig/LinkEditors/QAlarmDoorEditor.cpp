@@ -510,7 +510,7 @@ void QAlarmDoorEditor::showEvent(QShowEvent* event)
     VeskLogic::IDeviceManager* devices = Devices();
     if (!devices)
         return;
-    m_pDoorTree->HideNodeChannel(DoorsWithHiddenReaders(*devices));
+    m_pDoorTree->ReplaceHiddenNodeChannel(DoorsWithHiddenReaders(*devices));
 }
 
 void QAlarmDoorEditor::resizeEvent(QResizeEvent* event)

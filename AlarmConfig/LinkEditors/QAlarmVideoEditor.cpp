@@ -355,7 +355,7 @@ void QAlarmVideoEditor::showEvent(QShowEvent* event)
     VeskLogic::IDeviceManager* manager = DeviceManager();
     if (!manager || !m_pVideoTree)
         return;
-    m_pVideoTree->HideNodeChannel(DoorsWithHiddenReaders(*manager));
+    m_pVideoTree->ReplaceHiddenNodeChannel(DoorsWithHiddenReaders(*manager));
 }
 
 void QAlarmVideoEditor::LoadVideoLink(const VideoLinkInfo* p)

@@ -442,6 +442,14 @@ namespace {
 // Presses Tab until `target` has the focus; false when it is not reached in `limit` presses.
 bool TabTo(QWidget* target, int limit = 120)
 {
+    // A window system activates a modal dialog as it opens; the offscreen one, on a busy machine,
+    // may leave the page behind it active, and Tab would walk the page instead. Activate the
+    // target's window as a window system would.
+    QWidget* window = target->window();
+    if (!window->isActiveWindow())
+        QApplication::setActiveWindow(window);
+    if (!window->isActiveWindow() || !QApplication::focusWidget())
+        return false;
     for (int i = 0; i < limit && QApplication::focusWidget() != target; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     return QApplication::focusWidget() == target;

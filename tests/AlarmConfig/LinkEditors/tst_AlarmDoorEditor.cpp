@@ -43,7 +43,7 @@ constexpr qint64 kCarPark = 2;   // access controller of the other type: door 61
 constexpr qint64 kAnnex = 3;     // access controller that cannot be used: doors 301, 302
 constexpr qint64 kCamera = 4;    // camera: video channel 50
 
-SiteModel Site(bool door105IsVideo = false)
+SiteModel Site(bool door105IsVideo = false, bool vaultReaderRight = false)
 {
     using TestSupport::Channel;
     using TestSupport::Device;
@@ -56,7 +56,7 @@ SiteModel Site(bool door105IsVideo = false)
                                     1, QStringLiteral("Side door"))));
     Require(site.addChannel(Channel(7, kEntrance, SiteModel::DoorChannel, 2, QStringLiteral("Back door"))));
     SiteModel::Channel vault = Channel(40, kEntrance, SiteModel::DoorChannel, 3, QStringLiteral("Vault door"));
-    vault.readerRight = false;
+    vault.readerRight = vaultReaderRight;
     Require(site.addChannel(vault));
     Require(site.addChannel(Channel(24, kEntrance, SiteModel::AlarmInput, 0, QStringLiteral("Exit button"))));
     Require(site.addDevice(Device(kCarPark, QStringLiteral("Car park"), 29, 1)));
@@ -556,6 +556,12 @@ void tst_AlarmDoorEditor::doorsWithoutReaderRightHidden()
     // right on (40) and without the controller's exit button (24).
     Page page;
     QTRY_COMPARE(page.Shown(), QStringLiteral("g1(d1(c23 c105 c7) d2(c61) d3(c301 c302))"));
+
+    // The right is granted while the page is hidden: the door is offered when it shows again.
+    page.editor.hide();
+    SimHost::HostRuntime::Instance().InstallSite(Site(false, true));
+    page.editor.show();
+    QTRY_COMPARE(page.Shown(), QStringLiteral("g1(d1(c23 c105 c7 c40) d2(c61) d3(c301 c302))"));
 }
 
 void tst_AlarmDoorEditor::tableCoversVideoTable()
