@@ -5,6 +5,7 @@
 #include "KitGallery.h"
 #include "DemoMessageTarget.h"
 #include "DemoOptions.h"
+#include "DemoTranslations.h"
 #include "PluginHost.h"
 
 #include "simhost/AlarmScheme/SchemeDatabase.h"
@@ -91,6 +92,21 @@ int SaveGalleryScreenshots(const QString& path)
     return saved ? 0 : 1;
 }
 
+// The client's language, from the command line or the site, before its first window: the
+// catalogues of the working folder's translations folder, the plug-in's under its own name.
+void InstallTranslations(const QString& language, const QString& pluginPath)
+{
+    QStringList missing;
+    const QStringList loaded = DemoTranslations::Install(
+        language, QDir::current().filePath(QStringLiteral("translations")),
+        {QStringLiteral("simhost"), QStringLiteral("AlarmConfigDemo"), DemoTranslations::PluginCatalogue(pluginPath)},
+        missing);
+    if (!loaded.isEmpty())
+        std::printf("Language %s: %s\n", qPrintable(language), qPrintable(loaded.join(QStringLiteral(", "))));
+    for (const QString& file : qAsConst(missing))
+        PrintError(QStringLiteral("Language %1: %2 not found; its texts stay English").arg(language, file));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -132,6 +148,7 @@ int main(int argc, char** argv)
     runtime.InstallSite(site);
     if (!options.language.isEmpty())
         runtime.Settings().SetLanguageCode(options.language);
+    InstallTranslations(runtime.Settings().LanguageCode(), options.pluginPath);
 
     if (options.gallery) {
         if (!screenshotPath.isEmpty())

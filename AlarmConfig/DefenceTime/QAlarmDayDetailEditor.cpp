@@ -1,14 +1,13 @@
 #include "AlarmConfig/DefenceTime/QAlarmDayDetailEditor.h"
 
 #include "AlarmConfig/DefenceTime/AlarmDefenceTimeUtil.h"
+#include "AlarmConfig/DefenceTime/QAlarmDayDetailEditorTr.h"
 
 #include "KvGUI/KvCheckBox.h"
 #include "KvGUI/KvMessageNotify.h"
 #include "KvGUI/KvSingleton.h"
 #include "KvGUI/KvTimeEdit.h"
-#include "SystemCommon/QSystem.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,8 +20,6 @@ namespace AlarmConfigUI {
 namespace {
 
 constexpr int RowCount = 6;
-
-constexpr const char* TrContext = "QAlarmDayDetailEditor";
 
 } // namespace
 
@@ -78,7 +75,7 @@ struct QAlarmDayDetailEditor::Form
         int left = 0, top = 0, right = 0, bottom = 0;
         horizontalLayout_2->getContentsMargins(&left, &top, &right, &bottom);
         horizontalLayout_2->setContentsMargins(5, top, 5, bottom);
-        chkAll = MakeCheckBox(central, QStringLiteral("chkAll"), QCoreApplication::translate("QAlarmDayDetailEditor", "Check All"));
+        chkAll = MakeCheckBox(central, QStringLiteral("chkAll"), QAlarmDayDetailEditorTr::tr("Check All"));
         horizontalLayout_2->addWidget(chkAll);
         horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         verticalLayout->addLayout(horizontalLayout_2);
@@ -97,18 +94,18 @@ struct QAlarmDayDetailEditor::Form
         const struct
         {
             const char* name;
-            const char* text;
+            QString text;
         } days[] = {
-            {"chkSunday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "SUN")},
-            {"chkMonday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "MON")},
-            {"chkTuesday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "TUE")},
-            {"chkWednesday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "WED")},
-            {"chkThursday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "THU")},
-            {"chkFriday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "FRI")},
-            {"chkSaturday", QT_TRANSLATE_NOOP("QAlarmDayDetailEditor", "SAT")},
+            {"chkSunday", QAlarmDayDetailEditorTr::tr("SUN")},
+            {"chkMonday", QAlarmDayDetailEditorTr::tr("MON")},
+            {"chkTuesday", QAlarmDayDetailEditorTr::tr("TUE")},
+            {"chkWednesday", QAlarmDayDetailEditorTr::tr("WED")},
+            {"chkThursday", QAlarmDayDetailEditorTr::tr("THU")},
+            {"chkFriday", QAlarmDayDetailEditorTr::tr("FRI")},
+            {"chkSaturday", QAlarmDayDetailEditorTr::tr("SAT")},
         };
         for (int i = 0; i < AlarmDefenceTimeUtil::DayCount; ++i) {
-            auto* box = MakeCheckBox(central, QString::fromLatin1(days[i].name), QCoreApplication::translate(TrContext, days[i].text));
+            auto* box = MakeCheckBox(central, QString::fromLatin1(days[i].name), days[i].text);
             gridLayout_2->addWidget(box, i / 4, i % 4);
             dayBoxes << box;
         }
@@ -155,12 +152,10 @@ QAlarmDayDetailEditor::QAlarmDayDetailEditor(QWidget* parent)
     for (KvGUI::KvCheckBox* box : qAsConst(m_listDayChk))
         connect(box, &QCheckBox::clicked, this, &QAlarmDayDetailEditor::OnUpdateChkAll);
 
-    // Chinese writes the number straight after the word.
-    QString word = QCoreApplication::translate("QAlarmDayDetailEditor", "Period");
-    if (QSystem::GetInstance()->GetLanguageCode() != QLatin1String("zh_cn"))
-        word += QLatin1Char(' ');
+    // One text with the number in it: each language places the number itself (Chinese writes
+    // it straight after the word, with no blank).
     for (int n = 1; n <= RowCount; ++n)
-        m_pUi->rowLabels.at(n - 1)->setText(QStringLiteral("%1%2").arg(word).arg(n));
+        m_pUi->rowLabels.at(n - 1)->setText(QAlarmDayDetailEditorTr::tr("Period %1").arg(n));
 
     // Opens at the smallest size the layouts allow.
     resize(1, 1);
@@ -227,8 +222,7 @@ bool QAlarmDayDetailEditor::CheckInput()
             return false;
         if (begin->time() > end->time()) {
             KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(
-                QCoreApplication::translate("QAlarmDayDetailEditor",
-                                            "At %1 row, the end time is earlier than the start time.").arg(n));
+                QAlarmDayDetailEditorTr::tr("At %1 row, the end time is earlier than the start time.").arg(n));
             return false;
         }
     }

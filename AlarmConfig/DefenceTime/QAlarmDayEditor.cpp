@@ -2,11 +2,11 @@
 
 #include "AlarmConfig/DefenceTime/AlarmDefenceTimeUtil.h"
 #include "AlarmConfig/DefenceTime/QAlarmDayDetailEditor.h"
+#include "AlarmConfig/DefenceTime/QAlarmDayEditorTr.h"
 
 #include "KvGUI/KvSkin.h"
 #include "UICommonMdl/CommonFun.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -121,7 +121,7 @@ bool QAlarmDayEditor::ApplyEdit(bool testOnly)
     if (Util::HasTooManyPeriods(boundaries)) {
         const QPoint local(Util::SecondsToPos(source->m_iDragCur, m_pDisplay->width()), 0);
         emit SignalInternalShowTip(m_pDisplay->mapToGlobal(local),
-                                   QCoreApplication::translate("QAlarmDayEditor", "6 regions at most."));
+                                   QAlarmDayEditorTr::tr("6 regions at most."));
         return false;
     }
     if (boundaries.size() % 2 != 0)
@@ -167,7 +167,7 @@ void QAlarmDayEditor::OnDetail()
     QPointer<QAlarmDayDetailEditor> dialog = new QAlarmDayDetailEditor(this);
     dialog->SetPeriods(m_periods);
     const int ownDay = OwnDayMask();
-    dialog->SetTitle(QCoreApplication::translate("QAlarmDayEditor", "Defence Time"));
+    dialog->SetTitle(QAlarmDayEditorTr::tr("Defence Time"));
     dialog->SetCheckedDays(ownDay);
 
     const int result = dialog->exec();

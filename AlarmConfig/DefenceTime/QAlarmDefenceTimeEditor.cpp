@@ -3,8 +3,8 @@
 #include "AlarmConfig/DefenceTime/AlarmDefenceTimeUtil.h"
 #include "AlarmConfig/DefenceTime/QAlarmDayEditor.h"
 #include "AlarmConfig/DefenceTime/QAlarmDayItem.h"
+#include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditorTr.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -44,21 +44,21 @@ struct QAlarmDefenceTimeEditor::Form
         btnAll = MakeLockButton(page, QStringLiteral("btnAll"));
         gridLayout->addWidget(btnAll, 0, 0);
         gridLayout->addWidget(MakeLabel(page, QStringLiteral("label"),
-                                        QCoreApplication::translate("QAlarmDefenceTimeEditor", "Week Plan")),
+                                        QAlarmDefenceTimeEditorTr::tr("Week Plan")),
                               0, 1);
 
         const struct
         {
             const char* label;
-            const char* text;
+            QString text;
         } days[] = {
-            {"label_2", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Sunday")},
-            {"label_3", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Monday")},
-            {"label_4", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Tuesday")},
-            {"label_5", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Wednesday")},
-            {"label_16", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Thursday")},
-            {"label_6", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Friday")},
-            {"label_7", QT_TRANSLATE_NOOP("QAlarmDefenceTimeEditor", "Saturday")},
+            {"label_2", QAlarmDefenceTimeEditorTr::tr("Sunday")},
+            {"label_3", QAlarmDefenceTimeEditorTr::tr("Monday")},
+            {"label_4", QAlarmDefenceTimeEditorTr::tr("Tuesday")},
+            {"label_5", QAlarmDefenceTimeEditorTr::tr("Wednesday")},
+            {"label_16", QAlarmDefenceTimeEditorTr::tr("Thursday")},
+            {"label_6", QAlarmDefenceTimeEditorTr::tr("Friday")},
+            {"label_7", QAlarmDefenceTimeEditorTr::tr("Saturday")},
         };
         for (int day = 0; day < Util::DayCount; ++day) {
             const int row = day + 1;
@@ -68,7 +68,7 @@ struct QAlarmDefenceTimeEditor::Form
 
             gridLayout->addWidget(
                 MakeLabel(page, QString::fromLatin1(days[day].label),
-                          QCoreApplication::translate("QAlarmDefenceTimeEditor", days[day].text)),
+                          days[day].text),
                 row, 1);
 
             auto* editor = new QAlarmDayEditor(page);

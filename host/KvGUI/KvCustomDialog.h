@@ -2,9 +2,13 @@
 
 #include "KvGUI/KvDialog.h"
 
+#include <memory>
+
 class QPushButton;
 
 namespace KvGUI {
+
+class KvCustomDialogPrivate;
 
 // A kit dialog with a row of standard buttons chosen by flags, at the bottom right: "btnOk"
 // (tr("OK"), the default button: Enter presses it) and "btnCancel" (tr("Cancel")).
@@ -22,6 +26,7 @@ public:
     // `buttons`: a combination of Button flags; other bits are ignored, and without any button
     // there is no button row.
     KvCustomDialog(int buttons, QWidget* parent = nullptr, int dialogFlags = 1);
+    ~KvCustomDialog() override;
 
     // The button of a flag, null when the dialog has none ("btnOk", "btnCancel").
     QPushButton* Button(int button) const;
@@ -31,8 +36,7 @@ signals:
     void SignalCancelButtonClicked();
 
 private:
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancel = nullptr;
+    std::unique_ptr<KvCustomDialogPrivate> d;
 };
 
 } // namespace KvGUI

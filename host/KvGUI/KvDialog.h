@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
 
-class QLabel;
-class QPushButton;
+#include <memory>
+
 class QVBoxLayout;
 
 namespace KvGUI {
+
+class KvDialogPrivate;
 
 // The kit's dialog frame: a frameless window with its own title bar (the title "lblTitle" and a
 // close button "btnClose") and a central area "wndCentral" that the caller fills
@@ -22,6 +23,7 @@ public:
     // `dialogFlags` 1: an application-modal dialog of the client; any other value: a dialog that
     // is modal only while it runs exec().
     explicit KvDialog(QWidget* parent = nullptr, int dialogFlags = 1);
+    ~KvDialog() override;
 
     // The text of the title bar (also the window title).
     void SetTitle(const QString& title);
@@ -35,21 +37,14 @@ public:
 protected:
     // The frame's vertical layout: title bar, central area; derived dialogs add their button
     // row below the central area.
-    QVBoxLayout* FrameLayout() const { return m_frameLayout; }
+    QVBoxLayout* FrameLayout() const;
 
     // The background and the frame line of the frameless window.
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* m_titleBar = nullptr;
-    QLabel* m_title = nullptr;
-    QPushButton* m_close = nullptr;
-    QWidget* m_central = nullptr;
-    QVBoxLayout* m_frameLayout = nullptr;
-    // Moving by the title bar where the window system cannot move the window itself.
-    QPoint m_dragOffset;
-    bool m_dragging = false;
+    std::unique_ptr<KvDialogPrivate> d;
 };
 
 } // namespace KvGUI

@@ -4,14 +4,15 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class QWidget;
 
 namespace KvGUI {
 
-class KvNotifyToast;
+class KvMessageNotifyPrivate;
 
 // The client's transient notifications: small toasts at the bottom right of the active window
 // (of the primary screen when no window of the client is active), newest at the bottom, that
@@ -46,12 +47,12 @@ public:
     void AddFileNotification(const QString& title, const QString& text);
 
     // Every notice shown so far, oldest first; the client's notice log.
-    QList<Notice> History() const { return m_history; }
-    void ClearHistory() { m_history.clear(); }
+    QList<Notice> History() const;
+    void ClearHistory();
 
     // How long a new toast stays before it fades (ms; at least 1).
     void SetDisplayTime(int ms);
-    int DisplayTime() const { return m_displayTime; }
+    int DisplayTime() const;
     // The toasts on screen, oldest first (windows named "KvNotifyToast" with the labels
     // "lblTitle" and "lblText").
     QList<QWidget*> VisibleToasts() const;
@@ -62,13 +63,7 @@ signals:
     void NoticeAdded(int kind, const QString& title, const QString& text);
 
 private:
-    void Add(int kind, const QString& title, const QString& text);
-    void OnToastFinished(KvNotifyToast* toast);
-    void Relayout();
-
-    QList<Notice> m_history;
-    QList<QPointer<KvNotifyToast>> m_toasts;
-    int m_displayTime = DefaultDisplayTime;
+    std::unique_ptr<KvMessageNotifyPrivate> d;
 };
 
 // The notifier's one instance lives in the kit's library, whichever module asks for it.

@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 
-class QVariantAnimation;
+#include <memory>
 
 namespace KvGUI {
+
+class KvSwitchButtonPrivate;
 
 // The kit's on/off switch, painted as a rounded track with a sliding knob in the skin's colours
 // (GetSkinVersion() "White": light, otherwise dark; a dimmed look when disabled, a focus frame
@@ -23,6 +25,7 @@ class KvSwitchButton : public QAbstractButton
 
 public:
     explicit KvSwitchButton(QWidget* parent = nullptr);
+    ~KvSwitchButton() override;
 
     bool isToggled() const;
     // Sets the state; toggled(bool) is emitted when the state changes (nothing when it does not).
@@ -44,12 +47,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    QRectF TrackRect() const;
-    // The knob's place from 0 (off) to 1 (on), moving while a click's slide runs.
-    qreal KnobPosition() const;
-
-    QVariantAnimation* m_slide = nullptr;
-    bool m_keyboardFocus = false;
+    std::unique_ptr<KvSwitchButtonPrivate> d;
 };
 
 } // namespace KvGUI

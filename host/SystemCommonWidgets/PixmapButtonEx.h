@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-#include <array>
+#include <memory>
+
+class PixmapButtonExPrivate;
 
 // The host's image button: drawn from one image per state (normal, hover, pressed, disabled,
 // checked), scaled into the button with its aspect kept. A state without an image shows the
@@ -46,6 +48,5 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    std::array<QPixmap, StateCount> m_pixmaps;
-    bool m_bHover = false;
+    std::unique_ptr<PixmapButtonExPrivate> d;
 };

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <memory>
+
+class QRecoverSubWndBasePrivate;
+
 // The host's base of sub-windows that it restores with its window layout. A page makes one when
 // the host asks for it; the host takes it over and shows it when it restores the layout. It
 // keeps what it was made with: the host's parameter, the module index, its name (also its
@@ -22,8 +26,5 @@ public:
     bool IsRecoverVisible() const;
 
 private:
-    int m_iParam = 0;
-    int m_iModuleIndex = 0;
-    QByteArray m_name;
-    bool m_bVisible = false;
+    std::unique_ptr<QRecoverSubWndBasePrivate> d;
 };

@@ -2,8 +2,9 @@
 
 #include <QSpinBox>
 
-class QLabel;
-class QTimer;
+#include <memory>
+
+class QSpinBoxWithTipPrivate;
 
 // The host's spin box that limits typed values to its range instead of refusing them: a value
 // typed beyond the range is set to the nearest bound (at once when more digits cannot bring it
@@ -28,13 +29,5 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void OnTextEdited(const QString& text);
-    bool ParseNumber(const QString& input, qlonglong* value) const;
-    // Const so that fixup can show it: only the tip label and its timer change.
-    void ShowTip() const;
-    void HideTip();
-
-    QString m_strTip;
-    QLabel* m_pTip = nullptr;
-    QTimer* m_pTipTimer = nullptr;
+    std::unique_ptr<QSpinBoxWithTipPrivate> d;
 };

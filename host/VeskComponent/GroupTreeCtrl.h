@@ -2,15 +2,13 @@
 
 #include <QList>
 #include <QModelIndex>
-#include <QPair>
-#include <QPersistentModelIndex>
 #include <QSet>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <set>
 
-class QLineEdit;
 class QStandardItem;
 
 namespace VeskLogic {
@@ -23,8 +21,7 @@ class GroupTreeModel;
 
 namespace VeskComponent {
 
-class GroupTreeFilterModel;
-class GroupTreeView;
+class GroupTreeCtrlPrivate;
 
 // The host's device tree control: a search field ("edtSearch") over a tree view ("treeView")
 // of a GroupTreeModel. Each control shows the model through its own filter, so several trees
@@ -135,22 +132,7 @@ signals:
     void SignalChecked(const QModelIndex& index, bool checked);
 
 private:
-    using NodeKey = QPair<int, qint64>;
-
-    QStandardItem* ItemOf(const QModelIndex& index) const;
-    void OnSearchTextChanged(const QString& text);
-    void OnSelectionChanged();
-    void OnFiltered();
-    void OnExpandedChanged(const QModelIndex& index, bool expanded);
-    void ApplyExpansion();
-
-    QLineEdit* m_pSearch;
-    GroupTreeView* m_pView;
-    GroupTreeFilterModel* m_pFilter;
-    QSet<NodeKey> m_setExpanded;  // expanded by the operator
-    bool m_bExpanding = false;    // expansion set by the control, not by the operator
-    QPersistentModelIndex m_selected;  // of the model: the node the operator selected
-    bool m_bFiltering = false;         // the view's selection moves because rows go
+    std::unique_ptr<GroupTreeCtrlPrivate> d;
 };
 
 } // namespace VeskComponent

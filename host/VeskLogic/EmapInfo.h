@@ -5,7 +5,7 @@
 #include <type_traits>
 
 // The host's record of one electronic map, filled by the device manager; its first text is the
-// map's name (Latin-1).
+// map's name (UTF-8).
 struct EmapInfo
 {
     std::string strName;

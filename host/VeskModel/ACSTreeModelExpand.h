@@ -2,10 +2,13 @@
 
 #include <QList>
 #include <QPair>
-#include <QSet>
 #include <QtGlobal>
 
+#include <memory>
+
 namespace VeskModel {
+
+class ACSTreeModelExpandPrivate;
 
 // The host's memory of which device tree nodes are expanded, by node type and id, so that a
 // tree made later (a dialog, an editor's tree, a tree on a reloaded model) opens as the
@@ -17,6 +20,8 @@ class ACSTreeModelExpand
 public:
     ACSTreeModelExpand();
     ~ACSTreeModelExpand();
+    ACSTreeModelExpand(const ACSTreeModelExpand&) = delete;
+    ACSTreeModelExpand& operator=(const ACSTreeModelExpand&) = delete;
 
     bool IsExpanded(int nodeType, qint64 id) const;
     void SetExpanded(int nodeType, qint64 id, bool expanded);
@@ -25,7 +30,7 @@ public:
     void Clear();
 
 private:
-    QSet<QPair<int, qint64>> m_setExpanded;
+    std::unique_ptr<ACSTreeModelExpandPrivate> d;
 };
 
 } // namespace VeskModel

@@ -2,9 +2,10 @@
 
 #include "VeskModel/MimeData.h"
 
-#include <QHash>
 #include <QSet>
 #include <QStandardItemModel>
+
+#include <memory>
 
 class QStandardItem;
 
@@ -16,6 +17,7 @@ class IDeviceManager;
 namespace VeskModel {
 
 class ACSTreeModelExpand;
+class GroupTreeModelPrivate;
 
 // The host's device tree model: the site's groups with their devices, each device's channels
 // and the e-maps, read from the host's device manager. One column; every node carries its id
@@ -80,10 +82,10 @@ public:
                    QObject* parent = nullptr, bool bAutoUpdate = false);
     ~GroupTreeModel() override;
 
-    ACSTreeModelExpand* GetExpandInterface() const { return m_pExpand; }
-    VeskLogic::IAlarmManager* GetAlarmManager() const { return m_pAlarmManager; }
-    VeskLogic::IDeviceManager* GetDeviceManager() const { return m_pDeviceManager; }
-    int GetMode() const { return m_iMode; }
+    ACSTreeModelExpand* GetExpandInterface() const;
+    VeskLogic::IAlarmManager* GetAlarmManager() const;
+    VeskLogic::IDeviceManager* GetDeviceManager() const;
+    int GetMode() const;
 
     // The node of a type with an id; null when there is none. A hash look-up.
     QStandardItem* GetItem(int nodeType, qint64 id) const;
@@ -116,22 +118,7 @@ protected:
                    bool bAutoUpdate, const QSet<int>& excludedChannelKinds);
 
 private:
-    void Build();
-    void CollectTopItems(QList<QStandardItem*>& topItems);
-    QStandardItem* CreateDeviceItem(qint64 deviceId);
-    void AppendChannelItems(QStandardItem* deviceItem, qint64 deviceId, int deviceType);
-    QStandardItem* CreateNode(int nodeType, qint64 id, const QString& text);
-    void Forget(QStandardItem* item);
-    bool HoldsChannelKind(int kind) const;
-
-    VeskLogic::IDeviceManager* m_pDeviceManager;
-    VeskLogic::IAlarmManager* m_pAlarmManager = nullptr;
-    ACSTreeModelExpand* m_pExpand = nullptr;
-    const int m_iMode;
-    const QSet<int> m_setExcludedKinds;
-    QObject* m_pUpdateRelay = nullptr;  // the observer of the device manager, with bAutoUpdate
-    // Nodes by type (index = node type) and id.
-    QHash<qint64, QStandardItem*> m_hashNodes[NodeEmap + 1];
+    std::unique_ptr<GroupTreeModelPrivate> d;
 };
 
 } // namespace VeskModel

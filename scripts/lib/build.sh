@@ -8,6 +8,9 @@ BUILD_PACKAGES=(
     cmake g++ make
     qtbase5-dev qttools5-dev qttools5-dev-tools
     libqt5sql5-sqlite
+    # The client in its language: Qt's own dialog texts, and a font with Chinese glyphs for the
+    # demo host's offscreen rendering (without one every Chinese text is drawn as boxes).
+    qttranslations5-l10n fonts-wqy-microhei
 )
 
 install_build_dependencies() {

@@ -16,6 +16,8 @@ namespace SimHost {
 namespace {
 
 constexpr char kContext[] = "AlarmSchemeCommon";
+// The name of a code the catalogue does not list.
+constexpr char kUnlistedName[] = QT_TRANSLATE_NOOP("AlarmSchemeCommon", "Event %1");
 
 struct BuiltInEvent
 {
@@ -169,7 +171,7 @@ QString NameOf(int type, const QHash<int, QString>& renames)
         return renamed;
     if (const char* name = BuiltInNames().value(type))
         return QCoreApplication::translate(kContext, name);
-    return QCoreApplication::translate(kContext, "Event %1").arg(type);
+    return QCoreApplication::translate(kContext, kUnlistedName).arg(type);
 }
 
 bool NameUsedByOther(int type, const QString& name, const QHash<int, QString>& renames)

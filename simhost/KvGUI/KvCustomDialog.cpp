@@ -8,8 +8,16 @@
 
 namespace KvGUI {
 
+class KvCustomDialogPrivate
+{
+public:
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
 KvCustomDialog::KvCustomDialog(int buttons, QWidget* parent, int dialogFlags)
     : KvDialog(parent, dialogFlags)
+    , d(new KvCustomDialogPrivate)
 {
     if (!(buttons & (ButtonOk | ButtonCancel)))
         return;
@@ -24,30 +32,32 @@ KvCustomDialog::KvCustomDialog(int buttons, QWidget* parent, int dialogFlags)
     rowLayout->addStretch(1);
 
     if (buttons & ButtonOk) {
-        m_ok = new KvPushButton(row);
-        m_ok->setObjectName(QStringLiteral("btnOk"));
-        m_ok->setText(tr("OK"));
-        m_ok->setDefault(true);
-        rowLayout->addWidget(m_ok);
-        connect(m_ok, &QPushButton::clicked, this, &KvCustomDialog::SignalOkButtonClicked);
+        d->m_ok = new KvPushButton(row);
+        d->m_ok->setObjectName(QStringLiteral("btnOk"));
+        d->m_ok->setText(tr("OK"));
+        d->m_ok->setDefault(true);
+        rowLayout->addWidget(d->m_ok);
+        connect(d->m_ok, &QPushButton::clicked, this, &KvCustomDialog::SignalOkButtonClicked);
     }
     if (buttons & ButtonCancel) {
-        m_cancel = new KvPushButton(row);
-        m_cancel->setObjectName(QStringLiteral("btnCancel"));
-        m_cancel->setText(tr("Cancel"));
-        rowLayout->addWidget(m_cancel);
-        connect(m_cancel, &QPushButton::clicked, this, &KvCustomDialog::SignalCancelButtonClicked);
+        d->m_cancel = new KvPushButton(row);
+        d->m_cancel->setObjectName(QStringLiteral("btnCancel"));
+        d->m_cancel->setText(tr("Cancel"));
+        rowLayout->addWidget(d->m_cancel);
+        connect(d->m_cancel, &QPushButton::clicked, this, &KvCustomDialog::SignalCancelButtonClicked);
     }
     FrameLayout()->addWidget(row);
 }
+
+KvCustomDialog::~KvCustomDialog() = default;
 
 QPushButton* KvCustomDialog::Button(int button) const
 {
     switch (button) {
     case ButtonOk:
-        return m_ok;
+        return d->m_ok;
     case ButtonCancel:
-        return m_cancel;
+        return d->m_cancel;
     default:
         return nullptr;
     }

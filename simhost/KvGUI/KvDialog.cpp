@@ -12,8 +12,22 @@
 
 namespace KvGUI {
 
+class KvDialogPrivate
+{
+public:
+    QWidget* m_titleBar = nullptr;
+    QLabel* m_title = nullptr;
+    QPushButton* m_close = nullptr;
+    QWidget* m_central = nullptr;
+    QVBoxLayout* m_frameLayout = nullptr;
+    // Moving by the title bar where the window system cannot move the window itself.
+    QPoint m_dragOffset;
+    bool m_dragging = false;
+};
+
 KvDialog::KvDialog(QWidget* parent, int dialogFlags)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , d(new KvDialogPrivate)
 {
     setWindowModality(dialogFlags == 1 ? Qt::ApplicationModal : Qt::NonModal);
     const KitColors colors = KitStyle::Colors();
@@ -22,72 +36,79 @@ KvDialog::KvDialog(QWidget* parent, int dialogFlags)
     // The frame line is painted by paintEvent inside these margins. Style sheets are set on the
     // title bar and the button row only: a sheet on an ancestor of the content would replace the
     // skin's palette of every content widget.
-    m_frameLayout = new QVBoxLayout(this);
-    m_frameLayout->setContentsMargins(1, 1, 1, 1);
-    m_frameLayout->setSpacing(0);
+    d->m_frameLayout = new QVBoxLayout(this);
+    d->m_frameLayout->setContentsMargins(1, 1, 1, 1);
+    d->m_frameLayout->setSpacing(0);
 
-    m_titleBar = new QWidget(this);
-    m_titleBar->setObjectName(QStringLiteral("wndTitleBar"));
-    m_titleBar->setAttribute(Qt::WA_StyledBackground);
-    m_titleBar->setStyleSheet(KitStyle::TitleBarStyleSheet(colors));
-    m_titleBar->setFixedHeight(32);
-    m_titleBar->installEventFilter(this);
-    auto* titleLayout = new QHBoxLayout(m_titleBar);
+    d->m_titleBar = new QWidget(this);
+    d->m_titleBar->setObjectName(QStringLiteral("wndTitleBar"));
+    d->m_titleBar->setAttribute(Qt::WA_StyledBackground);
+    d->m_titleBar->setStyleSheet(KitStyle::TitleBarStyleSheet(colors));
+    d->m_titleBar->setFixedHeight(32);
+    d->m_titleBar->installEventFilter(this);
+    auto* titleLayout = new QHBoxLayout(d->m_titleBar);
     titleLayout->setContentsMargins(12, 0, 4, 0);
     titleLayout->setSpacing(8);
 
-    m_title = new QLabel(m_titleBar);
-    m_title->setObjectName(QStringLiteral("lblTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    titleLayout->addWidget(m_title);
+    d->m_title = new QLabel(d->m_titleBar);
+    d->m_title->setObjectName(QStringLiteral("lblTitle"));
+    d->m_title->setTextFormat(Qt::PlainText);
+    titleLayout->addWidget(d->m_title);
     titleLayout->addStretch(1);
 
-    m_close = new QPushButton(m_titleBar);
-    m_close->setObjectName(QStringLiteral("btnClose"));
-    m_close->setFixedSize(26, 26);
-    m_close->setFocusPolicy(Qt::NoFocus);
-    m_close->setAutoDefault(false);
-    m_close->setIcon(KitStyle::CloseIcon(colors.textMuted));
-    m_close->setIconSize(QSize(12, 12));
-    m_close->setToolTip(tr("Close"));
-    titleLayout->addWidget(m_close);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    d->m_close = new QPushButton(d->m_titleBar);
+    d->m_close->setObjectName(QStringLiteral("btnClose"));
+    d->m_close->setFixedSize(26, 26);
+    d->m_close->setFocusPolicy(Qt::NoFocus);
+    d->m_close->setAutoDefault(false);
+    d->m_close->setIcon(KitStyle::CloseIcon(colors.textMuted));
+    d->m_close->setIconSize(QSize(12, 12));
+    d->m_close->setToolTip(tr("Close"));
+    titleLayout->addWidget(d->m_close);
+    connect(d->m_close, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_central = new QWidget(this);
-    m_central->setObjectName(QStringLiteral("wndCentral"));
-    m_central->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* centralLayout = new QVBoxLayout(m_central);
+    d->m_central = new QWidget(this);
+    d->m_central->setObjectName(QStringLiteral("wndCentral"));
+    d->m_central->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* centralLayout = new QVBoxLayout(d->m_central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
 
-    m_frameLayout->addWidget(m_titleBar);
-    m_frameLayout->addWidget(m_central, 1);
+    d->m_frameLayout->addWidget(d->m_titleBar);
+    d->m_frameLayout->addWidget(d->m_central, 1);
 }
+
+KvDialog::~KvDialog() = default;
 
 void KvDialog::SetTitle(const QString& title)
 {
-    m_title->setText(title);
+    d->m_title->setText(title);
     setWindowTitle(title);
 }
 
 QString KvDialog::Title() const
 {
-    return m_title->text();
+    return d->m_title->text();
 }
 
 QWidget* KvDialog::GetCentralWidget() const
 {
-    return m_central;
+    return d->m_central;
 }
 
 void KvDialog::AddCentralWidget(QWidget* content)
 {
     if (!content)
         return;
-    if (content->parentWidget() != m_central)
-        content->setParent(m_central);
-    m_central->layout()->addWidget(content);
+    if (content->parentWidget() != d->m_central)
+        content->setParent(d->m_central);
+    d->m_central->layout()->addWidget(content);
     content->show();
+}
+
+QVBoxLayout* KvDialog::FrameLayout() const
+{
+    return d->m_frameLayout;
 }
 
 void KvDialog::paintEvent(QPaintEvent*)
@@ -101,7 +122,7 @@ void KvDialog::paintEvent(QPaintEvent*)
 
 bool KvDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_titleBar)
+    if (watched != d->m_titleBar)
         return QDialog::eventFilter(watched, event);
 
     switch (event->type()) {
@@ -112,21 +133,21 @@ bool KvDialog::eventFilter(QObject* watched, QEvent* event)
         // The window system moves the window where it can (X11, Wayland); else we move it.
         if (QWindow* handle = windowHandle(); handle && handle->startSystemMove())
             return true;
-        m_dragging = true;
-        m_dragOffset = mouse->globalPos() - frameGeometry().topLeft();
+        d->m_dragging = true;
+        d->m_dragOffset = mouse->globalPos() - frameGeometry().topLeft();
         return true;
     }
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (m_dragging && (mouse->buttons() & Qt::LeftButton)) {
-            move(mouse->globalPos() - m_dragOffset);
+        if (d->m_dragging && (mouse->buttons() & Qt::LeftButton)) {
+            move(mouse->globalPos() - d->m_dragOffset);
             return true;
         }
         break;
     }
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_dragging) {
-            m_dragging = false;
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && d->m_dragging) {
+            d->m_dragging = false;
             return true;
         }
         break;

@@ -3,6 +3,7 @@
 #include "simhost/KvGUI/KvNotifyToast.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 
@@ -40,6 +41,21 @@ QRect ToastArea()
 
 } // namespace
 
+class KvMessageNotifyPrivate
+{
+public:
+    explicit KvMessageNotifyPrivate(KvMessageNotify* notify) : q(notify) {}
+
+    void Add(int kind, const QString& title, const QString& text);
+    void OnToastFinished(KvNotifyToast* toast);
+    void Relayout();
+
+    KvMessageNotify* const q;
+    QList<KvMessageNotify::Notice> m_history;
+    QList<QPointer<KvNotifyToast>> m_toasts;
+    int m_displayTime = KvMessageNotify::DefaultDisplayTime;
+};
+
 template <>
 KvMessageNotify& KvSingleton<KvMessageNotify>::Instance()
 {
@@ -49,6 +65,7 @@ KvMessageNotify& KvSingleton<KvMessageNotify>::Instance()
 
 KvMessageNotify::KvMessageNotify(QObject* parent)
     : QObject(parent)
+    , d(new KvMessageNotifyPrivate(this))
 {
 }
 
@@ -57,39 +74,54 @@ KvMessageNotify::~KvMessageNotify()
     // The kit's singleton can outlive the application object; widgets must not be touched then.
     if (!HasWidgets())
         return;
-    for (const QPointer<KvNotifyToast>& toast : qAsConst(m_toasts))
+    for (const QPointer<KvNotifyToast>& toast : qAsConst(d->m_toasts))
         delete toast.data();
 }
 
 void KvMessageNotify::AddTextNotification(const QString& text)
 {
-    Add(Text, QString(), text);
+    d->Add(Text, QString(), text);
 }
 
 void KvMessageNotify::AddPictureNotification(const QString& title, const QString& text)
 {
-    Add(Picture, title, text);
+    d->Add(Picture, title, text);
 }
 
 void KvMessageNotify::AddRecordNotification(const QString& title, const QString& text)
 {
-    Add(Record, title, text);
+    d->Add(Record, title, text);
 }
 
 void KvMessageNotify::AddFileNotification(const QString& title, const QString& text)
 {
-    Add(File, title, text);
+    d->Add(File, title, text);
+}
+
+QList<KvMessageNotify::Notice> KvMessageNotify::History() const
+{
+    return d->m_history;
+}
+
+void KvMessageNotify::ClearHistory()
+{
+    d->m_history.clear();
 }
 
 void KvMessageNotify::SetDisplayTime(int ms)
 {
-    m_displayTime = qMax(1, ms);
+    d->m_displayTime = qMax(1, ms);
+}
+
+int KvMessageNotify::DisplayTime() const
+{
+    return d->m_displayTime;
 }
 
 QList<QWidget*> KvMessageNotify::VisibleToasts() const
 {
     QList<QWidget*> toasts;
-    for (const QPointer<KvNotifyToast>& toast : m_toasts) {
+    for (const QPointer<KvNotifyToast>& toast : qAsConst(d->m_toasts)) {
         if (toast && toast->isVisible())
             toasts.append(toast.data());
     }
@@ -98,14 +130,14 @@ QList<QWidget*> KvMessageNotify::VisibleToasts() const
 
 void KvMessageNotify::DismissAll()
 {
-    while (!m_toasts.isEmpty()) {
-        QPointer<KvNotifyToast> toast = m_toasts.takeFirst();
+    while (!d->m_toasts.isEmpty()) {
+        QPointer<KvNotifyToast> toast = d->m_toasts.takeFirst();
         if (toast)
             toast->Remove();
     }
 }
 
-void KvMessageNotify::Add(int kind, const QString& title, const QString& text)
+void KvMessageNotifyPrivate::Add(int kind, const QString& title, const QString& text)
 {
     // Notices raised from another thread are shown from the GUI thread, in their order.
     QCoreApplication* app = QCoreApplication::instance();
@@ -113,13 +145,13 @@ void KvMessageNotify::Add(int kind, const QString& title, const QString& text)
         QMetaObject::invokeMethod(app, [this, kind, title, text] { Add(kind, title, text); }, Qt::QueuedConnection);
         return;
     }
-    m_history.append(Notice{kind, title, text});
-    emit NoticeAdded(kind, title, text);
+    m_history.append(KvMessageNotify::Notice{kind, title, text});
+    emit q->NoticeAdded(kind, title, text);
     if (!HasWidgets())
         return;
 
     m_toasts.removeAll(QPointer<KvNotifyToast>());
-    while (m_toasts.size() >= MaxVisible) {
+    while (m_toasts.size() >= KvMessageNotify::MaxVisible) {
         // The oldest goes at once; its Finished removes it from the list.
         const QPointer<KvNotifyToast> oldest = m_toasts.first();
         oldest->Remove();
@@ -127,20 +159,21 @@ void KvMessageNotify::Add(int kind, const QString& title, const QString& text)
     }
 
     auto* toast = new KvNotifyToast(kind, title, text, m_displayTime);
-    connect(toast, &KvNotifyToast::Finished, this, &KvMessageNotify::OnToastFinished);
+    QObject::connect(toast, &KvNotifyToast::Finished, q,
+                     [this](KvGUI::KvNotifyToast* finished) { OnToastFinished(finished); });
     m_toasts.append(toast);
     Relayout();
     toast->Start();
 }
 
-void KvMessageNotify::OnToastFinished(KvNotifyToast* toast)
+void KvMessageNotifyPrivate::OnToastFinished(KvNotifyToast* toast)
 {
     m_toasts.removeAll(toast);
     m_toasts.removeAll(QPointer<KvNotifyToast>());
     Relayout();
 }
 
-void KvMessageNotify::Relayout()
+void KvMessageNotifyPrivate::Relayout()
 {
     if (m_toasts.isEmpty())
         return;

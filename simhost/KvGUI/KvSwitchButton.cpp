@@ -24,19 +24,36 @@ QColor Mix(const QColor& a, const QColor& b, qreal t)
 
 } // namespace
 
+class KvSwitchButtonPrivate
+{
+public:
+    explicit KvSwitchButtonPrivate(KvSwitchButton* button) : q(button) {}
+
+    QRectF TrackRect() const;
+    // The knob's place from 0 (off) to 1 (on), moving while a click's slide runs.
+    qreal KnobPosition() const;
+
+    KvSwitchButton* const q;
+    QVariantAnimation* m_slide = nullptr;
+    bool m_keyboardFocus = false;
+};
+
 KvSwitchButton::KvSwitchButton(QWidget* parent)
     : QAbstractButton(parent)
+    , d(new KvSwitchButtonPrivate(this))
 {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    m_slide = new QVariantAnimation(this);
-    m_slide->setDuration(SlideTime);
-    m_slide->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_slide, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    d->m_slide = new QVariantAnimation(this);
+    d->m_slide->setDuration(SlideTime);
+    d->m_slide->setEasingCurve(QEasingCurve::OutCubic);
+    connect(d->m_slide, &QVariantAnimation::valueChanged, this, [this] { update(); });
 }
+
+KvSwitchButton::~KvSwitchButton() = default;
 
 bool KvSwitchButton::isToggled() const
 {
@@ -75,10 +92,10 @@ void KvSwitchButton::nextCheckState()
     if (!guard)
         return;
     if (isVisible()) {
-        m_slide->stop();
-        m_slide->setStartValue(wasOn ? 1.0 : 0.0);
-        m_slide->setEndValue(wasOn ? 0.0 : 1.0);
-        m_slide->start();
+        d->m_slide->stop();
+        d->m_slide->setStartValue(wasOn ? 1.0 : 0.0);
+        d->m_slide->setEndValue(wasOn ? 0.0 : 1.0);
+        d->m_slide->start();
     }
     emit toggledEnd(isChecked());
 }
@@ -86,19 +103,19 @@ void KvSwitchButton::nextCheckState()
 void KvSwitchButton::focusInEvent(QFocusEvent* event)
 {
     // The focus frame marks keyboard focus only; a click does not need it.
-    m_keyboardFocus = event->reason() != Qt::MouseFocusReason;
+    d->m_keyboardFocus = event->reason() != Qt::MouseFocusReason;
     QAbstractButton::focusInEvent(event);
 }
 
-QRectF KvSwitchButton::TrackRect() const
+QRectF KvSwitchButtonPrivate::TrackRect() const
 {
-    const QSize size(qMin(width(), TrackWidth), qMin(height(), TrackHeight));
-    return QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, size, rect());
+    const QSize size(qMin(q->width(), TrackWidth), qMin(q->height(), TrackHeight));
+    return QStyle::alignedRect(q->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, size, q->rect());
 }
 
-qreal KvSwitchButton::KnobPosition() const
+qreal KvSwitchButtonPrivate::KnobPosition() const
 {
-    const qreal target = isChecked() ? 1.0 : 0.0;
+    const qreal target = q->isChecked() ? 1.0 : 0.0;
     if (m_slide->state() == QAbstractAnimation::Running && m_slide->endValue().toReal() == target)
         return m_slide->currentValue().toReal();
     return target;
@@ -108,14 +125,14 @@ void KvSwitchButton::paintEvent(QPaintEvent*)
 {
     const KitColors colors = KitStyle::Colors();
     const bool hovered = isEnabled() && underMouse();
-    const qreal position = KnobPosition();
+    const qreal position = d->KnobPosition();
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled())
         painter.setOpacity(0.45);
 
-    const QRectF track = TrackRect();
+    const QRectF track = d->TrackRect();
     const qreal radius = track.height() / 2.0;
     const QColor off = hovered ? Mix(colors.switchOff, colors.text, 0.12) : colors.switchOff;
     const QColor on = hovered ? colors.accentHover : colors.accent;
@@ -123,7 +140,7 @@ void KvSwitchButton::paintEvent(QPaintEvent*)
     painter.setBrush(Mix(off, on, position));
     painter.drawRoundedRect(track, radius, radius);
 
-    if (hasFocus() && m_keyboardFocus) {
+    if (hasFocus() && d->m_keyboardFocus) {
         QColor ring = colors.text;
         ring.setAlpha(170);
         painter.setPen(QPen(ring, 1.5));

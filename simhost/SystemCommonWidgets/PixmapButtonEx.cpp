@@ -2,8 +2,18 @@
 
 #include <QPainter>
 
+#include <array>
+
+class PixmapButtonExPrivate
+{
+public:
+    std::array<QPixmap, PixmapButtonEx::StateCount> m_pixmaps;
+    bool m_bHover = false;
+};
+
 PixmapButtonEx::PixmapButtonEx(QWidget* parent)
     : QAbstractButton(parent)
+    , d(new PixmapButtonExPrivate)
 {
     setCursor(Qt::PointingHandCursor);
 }
@@ -13,7 +23,7 @@ PixmapButtonEx::~PixmapButtonEx() = default;
 void PixmapButtonEx::load(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed,
                           const QPixmap& disabled, const QPixmap& checked)
 {
-    m_pixmaps = {normal, hover, pressed, disabled, checked};
+    d->m_pixmaps = {normal, hover, pressed, disabled, checked};
     updateGeometry();
     update();
 }
@@ -34,7 +44,7 @@ QPixmap PixmapButtonEx::GetStatePixmap(State_e state) const
 {
     if (state < StateNormal || state >= StateCount)
         return QPixmap();
-    return m_pixmaps[state];
+    return d->m_pixmaps[state];
 }
 
 PixmapButtonEx::State_e PixmapButtonEx::CurrentState() const
@@ -45,14 +55,14 @@ PixmapButtonEx::State_e PixmapButtonEx::CurrentState() const
         return StatePressed;
     if (isChecked())
         return StateChecked;
-    if (m_bHover)
+    if (d->m_bHover)
         return StateHover;
     return StateNormal;
 }
 
 QSize PixmapButtonEx::sizeHint() const
 {
-    const QPixmap& normal = m_pixmaps[StateNormal];
+    const QPixmap& normal = d->m_pixmaps[StateNormal];
     if (normal.isNull())
         return QSize(18, 18);
     return normal.size() / normal.devicePixelRatio();
@@ -60,9 +70,9 @@ QSize PixmapButtonEx::sizeHint() const
 
 void PixmapButtonEx::paintEvent(QPaintEvent*)
 {
-    QPixmap pixmap = m_pixmaps[CurrentState()];
+    QPixmap pixmap = d->m_pixmaps[CurrentState()];
     if (pixmap.isNull())
-        pixmap = m_pixmaps[StateNormal];
+        pixmap = d->m_pixmaps[StateNormal];
     if (pixmap.isNull())
         return;
     QPainter painter(this);
@@ -75,14 +85,14 @@ void PixmapButtonEx::paintEvent(QPaintEvent*)
 
 void PixmapButtonEx::enterEvent(QEvent* event)
 {
-    m_bHover = true;
+    d->m_bHover = true;
     update();
     QAbstractButton::enterEvent(event);
 }
 
 void PixmapButtonEx::leaveEvent(QEvent* event)
 {
-    m_bHover = false;
+    d->m_bHover = false;
     update();
     QAbstractButton::leaveEvent(event);
 }

@@ -1,12 +1,18 @@
 #include "SystemCommonWidgets/QRecoverSubWndBase.h"
 
+class QRecoverSubWndBasePrivate
+{
+public:
+    int m_iParam = 0;
+    int m_iModuleIndex = 0;
+    QByteArray m_name;
+    bool m_bVisible = false;
+};
+
 QRecoverSubWndBase::QRecoverSubWndBase(int iParam, int iModuleIndex, const QByteArray& name, bool bVisible,
                                        QWidget* parent)
     : QWidget(parent)
-    , m_iParam(iParam)
-    , m_iModuleIndex(iModuleIndex)
-    , m_name(name)
-    , m_bVisible(bVisible)
+    , d(new QRecoverSubWndBasePrivate{iParam, iModuleIndex, name, bVisible})
 {
     setObjectName(QString::fromLatin1(name));
 }
@@ -15,20 +21,20 @@ QRecoverSubWndBase::~QRecoverSubWndBase() = default;
 
 int QRecoverSubWndBase::GetParam() const
 {
-    return m_iParam;
+    return d->m_iParam;
 }
 
 int QRecoverSubWndBase::GetModuleIndex() const
 {
-    return m_iModuleIndex;
+    return d->m_iModuleIndex;
 }
 
 QByteArray QRecoverSubWndBase::GetName() const
 {
-    return m_name;
+    return d->m_name;
 }
 
 bool QRecoverSubWndBase::IsRecoverVisible() const
 {
-    return m_bVisible;
+    return d->m_bVisible;
 }

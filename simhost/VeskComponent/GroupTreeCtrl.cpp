@@ -7,6 +7,8 @@
 #include "VeskModel/GroupTreeModel.h"
 
 #include <QHeaderView>
+#include <QPair>
+#include <QPersistentModelIndex>
 #include <QStandardItem>
 #include <QVBoxLayout>
 
@@ -27,56 +29,82 @@ QSet<qint64> ToQSet(const std::set<int64_t>& ids)
 
 } // namespace
 
+class GroupTreeCtrlPrivate
+{
+public:
+    using NodeKey = QPair<int, qint64>;
+
+    explicit GroupTreeCtrlPrivate(GroupTreeCtrl* ctrl) : q(ctrl) {}
+
+    QStandardItem* ItemOf(const QModelIndex& index) const;
+    void OnSearchTextChanged(const QString& text);
+    void OnSelectionChanged();
+    void OnFiltered();
+    void OnExpandedChanged(const QModelIndex& index, bool expanded);
+    void ApplyExpansion();
+
+    GroupTreeCtrl* const q;
+    QLineEdit* m_pSearch = nullptr;
+    GroupTreeView* m_pView = nullptr;
+    GroupTreeFilterModel* m_pFilter = nullptr;
+    QSet<NodeKey> m_setExpanded;  // expanded by the operator
+    bool m_bExpanding = false;    // expansion set by the control, not by the operator
+    QPersistentModelIndex m_selected;  // of the model: the node the operator selected
+    bool m_bFiltering = false;         // the view's selection moves because rows go
+};
+
 GroupTreeCtrl::GroupTreeCtrl(QWidget* parent)
     : QWidget(parent)
+    , d(new GroupTreeCtrlPrivate(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
 
-    m_pSearch = new KvGUI::KvLineEdit(this);
-    m_pSearch->setObjectName(QStringLiteral("edtSearch"));
-    m_pSearch->setPlaceholderText(tr("Search"));
-    m_pSearch->setClearButtonEnabled(true);
-    layout->addWidget(m_pSearch);
+    d->m_pSearch = new KvGUI::KvLineEdit(this);
+    d->m_pSearch->setObjectName(QStringLiteral("edtSearch"));
+    d->m_pSearch->setPlaceholderText(tr("Search"));
+    d->m_pSearch->setClearButtonEnabled(true);
+    layout->addWidget(d->m_pSearch);
 
-    m_pFilter = new GroupTreeFilterModel(this);
+    d->m_pFilter = new GroupTreeFilterModel(this);
 
-    m_pView = new GroupTreeView(this);
-    m_pView->setObjectName(QStringLiteral("treeView"));
-    m_pView->setHeaderHidden(true);
+    d->m_pView = new GroupTreeView(this);
+    d->m_pView->setObjectName(QStringLiteral("treeView"));
+    d->m_pView->setHeaderHidden(true);
     // Rows of one height let the view lay out a large tree without asking every row.
-    m_pView->setUniformRowHeights(true);
-    m_pView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pView->setTextElideMode(Qt::ElideRight);
-    m_pView->setAnimated(false);
-    m_pView->header()->setStretchLastSection(true);
-    m_pView->setModel(m_pFilter);
-    layout->addWidget(m_pView);
+    d->m_pView->setUniformRowHeights(true);
+    d->m_pView->setSelectionMode(QAbstractItemView::SingleSelection);
+    d->m_pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    d->m_pView->setTextElideMode(Qt::ElideRight);
+    d->m_pView->setAnimated(false);
+    d->m_pView->header()->setStretchLastSection(true);
+    d->m_pView->setModel(d->m_pFilter);
+    layout->addWidget(d->m_pView);
     SetDragDropMode(0);
 
-    connect(m_pSearch, &QLineEdit::textChanged, this, &GroupTreeCtrl::OnSearchTextChanged);
-    connect(m_pView, &GroupTreeView::SignalMouseClicked, this,
+    connect(d->m_pSearch, &QLineEdit::textChanged, this,
+            [this](const QString& text) { d->OnSearchTextChanged(text); });
+    connect(d->m_pView, &GroupTreeView::SignalMouseClicked, this,
             [this](const QModelIndex& index, int button) {
-                emit SignalClicked(m_pFilter->mapToSource(index), button);
+                emit SignalClicked(d->m_pFilter->mapToSource(index), button);
             });
-    connect(m_pView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        emit SignalDblClicked(m_pFilter->mapToSource(index));
+    connect(d->m_pView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        emit SignalDblClicked(d->m_pFilter->mapToSource(index));
     });
-    connect(m_pView, &QTreeView::expanded, this,
-            [this](const QModelIndex& index) { OnExpandedChanged(index, true); });
-    connect(m_pView, &QTreeView::collapsed, this,
-            [this](const QModelIndex& index) { OnExpandedChanged(index, false); });
-    connect(m_pView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &GroupTreeCtrl::OnSelectionChanged);
-    connect(m_pFilter, &GroupTreeFilterModel::SignalAboutToFilter, this,
-            [this] { m_bFiltering = true; });
-    connect(m_pFilter, &GroupTreeFilterModel::SignalFiltered, this, &GroupTreeCtrl::OnFiltered);
-    connect(m_pFilter, &GroupTreeFilterModel::SignalMarksChanged, m_pView->viewport(),
+    connect(d->m_pView, &QTreeView::expanded, this,
+            [this](const QModelIndex& index) { d->OnExpandedChanged(index, true); });
+    connect(d->m_pView, &QTreeView::collapsed, this,
+            [this](const QModelIndex& index) { d->OnExpandedChanged(index, false); });
+    connect(d->m_pView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { d->OnSelectionChanged(); });
+    connect(d->m_pFilter, &GroupTreeFilterModel::SignalAboutToFilter, this,
+            [this] { d->m_bFiltering = true; });
+    connect(d->m_pFilter, &GroupTreeFilterModel::SignalFiltered, this, [this] { d->OnFiltered(); });
+    connect(d->m_pFilter, &GroupTreeFilterModel::SignalMarksChanged, d->m_pView->viewport(),
             QOverload<>::of(&QWidget::update));
-    connect(m_pFilter, &GroupTreeFilterModel::SignalOperatorChecked, this,
+    connect(d->m_pFilter, &GroupTreeFilterModel::SignalOperatorChecked, this,
             [this](QStandardItem* item, bool checked) { emit SignalChecked(item->index(), checked); });
 }
 
@@ -84,187 +112,188 @@ GroupTreeCtrl::~GroupTreeCtrl() = default;
 
 void GroupTreeCtrl::SetDeviceManager(VeskLogic::IDeviceManager* deviceManager)
 {
-    m_pFilter->SetDeviceManager(deviceManager);
-    m_pView->viewport()->update();
+    d->m_pFilter->SetDeviceManager(deviceManager);
+    d->m_pView->viewport()->update();
 }
 
 void GroupTreeCtrl::SetModel(GroupTreeModel* model)
 {
-    m_selected = QPersistentModelIndex();
-    m_setExpanded.clear();
+    d->m_selected = QPersistentModelIndex();
+    d->m_setExpanded.clear();
     if (model && model->GetExpandInterface()) {
+        using NodeKey = GroupTreeCtrlPrivate::NodeKey;
         const QList<NodeKey> nodes = model->GetExpandInterface()->GetExpandedNodes();
-        m_setExpanded = QSet<NodeKey>(nodes.cbegin(), nodes.cend());
+        d->m_setExpanded = QSet<NodeKey>(nodes.cbegin(), nodes.cend());
     }
-    m_pFilter->SetTreeModel(model);
-    m_pFilter->Refresh();
+    d->m_pFilter->SetTreeModel(model);
+    d->m_pFilter->Refresh();
 }
 
 GroupTreeModel* GroupTreeCtrl::GetModel() const
 {
-    return m_pFilter->TreeModel();
+    return d->m_pFilter->TreeModel();
 }
 
 void GroupTreeCtrl::SetDragDropMode(int mode)
 {
     const bool drag = mode == 1;
-    m_pFilter->SetDragEnabled(drag);
-    m_pView->setDragEnabled(drag);
-    m_pView->setDragDropMode(drag ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
-    m_pView->setDefaultDropAction(Qt::CopyAction);
+    d->m_pFilter->SetDragEnabled(drag);
+    d->m_pView->setDragEnabled(drag);
+    d->m_pView->setDragDropMode(drag ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
+    d->m_pView->setDefaultDropAction(Qt::CopyAction);
 }
 
 void GroupTreeCtrl::EnableCheckBox(bool enable)
 {
-    m_pFilter->SetCheckable(enable);
+    d->m_pFilter->SetCheckable(enable);
 }
 
 void GroupTreeCtrl::HideNodeEmap(bool hide)
 {
-    m_pFilter->SetHideEmap(hide);
+    d->m_pFilter->SetHideEmap(hide);
 }
 
 void GroupTreeCtrl::HideNodeChannel(bool hideAll)
 {
-    m_pFilter->SetHideAllChannels(hideAll);
+    d->m_pFilter->SetHideAllChannels(hideAll);
 }
 
 void GroupTreeCtrl::HideNodeChannel(const std::set<int64_t>& channelIds)
 {
-    m_pFilter->HideChannels(ToQSet(channelIds));
+    d->m_pFilter->HideChannels(ToQSet(channelIds));
 }
 
 void GroupTreeCtrl::HideNodeChannel(const QSet<qint64>& channelIds)
 {
-    m_pFilter->HideChannels(channelIds);
+    d->m_pFilter->HideChannels(channelIds);
 }
 
 void GroupTreeCtrl::HideNodeDevice(const std::set<int64_t>& deviceIds)
 {
-    m_pFilter->HideDevices(ToQSet(deviceIds));
+    d->m_pFilter->HideDevices(ToQSet(deviceIds));
 }
 
 void GroupTreeCtrl::HideNodeDevice(const QSet<qint64>& deviceIds)
 {
-    m_pFilter->HideDevices(deviceIds);
+    d->m_pFilter->HideDevices(deviceIds);
 }
 
 void GroupTreeCtrl::AddDeviceBlackList(int deviceType)
 {
-    m_pFilter->AddDeviceBlackList(deviceType);
+    d->m_pFilter->AddDeviceBlackList(deviceType);
 }
 
 void GroupTreeCtrl::AddDeviceWhiteList(int deviceType)
 {
-    m_pFilter->AddDeviceWhiteList(deviceType);
+    d->m_pFilter->AddDeviceWhiteList(deviceType);
 }
 
 void GroupTreeCtrl::AddChannelBlackList(int channelKind)
 {
-    m_pFilter->AddChannelBlackList(channelKind);
+    d->m_pFilter->AddChannelBlackList(channelKind);
 }
 
 void GroupTreeCtrl::AddChannelWhiteList(int channelKind)
 {
-    m_pFilter->AddChannelWhiteList(channelKind);
+    d->m_pFilter->AddChannelWhiteList(channelKind);
 }
 
 void GroupTreeCtrl::DelChannelWhiteList(int channelKind)
 {
-    m_pFilter->DelChannelWhiteList(channelKind);
+    d->m_pFilter->DelChannelWhiteList(channelKind);
 }
 
 void GroupTreeCtrl::ClearChannel()
 {
-    m_pFilter->ClearChannelLists();
+    d->m_pFilter->ClearChannelLists();
 }
 
 QStandardItem* GroupTreeCtrl::GetSelectedItem() const
 {
-    m_pFilter->Refresh();
-    const QModelIndexList selected = m_pView->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? nullptr : ItemOf(selected.first());
+    d->m_pFilter->Refresh();
+    const QModelIndexList selected = d->m_pView->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? nullptr : d->ItemOf(selected.first());
 }
 
 QStandardItem* GroupTreeCtrl::GetItem(const QModelIndex& index) const
 {
-    return ItemOf(index);
+    return d->ItemOf(index);
 }
 
 QList<QStandardItem*> GroupTreeCtrl::GetAllCheckedItem() const
 {
-    return m_pFilter->ItemsInState(nullptr, Qt::Checked);
+    return d->m_pFilter->ItemsInState(nullptr, Qt::Checked);
 }
 
 QList<QStandardItem*> GroupTreeCtrl::GetAllUnCheckedItem() const
 {
-    return m_pFilter->ItemsInState(nullptr, Qt::Unchecked);
+    return d->m_pFilter->ItemsInState(nullptr, Qt::Unchecked);
 }
 
 QList<QStandardItem*> GroupTreeCtrl::GetCheckedItem(const QModelIndex& index) const
 {
-    return GetCheckedItem(ItemOf(index));
+    return GetCheckedItem(d->ItemOf(index));
 }
 
 QList<QStandardItem*> GroupTreeCtrl::GetCheckedItem(QStandardItem* item) const
 {
     if (!item)
         return {};
-    return m_pFilter->ItemsInState(item, Qt::Checked);
+    return d->m_pFilter->ItemsInState(item, Qt::Checked);
 }
 
 QList<QStandardItem*> GroupTreeCtrl::GetUnCheckedItem(const QModelIndex& index) const
 {
-    return GetUnCheckedItem(ItemOf(index));
+    return GetUnCheckedItem(d->ItemOf(index));
 }
 
 QList<QStandardItem*> GroupTreeCtrl::GetUnCheckedItem(QStandardItem* item) const
 {
     if (!item)
         return {};
-    return m_pFilter->ItemsInState(item, Qt::Unchecked);
+    return d->m_pFilter->ItemsInState(item, Qt::Unchecked);
 }
 
 QList<QStandardItem*> GroupTreeCtrl::GetAllVisibleItem() const
 {
-    m_pFilter->Refresh();
-    return m_pFilter->ShownItems(nullptr);
+    d->m_pFilter->Refresh();
+    return d->m_pFilter->ShownItems(nullptr);
 }
 
 QList<QStandardItem*> GroupTreeCtrl::GetVisibleItem(const QModelIndex& index) const
 {
-    return GetVisibleItem(ItemOf(index));
+    return GetVisibleItem(d->ItemOf(index));
 }
 
 QList<QStandardItem*> GroupTreeCtrl::GetVisibleItem(QStandardItem* item) const
 {
     if (!item)
         return {};
-    m_pFilter->Refresh();
-    return m_pFilter->ShownItems(item);
+    d->m_pFilter->Refresh();
+    return d->m_pFilter->ShownItems(item);
 }
 
 Qt::CheckState GroupTreeCtrl::GetCheckState(QStandardItem* item) const
 {
-    return m_pFilter->CheckState(item);
+    return d->m_pFilter->CheckState(item);
 }
 
 void GroupTreeCtrl::CheckItem(QStandardItem* item, bool checked)
 {
-    m_pFilter->CheckSubtree(item, checked);
+    d->m_pFilter->CheckSubtree(item, checked);
 }
 
 void GroupTreeCtrl::CheckItem(const QModelIndex& index, bool checked)
 {
-    m_pFilter->CheckSubtree(ItemOf(index), checked);
+    d->m_pFilter->CheckSubtree(d->ItemOf(index), checked);
 }
 
 void GroupTreeCtrl::UpdateSelectedState(QStandardItem* item, bool checked)
 {
-    m_pFilter->SetOwnState(item, checked);
+    d->m_pFilter->SetOwnState(item, checked);
 }
 
-QStandardItem* GroupTreeCtrl::ItemOf(const QModelIndex& index) const
+QStandardItem* GroupTreeCtrlPrivate::ItemOf(const QModelIndex& index) const
 {
     if (!index.isValid())
         return nullptr;
@@ -273,14 +302,14 @@ QStandardItem* GroupTreeCtrl::ItemOf(const QModelIndex& index) const
     return m_pFilter->ItemFromSource(index);
 }
 
-void GroupTreeCtrl::OnSearchTextChanged(const QString& text)
+void GroupTreeCtrlPrivate::OnSearchTextChanged(const QString& text)
 {
     m_pFilter->SetSearchText(text);
     m_pFilter->Refresh();
-    emit SignalSearchChanged(text);
+    emit q->SignalSearchChanged(text);
 }
 
-void GroupTreeCtrl::OnSelectionChanged()
+void GroupTreeCtrlPrivate::OnSelectionChanged()
 {
     if (m_bFiltering)
         return;
@@ -289,7 +318,7 @@ void GroupTreeCtrl::OnSelectionChanged()
                                     : QPersistentModelIndex(m_pFilter->mapToSource(selected.first()));
 }
 
-void GroupTreeCtrl::OnFiltered()
+void GroupTreeCtrlPrivate::OnFiltered()
 {
     // A view keeps one row selected by moving the selection off a row that goes; the tree
     // instead shows the operator's node selected while it shows, and nothing selected else.
@@ -307,7 +336,7 @@ void GroupTreeCtrl::OnFiltered()
     m_pView->viewport()->update();
 }
 
-void GroupTreeCtrl::OnExpandedChanged(const QModelIndex& index, bool expanded)
+void GroupTreeCtrlPrivate::OnExpandedChanged(const QModelIndex& index, bool expanded)
 {
     if (m_bExpanding)
         return;
@@ -324,7 +353,7 @@ void GroupTreeCtrl::OnExpandedChanged(const QModelIndex& index, bool expanded)
 
 // After filtering, rows that came back have lost their expansion in the view: the operator's
 // expansions are put back, and a search opens the paths to its first matches.
-void GroupTreeCtrl::ApplyExpansion()
+void GroupTreeCtrlPrivate::ApplyExpansion()
 {
     GroupTreeModel* model = m_pFilter->TreeModel();
     if (!model)

@@ -12,7 +12,7 @@ SiteChannelObject::SiteChannelObject(const SiteModel::Channel& channel, bool dev
 
 std::string SiteChannelObject::GetName()
 {
-    return m_channel.name.toLatin1().toStdString();
+    return m_channel.name.toStdString();
 }
 
 bool SiteChannelObject::IsAvailable()

@@ -15,7 +15,7 @@ public:
     SiteChannelObject(const SiteModel::Channel& channel, bool deviceOnline,
                       SiteObjectRef::Tally tally);
 
-    // The name in Latin-1, as the host's callers read it.
+    // The name in UTF-8, like every text the host hands over.
     std::string GetName() override;
     // The channel and its device are both on line.
     bool IsAvailable() override;

@@ -176,7 +176,7 @@ int SiteDeviceManager::GetEmapInfo(int64_t emapId, EmapInfo& info)
     const SiteModel::Emap* emap = m_site.emap(emapId);
     if (!emap)
         return kFailure;
-    info.strName = emap->name.toLatin1().toStdString();
+    info.strName = emap->name.toStdString();
     return 0;
 }
 

@@ -17,8 +17,8 @@ namespace SimHost {
 //
 // Results: 0 is success and -1 a failure (an unknown id, a null record); a failed call leaves
 // the caller's record or list as it was. GetDeviceType answers -1 and GetChannelCount 0 for an
-// unknown device. Texts go out in the encoding their readers use: UTF-8 in ChannelInfo and
-// DeviceInfo; Latin-1 for e-map names and, on the objects, model and channel names. Lists
+// unknown device. Texts go out in UTF-8: in ChannelInfo, DeviceInfo and EmapInfo, and the
+// model and channel names of the objects, so that names in any script arrive whole. Lists
 // follow the site's order: devices as added, a device's channels by kind, then index.
 //
 // Threads: every operation may be called from any thread. The site is guarded by one data

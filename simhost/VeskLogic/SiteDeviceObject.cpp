@@ -50,7 +50,7 @@ VeskLogic::IChannel* SiteDeviceObject<Interface>::GetChannel(int kind, int index
 template <typename Interface>
 std::string SiteDeviceObject<Interface>::GetModelName()
 {
-    return m_device.modelName.toLatin1().toStdString();
+    return m_device.modelName.toStdString();
 }
 
 template <typename Interface>

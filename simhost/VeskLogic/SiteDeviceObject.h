@@ -35,7 +35,7 @@ public:
     int GetChannelCount(int kind) override;
     // A new channel object, or null when the device has no channel of that kind and index.
     VeskLogic::IChannel* GetChannel(int kind, int index) override;
-    // In Latin-1, as the host's callers read it.
+    // In UTF-8, like every text the host hands over.
     std::string GetModelName() override;
     void Release() override;
     bool HasMultiPlay() override;

@@ -1,32 +1,43 @@
 #include "VeskModel/ACSTreeModelExpand.h"
 
+#include <QSet>
+
 namespace VeskModel {
 
-ACSTreeModelExpand::ACSTreeModelExpand() = default;
+class ACSTreeModelExpandPrivate
+{
+public:
+    QSet<QPair<int, qint64>> m_setExpanded;
+};
+
+ACSTreeModelExpand::ACSTreeModelExpand()
+    : d(new ACSTreeModelExpandPrivate)
+{
+}
 
 ACSTreeModelExpand::~ACSTreeModelExpand() = default;
 
 bool ACSTreeModelExpand::IsExpanded(int nodeType, qint64 id) const
 {
-    return m_setExpanded.contains(qMakePair(nodeType, id));
+    return d->m_setExpanded.contains(qMakePair(nodeType, id));
 }
 
 void ACSTreeModelExpand::SetExpanded(int nodeType, qint64 id, bool expanded)
 {
     if (expanded)
-        m_setExpanded.insert(qMakePair(nodeType, id));
+        d->m_setExpanded.insert(qMakePair(nodeType, id));
     else
-        m_setExpanded.remove(qMakePair(nodeType, id));
+        d->m_setExpanded.remove(qMakePair(nodeType, id));
 }
 
 QList<QPair<int, qint64>> ACSTreeModelExpand::GetExpandedNodes() const
 {
-    return m_setExpanded.values();
+    return d->m_setExpanded.values();
 }
 
 void ACSTreeModelExpand::Clear()
 {
-    m_setExpanded.clear();
+    d->m_setExpanded.clear();
 }
 
 } // namespace VeskModel

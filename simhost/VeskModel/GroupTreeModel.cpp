@@ -31,6 +31,34 @@ QSet<int> ExcludedKindsOfMode(int mode)
 
 } // namespace
 
+class GroupTreeModelPrivate
+{
+public:
+    GroupTreeModelPrivate(GroupTreeModel* model, VeskLogic::IDeviceManager* deviceManager, int mode,
+                          const QSet<int>& excludedChannelKinds)
+        : q(model), m_pDeviceManager(deviceManager), m_iMode(mode),
+          m_setExcludedKinds(excludedChannelKinds)
+    {
+    }
+
+    void CollectTopItems(QList<QStandardItem*>& topItems);
+    QStandardItem* CreateDeviceItem(qint64 deviceId);
+    void AppendChannelItems(QStandardItem* deviceItem, qint64 deviceId, int deviceType);
+    QStandardItem* CreateNode(int nodeType, qint64 id, const QString& text);
+    void Forget(QStandardItem* item);
+    bool HoldsChannelKind(int kind) const;
+
+    GroupTreeModel* const q;
+    VeskLogic::IDeviceManager* m_pDeviceManager;
+    VeskLogic::IAlarmManager* m_pAlarmManager = nullptr;
+    ACSTreeModelExpand* m_pExpand = nullptr;
+    const int m_iMode;
+    const QSet<int> m_setExcludedKinds;
+    QObject* m_pUpdateRelay = nullptr;  // the observer of the device manager, with bAutoUpdate
+    // Nodes by type (index = node type) and id.
+    QHash<qint64, QStandardItem*> m_hashNodes[GroupTreeModel::NodeEmap + 1];
+};
+
 GroupTreeModel::GroupTreeModel(VeskLogic::IDeviceManager* deviceManager, int mode,
                                QObject* parent, bool bAutoUpdate)
     : GroupTreeModel(deviceManager, mode, parent, bAutoUpdate, ExcludedKindsOfMode(mode))
@@ -41,42 +69,60 @@ GroupTreeModel::GroupTreeModel(VeskLogic::IDeviceManager* deviceManager, int mod
                                QObject* parent, bool bAutoUpdate,
                                const QSet<int>& excludedChannelKinds)
     : QStandardItemModel(parent),
-      m_pDeviceManager(deviceManager),
-      m_iMode(mode),
-      m_setExcludedKinds(excludedChannelKinds)
+      d(new GroupTreeModelPrivate(this, deviceManager, mode, excludedChannelKinds))
 {
-    Build();
-    if (bAutoUpdate && m_pDeviceManager) {
-        auto* relay = new DeviceUpdateRelay(m_pDeviceManager, this);
+    Reload();
+    if (bAutoUpdate && d->m_pDeviceManager) {
+        auto* relay = new DeviceUpdateRelay(d->m_pDeviceManager, this);
         connect(relay, &DeviceUpdateRelay::SignalDeviceRemoved, this,
                 &GroupTreeModel::RemoveDevice);
         connect(relay, &DeviceUpdateRelay::SignalDeviceUpdated, this,
                 &GroupTreeModel::ReloadDevice);
-        m_pUpdateRelay = relay;
+        d->m_pUpdateRelay = relay;
     }
 }
 
 GroupTreeModel::~GroupTreeModel()
 {
     // First of all, so that no host thread calls in while the model is taken apart.
-    delete m_pUpdateRelay;
+    delete d->m_pUpdateRelay;
 }
 
 void GroupTreeModel::SetExpandInterface(ACSTreeModelExpand* expand)
 {
-    m_pExpand = expand;
+    d->m_pExpand = expand;
 }
 
 void GroupTreeModel::SetAlarmManager(VeskLogic::IAlarmManager* alarmManager)
 {
-    m_pAlarmManager = alarmManager;
+    d->m_pAlarmManager = alarmManager;
+}
+
+ACSTreeModelExpand* GroupTreeModel::GetExpandInterface() const
+{
+    return d->m_pExpand;
+}
+
+VeskLogic::IAlarmManager* GroupTreeModel::GetAlarmManager() const
+{
+    return d->m_pAlarmManager;
+}
+
+VeskLogic::IDeviceManager* GroupTreeModel::GetDeviceManager() const
+{
+    return d->m_pDeviceManager;
+}
+
+int GroupTreeModel::GetMode() const
+{
+    return d->m_iMode;
 }
 
 QStandardItem* GroupTreeModel::GetItem(int nodeType, qint64 id) const
 {
     if (nodeType < NodeGroup || nodeType > NodeEmap)
         return nullptr;
-    return m_hashNodes[nodeType].value(id);
+    return d->m_hashNodes[nodeType].value(id);
 }
 
 bool GroupTreeModel::ParserMimeData(const QByteArray& data, tagMimeData& node)
@@ -105,33 +151,51 @@ QByteArray GroupTreeModel::CreateMimeData(const QList<tagMimeData>& nodes)
 
 void GroupTreeModel::Reload()
 {
-    Build();
+    for (QHash<qint64, QStandardItem*>& nodes : d->m_hashNodes)
+        nodes.clear();
+    // Subtrees are put together outside the model.
+    QList<QStandardItem*> topItems;
+    if (d->m_pDeviceManager)
+        d->CollectTopItems(topItems);
+
+    // Then one reset instead of a signal per top-level node, which would make every attached
+    // view and proxy work the tree again for each. Items enter one by one because only the
+    // one-row insertion hands the model on to the grandchildren of an item.
+    beginResetModel();
+    {
+        const QSignalBlocker blocker(this);
+        removeRows(0, rowCount());
+        setColumnCount(1);
+        for (QStandardItem* item : qAsConst(topItems))
+            appendRow(item);
+    }
+    endResetModel();
 }
 
 void GroupTreeModel::ReloadDevice(qint64 deviceId)
 {
     DeviceInfo info;
-    if (!m_pDeviceManager || m_pDeviceManager->GetDeviceInfo(deviceId, info) != 0) {
+    if (!d->m_pDeviceManager || d->m_pDeviceManager->GetDeviceInfo(deviceId, info) != 0) {
         RemoveDevice(deviceId);
         return;
     }
     if (QStandardItem* item = GetItem(NodeDevice, deviceId)) {
         // In place, so that the device node keeps its place, ticks and expansion.
         for (int row = 0; row < item->rowCount(); ++row)
-            Forget(item->child(row));
+            d->Forget(item->child(row));
         item->removeRows(0, item->rowCount());
-        const int deviceType = m_pDeviceManager->GetDeviceType(deviceId);
+        const int deviceType = d->m_pDeviceManager->GetDeviceType(deviceId);
         item->setText(QString::fromStdString(info.strName));
         item->setData(deviceType, RoleDeviceType);
         item->setIcon(TreeNodeIcons::Device(deviceType));
-        AppendChannelItems(item, deviceId, deviceType);
+        d->AppendChannelItems(item, deviceId, deviceType);
         return;
     }
-    QStandardItem* item = CreateDeviceItem(deviceId);
+    QStandardItem* item = d->CreateDeviceItem(deviceId);
     if (!item)
         return;
     QStandardItem* parentItem = nullptr;
-    if (auto* siteManager = dynamic_cast<SimHost::SiteDeviceManager*>(m_pDeviceManager)) {
+    if (auto* siteManager = dynamic_cast<SimHost::SiteDeviceManager*>(d->m_pDeviceManager)) {
         const SimHost::SiteModel site = siteManager->Site();
         if (const SimHost::SiteModel::Device* device = site.device(deviceId))
             parentItem = GetItem(NodeGroup, device->groupId);
@@ -154,7 +218,7 @@ void GroupTreeModel::RemoveDevice(qint64 deviceId)
     QStandardItem* item = GetItem(NodeDevice, deviceId);
     if (!item)
         return;
-    Forget(item);
+    d->Forget(item);
     QStandardItem* parentItem = item->parent() ? item->parent() : invisibleRootItem();
     parentItem->removeRow(item->row());
 }
@@ -203,30 +267,7 @@ Qt::DropActions GroupTreeModel::supportedDropActions() const
     return Qt::IgnoreAction;
 }
 
-void GroupTreeModel::Build()
-{
-    for (QHash<qint64, QStandardItem*>& nodes : m_hashNodes)
-        nodes.clear();
-    // Subtrees are put together outside the model.
-    QList<QStandardItem*> topItems;
-    if (m_pDeviceManager)
-        CollectTopItems(topItems);
-
-    // Then one reset instead of a signal per top-level node, which would make every attached
-    // view and proxy work the tree again for each. Items enter one by one because only the
-    // one-row insertion hands the model on to the grandchildren of an item.
-    beginResetModel();
-    {
-        const QSignalBlocker blocker(this);
-        removeRows(0, rowCount());
-        setColumnCount(1);
-        for (QStandardItem* item : qAsConst(topItems))
-            appendRow(item);
-    }
-    endResetModel();
-}
-
-void GroupTreeModel::CollectTopItems(QList<QStandardItem*>& topItems)
+void GroupTreeModelPrivate::CollectTopItems(QList<QStandardItem*>& topItems)
 {
     // The groups and the placing of devices and e-maps are the stand-in host's site, which
     // the device manager's interface does not offer.
@@ -237,7 +278,9 @@ void GroupTreeModel::CollectTopItems(QList<QStandardItem*>& topItems)
     const bool hasSite = siteManager != nullptr;
 
     auto place = [&](QStandardItem* item, qint64 groupId) {
-        if (QStandardItem* groupItem = groupId ? GetItem(NodeGroup, groupId) : nullptr)
+        QStandardItem* groupItem =
+            groupId ? q->GetItem(GroupTreeModel::NodeGroup, groupId) : nullptr;
+        if (groupItem)
             groupItem->appendRow(item);
         else
             topItems.append(item);
@@ -246,7 +289,7 @@ void GroupTreeModel::CollectTopItems(QList<QStandardItem*>& topItems)
     // Parents come before their children in the site's list.
     for (qint64 groupId : site.groupIds()) {
         const SimHost::SiteModel::Group* group = site.group(groupId);
-        QStandardItem* item = CreateNode(NodeGroup, groupId, group->name);
+        QStandardItem* item = CreateNode(GroupTreeModel::NodeGroup, groupId, group->name);
         item->setIcon(TreeNodeIcons::Group());
         place(item, group->parentId);
     }
@@ -265,28 +308,29 @@ void GroupTreeModel::CollectTopItems(QList<QStandardItem*>& topItems)
         EmapInfo info;
         if (m_pDeviceManager->GetEmapInfo(emapId, info) != 0)
             continue;
-        QStandardItem* item = CreateNode(NodeEmap, emapId, QString::fromLatin1(info.strName.c_str()));
+        QStandardItem* item = CreateNode(GroupTreeModel::NodeEmap, emapId,
+                                         QString::fromStdString(info.strName));
         item->setIcon(TreeNodeIcons::Emap());
         place(item, site.emap(emapId)->groupId);
     }
 }
 
-QStandardItem* GroupTreeModel::CreateDeviceItem(qint64 deviceId)
+QStandardItem* GroupTreeModelPrivate::CreateDeviceItem(qint64 deviceId)
 {
     DeviceInfo info;
     if (m_pDeviceManager->GetDeviceInfo(deviceId, info) != 0)
         return nullptr;
     const int deviceType = m_pDeviceManager->GetDeviceType(deviceId);
     QStandardItem* item =
-        CreateNode(NodeDevice, deviceId, QString::fromStdString(info.strName));
-    item->setData(deviceType, RoleDeviceType);
+        CreateNode(GroupTreeModel::NodeDevice, deviceId, QString::fromStdString(info.strName));
+    item->setData(deviceType, GroupTreeModel::RoleDeviceType);
     item->setIcon(TreeNodeIcons::Device(deviceType));
     AppendChannelItems(item, deviceId, deviceType);
     return item;
 }
 
-void GroupTreeModel::AppendChannelItems(QStandardItem* deviceItem, qint64 deviceId,
-                                        int deviceType)
+void GroupTreeModelPrivate::AppendChannelItems(QStandardItem* deviceItem, qint64 deviceId,
+                                               int deviceType)
 {
     std::vector<int64_t> channelIds;
     if (m_pDeviceManager->GetChannelIds(deviceId, channelIds) != 0)
@@ -299,11 +343,11 @@ void GroupTreeModel::AppendChannelItems(QStandardItem* deviceItem, qint64 device
             continue;
         const QString name =
             QString::fromUtf8(info.szName, int(qstrnlen(info.szName, sizeof(info.szName))));
-        QStandardItem* item = CreateNode(NodeChannel, channelId, name);
-        item->setData(info.iKind, RoleChannelKind);
-        item->setData(deviceType, RoleDeviceType);
+        QStandardItem* item = CreateNode(GroupTreeModel::NodeChannel, channelId, name);
+        item->setData(info.iKind, GroupTreeModel::RoleChannelKind);
+        item->setData(deviceType, GroupTreeModel::RoleDeviceType);
         if (info.iKind == kDoorKind)
-            item->setData(deviceType, RoleDoorDeviceType);
+            item->setData(deviceType, GroupTreeModel::RoleDoorDeviceType);
         item->setIcon(TreeNodeIcons::Channel(info.iKind));
         rows.append(item);
     }
@@ -311,28 +355,29 @@ void GroupTreeModel::AppendChannelItems(QStandardItem* deviceItem, qint64 device
         deviceItem->appendRows(rows);
 }
 
-QStandardItem* GroupTreeModel::CreateNode(int nodeType, qint64 id, const QString& text)
+QStandardItem* GroupTreeModelPrivate::CreateNode(int nodeType, qint64 id, const QString& text)
 {
     auto* item = new QStandardItem(text);
-    item->setData(id, RoleNodeId);
-    item->setData(nodeType, RoleNodeType);
+    item->setData(id, GroupTreeModel::RoleNodeId);
+    item->setData(nodeType, GroupTreeModel::RoleNodeType);
     m_hashNodes[nodeType].insert(id, item);
     return item;
 }
 
-void GroupTreeModel::Forget(QStandardItem* item)
+void GroupTreeModelPrivate::Forget(QStandardItem* item)
 {
-    const int nodeType = item->data(RoleNodeType).toInt();
-    if (nodeType >= NodeGroup && nodeType <= NodeEmap) {
-        auto found = m_hashNodes[nodeType].find(item->data(RoleNodeId).toLongLong());
-        if (found != m_hashNodes[nodeType].end() && found.value() == item)
-            m_hashNodes[nodeType].erase(found);
+    const int nodeType = item->data(GroupTreeModel::RoleNodeType).toInt();
+    if (nodeType >= GroupTreeModel::NodeGroup && nodeType <= GroupTreeModel::NodeEmap) {
+        QHash<qint64, QStandardItem*>& nodes = m_hashNodes[nodeType];
+        auto found = nodes.find(item->data(GroupTreeModel::RoleNodeId).toLongLong());
+        if (found != nodes.end() && found.value() == item)
+            nodes.erase(found);
     }
     for (int row = 0; row < item->rowCount(); ++row)
         Forget(item->child(row));
 }
 
-bool GroupTreeModel::HoldsChannelKind(int kind) const
+bool GroupTreeModelPrivate::HoldsChannelKind(int kind) const
 {
     return !m_setExcludedKinds.contains(kind);
 }

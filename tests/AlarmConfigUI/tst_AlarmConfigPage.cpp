@@ -7,6 +7,7 @@
 #include "AlarmConfigUI/ResourceLookup.h"
 #include "simhost/KvGUI/SkinSettings.h"
 #include "NamedResource.h"
+#include "ScopedTranslation.h"
 #include "PluginAPI/IObelManager.h"
 #include "SystemCommon/VideoWndDefaults.h"
 
@@ -59,6 +60,7 @@ private slots:
     void buildingThePageFillsTheRegistryFromTheHub();
     void registryIsEmptiedWhenTheHubIsGone();
     void pageAnswersItsTextsAndPaths();
+    void pageTextsFollowTheHostsLanguage();
     void menuIconWithoutSkinImagesIsEmpty();
     void menuIconTakesThreeSkinImages();
     void factoryMakesOnePageAndDeletesIt();
@@ -161,6 +163,20 @@ void tst_AlarmConfigPage::pageAnswersItsTextsAndPaths()
     QCOMPARE(page.qt_metacast("AlarmConfigUI::CAlarmConfigWidget"), static_cast<void*>(&page));
     QCOMPARE(page.qt_metacast("KvPluginAPI::IAbstractWidget"),
              static_cast<void*>(static_cast<KvPluginAPI::IAbstractWidget*>(&page)));
+}
+
+// With the host's Chinese catalogue of the plug-in installed, as the host does for "zh_cn".
+void tst_AlarmConfigPage::pageTextsFollowTheHostsLanguage()
+{
+    const TestSupport::ScopedTranslation chinese(QStringLiteral("AlarmConfigUI_zh_CN"));
+    QVERIFY2(chinese.IsLoaded(), qPrintable(chinese.File()));
+    CAlarmConfigWidget page(&m_resources, nullptr);
+
+    QCOMPARE(page.GetTitle(), QStringLiteral("事件配置"));
+    QCOMPARE(page.GetMenuText(), page.GetTitle());
+    QCOMPARE(page.GetDescription(), QStringLiteral("事件配置详情"));
+    // A name the host looks the tab up by, never translated.
+    QCOMPARE(page.GetTabName(), QStringLiteral("AlarmConfigTabName"));
 }
 
 void tst_AlarmConfigPage::menuIconWithoutSkinImagesIsEmpty()

@@ -13,6 +13,8 @@ class tst_DemoHost : public QObject
 
 private slots:
     void rendersTheWindowWithThePage();
+    void loadsTheCataloguesOfItsLanguage_data();
+    void loadsTheCataloguesOfItsLanguage();
     void refusesABrokenSite();
     void generatesALargeSite();
 
@@ -50,6 +52,43 @@ void tst_DemoHost::rendersTheWindowWithThePage()
     QVERIFY(image.width() >= 800 && image.height() >= 600);
     // The store was created as the host's own file.
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("schemes.sqlite"))));
+}
+
+void tst_DemoHost::loadsTheCataloguesOfItsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("complete");
+
+    const QString built = QStringLiteral(TRANSLATIONS_DIR "/");
+    // The host's kit, its own windows and the plug-in's page, the last under the plug-in's name.
+    QTest::newRow("Chinese")
+        << "zh_cn"
+        << QStringList{"Language zh_cn: ", built + "simhost_zh_CN.qm", built + "AlarmConfigDemo_zh_CN.qm",
+                       built + "AlarmConfigUI_zh_CN.qm"}
+        << true;
+    // A language without catalogues is named, and the client still starts, in English.
+    QTest::newRow("no catalogues")
+        << "xx_yy" << QStringList{"Language xx_yy: " + built + "AlarmConfigUI_xx_YY.qm not found"} << false;
+}
+
+void tst_DemoHost::loadsTheCataloguesOfItsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, complete);
+
+    QTemporaryDir dir;
+    const QString shot = dir.filePath(QStringLiteral("demo.png"));
+    QString output;
+    QCOMPARE(RunDemo({QStringLiteral("--store"), dir.filePath(QStringLiteral("schemes.sqlite")),
+                      QStringLiteral("--language"), language, QStringLiteral("--screenshot"), shot},
+                     output),
+             0);
+    for (const QString& text : qAsConst(expected))
+        QVERIFY2(output.contains(text), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("not found")) != complete, qPrintable(output));
+    QVERIFY(QFile::exists(shot));
 }
 
 void tst_DemoHost::refusesABrokenSite()

@@ -5,6 +5,7 @@
 
 #include "DayDrawing.h"
 #include "OffscreenNotices.h"
+#include "ScopedTranslation.h"
 
 #include "KvGUI/KvMessageNotify.h"
 #include "KvGUI/KvSingleton.h"
@@ -216,26 +217,39 @@ void tst_AlarmDayDetailEditor::checkAllFollowsAndDrivesDays()
 void tst_AlarmDayDetailEditor::captionsByLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("checkAll");
+    QTest::addColumn<QString>("sunday");
 
-    QTest::newRow("English") << "en" << " ";
-    QTest::newRow("Chinese") << "zh_cn" << "";
-    QTest::newRow("code compared case-sensitively") << "ZH_CN" << " ";
+    QTest::newRow("English") << "en" << "" << "Period %1" << "Check All" << "SUN";
+    // The number follows the word directly.
+    QTest::newRow("Chinese") << "zh_cn" << "AlarmConfigUI_zh_CN" << "时段%1" << "全选" << "周日";
 }
 
 void tst_AlarmDayDetailEditor::captionsByLanguage()
 {
     QFETCH(QString, language);
-    QFETCH(QString, separator);
+    QFETCH(QString, catalogue);
+    QFETCH(QString, caption);
+    QFETCH(QString, checkAll);
+    QFETCH(QString, sunday);
 
     SimHost::HostRuntime::Instance().Settings().SetLanguageCode(language);
+    std::unique_ptr<TestSupport::ScopedTranslation> translation;
+    if (!catalogue.isEmpty()) {
+        translation = std::make_unique<TestSupport::ScopedTranslation>(catalogue);
+        QVERIFY2(translation->IsLoaded(), qPrintable(translation->File()));
+    }
     QAlarmDayDetailEditor dialog;
 
     for (int n = 1; n <= 6; ++n) {
-        const auto* caption = dialog.findChild<QLabel*>(QStringLiteral("label_%1").arg(n));
-        QVERIFY(caption);
-        QCOMPARE(caption->text(), QStringLiteral("Period%1%2").arg(separator).arg(n));
+        const auto* label = dialog.findChild<QLabel*>(QStringLiteral("label_%1").arg(n));
+        QVERIFY(label);
+        QCOMPARE(label->text(), caption.arg(n));
     }
+    QCOMPARE(Box(&dialog, "chkAll")->text(), checkAll);
+    QCOMPARE(Box(&dialog, "chkSunday")->text(), sunday);
 }
 
 void tst_AlarmDayDetailEditor::okAndCancel_data()

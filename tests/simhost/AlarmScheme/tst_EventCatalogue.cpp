@@ -8,6 +8,7 @@
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 #include "simhost/AlarmScheme/SchemeStoreInstance.h"
 #include "Common/QCommon.h"
+#include "ScopedTranslation.h"
 
 #include <QFile>
 #include <QSet>
@@ -83,6 +84,7 @@ private slots:
     void partListLiesInItsWholeList_data();
     void partListLiesInItsWholeList();
     void doorOpeningEventAndItsCopies();
+    void everyEventHasItsOwnName_data();
     void everyEventHasItsOwnName();
 
     void names_data();
@@ -204,8 +206,24 @@ void tst_EventCatalogue::doorOpeningEventAndItsCopies()
 }
 
 // The event lists merge rows of equal text, so two events with one name would share a row.
+void tst_EventCatalogue::everyEventHasItsOwnName_data()
+{
+    QTest::addColumn<QString>("catalogue");
+
+    QTest::newRow("English") << "";
+    QTest::newRow("Chinese") << "simhost_zh_CN";
+}
+
+// In every language: the event lists merge rows of equal text.
 void tst_EventCatalogue::everyEventHasItsOwnName()
 {
+    QFETCH(QString, catalogue);
+    std::unique_ptr<TestSupport::ScopedTranslation> translation;
+    if (!catalogue.isEmpty()) {
+        translation = std::make_unique<TestSupport::ScopedTranslation>(catalogue);
+        QVERIFY2(translation->IsLoaded(), qPrintable(translation->File()));
+    }
+
     QHash<QString, int> owner;
     for (int type : EventCatalogue::KnownTypes()) {
         const QString name = AlarmSchemeCommon::GetAlarmNameByType(type, true, 0);

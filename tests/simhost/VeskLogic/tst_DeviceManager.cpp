@@ -95,7 +95,7 @@ SiteModel FixtureSite()
     Require(site.addChannel(Channel(61, 6, kVideo, 0, QStringLiteral("Spare"))));
 
     Require(site.addEmap({1, QStringLiteral("Ground floor plan"), 0}));
-    Require(site.addEmap({2, QStringLiteral("\u00DCbersicht"), 0}));
+    Require(site.addEmap({2, QStringLiteral("\u00DCbersicht \u603B\u56FE"), 0}));
 
     SiteModel::Settings settings;
     settings.language = QStringLiteral("de");
@@ -448,9 +448,9 @@ void tst_DeviceManager::emapInfo()
     EmapInfo info;
     QCOMPARE(m_manager->GetEmapInfo(1, info), 0);
     QCOMPARE(QString::fromStdString(info.strName), QStringLiteral("Ground floor plan"));
-    // Callers read the name as Latin-1.
+    // The name comes as UTF-8, whatever its script.
     QCOMPARE(m_manager->GetEmapInfo(2, info), 0);
-    QCOMPARE(QString::fromLatin1(info.strName.c_str()), QStringLiteral("\u00DCbersicht"));
+    QCOMPARE(QString::fromStdString(info.strName), QStringLiteral("\u00DCbersicht \u603B\u56FE"));
 }
 
 void tst_DeviceManager::unknownIdsFailAndLeaveRecords()
@@ -546,7 +546,7 @@ void tst_DeviceManager::deviceObjects()
     QVERIFY(device);
     const int gotType = device->GetType();
     const bool gotAvailable = device->IsAvailable();
-    const QString gotModel = QString::fromLatin1(device->GetModelName().c_str());
+    const QString gotModel = QString::fromStdString(device->GetModelName());
     const bool gotMultiPlay = device->HasMultiPlay();
     auto* vto = dynamic_cast<IDeviceVTO*>(device);
     const int gotVtoKind = vto ? vto->GetVtoKind() : -1;
@@ -602,7 +602,7 @@ void tst_DeviceManager::channelObjects()
     QCOMPARE(channel != nullptr, exists);
     if (!channel)
         return;
-    const QString gotName = QString::fromLatin1(channel->GetName().c_str());
+    const QString gotName = QString::fromStdString(channel->GetName());
     const bool gotAvailable = channel->IsAvailable();
     channel->Release();
     QCOMPARE(gotName, name);

@@ -1,0 +1,177 @@
+#include "AlarmConfig/LinkEditors/QAlarmVideoView.h"
+
+#include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
+#include "AlarmConfig/LinkEditors/QAlarmVideoViewDelegate.h"
+#include "KvGUI/KvMessageNotify.h"
+#include "KvGUI/KvSwitchButton.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace AlarmConfigUI {
+
+namespace {
+
+struct QAlarmVideoViewTr
+{
+    Q_DECLARE_TR_FUNCTIONS(QAlarmVideoView)
+};
+
+constexpr int kSwitchWidth = 36;
+constexpr int kDelButtonSide = 18;
+
+// A row widget centred in its cell.
+QWidget* Centred(QWidget* child, const QMargins& margins)
+{
+    auto* cell = new QWidget;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(margins);
+    layout->addStretch();
+    child->setParent(cell);
+    layout->addWidget(child);
+    layout->addStretch();
+    return cell;
+}
+
+} // namespace
+
+QAlarmVideoView::QAlarmVideoView(QWidget* parent)
+    : KvGUI::KvTableView(parent)
+{
+    setItemDelegate(new QAlarmVideoViewDelegate(this));
+}
+
+QAlarmVideoView::~QAlarmVideoView() = default;
+
+void QAlarmVideoView::setModel(QAbstractItemModel* model)
+{
+    // Only our own connection: the base class handles its own, and keeps them when the model
+    // set is the one already shown.
+    if (auto* old = qobject_cast<QAlarmVideoModel*>(this->model()))
+        disconnect(old, &QAlarmVideoModel::SignalRowCountChanged, this, &QAlarmVideoView::OnModelRowCountChanged);
+    KvGUI::KvTableView::setModel(model);
+    if (auto* videoModel = qobject_cast<QAlarmVideoModel*>(model))
+        connect(videoModel, &QAlarmVideoModel::SignalRowCountChanged, this,
+                &QAlarmVideoView::OnModelRowCountChanged);
+    BuildRowWidgets(model ? model->rowCount() : 0);
+}
+
+void QAlarmVideoView::OnModelRowCountChanged(int iRowCount)
+{
+    BuildRowWidgets(iRowCount);
+}
+
+// Makes the switches and the delete button of every row that lacks them; a model reset takes
+// them all away, so the rows then get new ones with the model's values.
+void QAlarmVideoView::BuildRowWidgets(int iRowCount)
+{
+    QAbstractItemModel* model = this->model();
+    if (!model || iRowCount < 1)
+        return;
+    const struct
+    {
+        int column;
+        const char* name;
+    } switches[] = {
+        {QAlarmVideoModel::ColAutoOpen, "btnVideo"},
+        {QAlarmVideoModel::ColRecord, "btnRecord"},
+    };
+    for (int row = 0; row < iRowCount; ++row) {
+        for (const auto& entry : switches) {
+            const QModelIndex index = model->index(row, entry.column);
+            if (!index.isValid() || indexWidget(index))
+                continue;
+            auto* button = new KvGUI::KvSwitchButton;
+            button->setObjectName(QLatin1String(entry.name));
+            button->setFixedWidth(kSwitchWidth);
+            button->setToggleNoSignal(index.data(Qt::UserRole).toBool());
+            if (entry.column == QAlarmVideoModel::ColRecord) {
+                const int stream = model->index(row, QAlarmVideoModel::ColStream).data(Qt::UserRole).toInt();
+                button->setEnabled(stream != QAlarmVideoModel::StreamEmap
+                                   && stream != QAlarmVideoModel::StreamMultiPlay);
+            }
+            connect(button, &KvGUI::KvSwitchButton::toggled, this, &QAlarmVideoView::OnBtnClicked);
+            setIndexWidget(index, Centred(button, QMargins(0, 7, 0, 0)));
+        }
+        const QModelIndex delIndex = model->index(row, QAlarmVideoModel::ColOperation);
+        if (!delIndex.isValid() || indexWidget(delIndex))
+            continue;
+        auto* del = new QPushButton;
+        del->setObjectName(QStringLiteral("btnDel"));
+        del->setFixedSize(kDelButtonSide, kDelButtonSide);
+        del->setFocusPolicy(Qt::NoFocus);
+        connect(del, &QPushButton::clicked, this, &QAlarmVideoView::OnBtnClicked);
+        setIndexWidget(delIndex, Centred(del, QMargins()));
+    }
+}
+
+void QAlarmVideoView::OnBtnClicked()
+{
+    auto* sender = qobject_cast<QWidget*>(this->sender());
+    QAbstractItemModel* model = this->model();
+    if (!sender || !sender->parentWidget() || !model)
+        return;
+    const QWidget* cell = sender->parentWidget();
+
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column : {QAlarmVideoModel::ColOperation, QAlarmVideoModel::ColAutoOpen,
+                           QAlarmVideoModel::ColRecord}) {
+            if (indexWidget(model->index(row, column)) != cell)
+                continue;
+            if (column == QAlarmVideoModel::ColOperation) {
+                emit SignalDelBtnClicked(row);
+                return;
+            }
+            auto* button = qobject_cast<KvGUI::KvSwitchButton*>(sender);
+            if (!button)
+                return;
+            const int other = column == QAlarmVideoModel::ColAutoOpen ? QAlarmVideoModel::ColRecord
+                                                                       : QAlarmVideoModel::ColAutoOpen;
+            const bool on = button->isToggled();
+            if (!on && !model->index(row, other).data(Qt::UserRole).toBool()) {
+                KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(
+                    QAlarmVideoViewTr::tr("Video and record can not be both shutdown."));
+                // Put back silently: a signal would bring us here again as if the operator had
+                // turned the switch on, and a "Record" switch would then report a recording.
+                button->setToggleNoSignal(true);
+                return;
+            }
+            model->setData(model->index(row, column), on, Qt::EditRole);
+            if (column == QAlarmVideoModel::ColRecord && on)
+                emit SignalSaveRecord(model->index(row, QAlarmVideoModel::ColWindow).data().toInt() - 1);
+            return;
+        }
+    }
+}
+
+void QAlarmVideoView::mousePressEvent(QMouseEvent* event)
+{
+    KvGUI::KvTableView::mousePressEvent(event);
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid())
+        return;
+    if (index.flags() & Qt::ItemIsEditable)
+        edit(index, QAbstractItemView::AllEditTriggers, nullptr);
+    emit SignalClicked(index);
+}
+
+void QAlarmVideoView::mouseMoveEvent(QMouseEvent* event)
+{
+    KvGUI::KvTableView::mouseMoveEvent(event);
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid())
+        emit SignalClicked(index);
+}
+
+void QAlarmVideoView::resizeEvent(QResizeEvent* event)
+{
+    KvGUI::KvTableView::resizeEvent(event);
+    QAbstractItemModel* model = this->model();
+    if (model && header() && model->columnCount() > 0)
+        setColumnWidth(model->columnCount() - 1, header()->defaultSectionSize());
+}
+
+} // namespace AlarmConfigUI

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "KvGUI/KvTableView.h"
+
+#include <QModelIndex>
+
+namespace AlarmConfigUI {
+
+// The video linkage table: the kit's table over a QAlarmVideoModel, with an "Auto Open Video"
+// and a "Record" switch and a delete button in every row. A row may not have both switches
+// off. Editable cells open their editor on the first click.
+class QAlarmVideoView : public KvGUI::KvTableView
+{
+    Q_OBJECT
+
+public:
+    explicit QAlarmVideoView(QWidget* parent = nullptr);
+    ~QAlarmVideoView() override;
+
+    void setModel(QAbstractItemModel* model) override;
+
+signals:
+    void SignalDelBtnClicked(int row);
+    void SignalClicked(const QModelIndex& index);
+    // A row's "Record" switch was turned on; iWndId is the row's 0-based window index.
+    void SignalSaveRecord(int iWndId);
+
+public slots:
+    void OnModelRowCountChanged(int iRowCount);
+    void OnBtnClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildRowWidgets(int iRowCount);
+};
+
+} // namespace AlarmConfigUI

@@ -1,0 +1,306 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>AlarmConfigUI::CAlarmConfigWidget</name>
+    <message>
+        <source>alarm cfg details</source>
+        <translation>事件配置详情</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigUI::QAlarmSchemeEditor</name>
+    <message>
+        <source>Opening picture enable will increase traffic consumption.</source>
+        <translation>开启图片将增加流量消耗。</translation>
+    </message>
+    <message>
+        <source>IVS Alarm</source>
+        <translation>智能报警</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmDayDetailEditor</name>
+    <message>
+        <source>Check All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>时段%1</translation>
+    </message>
+    <message>
+        <source>At %1 row, the end time is earlier than the start time.</source>
+        <translation>第%1行的结束时间早于开始时间。</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmDayEditor</name>
+    <message>
+        <source>6 regions at most.</source>
+        <translation>最多设置6个时间段。</translation>
+    </message>
+    <message>
+        <source>Defence Time</source>
+        <translation>布防时间</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmDefenceTimeEditor</name>
+    <message>
+        <source>Week Plan</source>
+        <translation>周计划</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmListItem</name>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Alarm name cannot be empty.</source>
+        <translation>报警名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Alarm name cannot contain any of these characters: %1</source>
+        <translation>报警名称不能包含以下字符：%1</translation>
+    </message>
+    <message>
+        <source>Alarm name already exists.</source>
+        <translation>报警名称已存在。</translation>
+    </message>
+    <message>
+        <source>Modify Failed!</source>
+        <translation>修改失败！</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmOutEditor</name>
+    <message>
+        <source>Auto Open:</source>
+        <translation>自动开启：</translation>
+    </message>
+    <message>
+        <source>Last Time:</source>
+        <translation>持续时间：</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Alarm output %1 of %2 is not available and cannot be linked.</source>
+        <extracomment>%1 the alarm output&apos;s name, %2 the name of its device</extracomment>
+        <translation>%2 的报警输出 %1 不可用，无法联动。</translation>
+    </message>
+    <message>
+        <source>%1 alarm outputs are not available and cannot be linked.</source>
+        <extracomment>%1 a number of alarm outputs, 2 or more</extracomment>
+        <translation>%1 个报警输出不可用，无法联动。</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmSchemeEditor</name>
+    <message>
+        <source>Channel Event</source>
+        <translation>通道事件</translation>
+    </message>
+    <message>
+        <source>Alarm Host Event</source>
+        <translation>报警主机事件</translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <source>Device Event</source>
+        <translation>设备事件</translation>
+    </message>
+    <message>
+        <source>Alarm Event</source>
+        <translation>报警事件</translation>
+    </message>
+    <message>
+        <source>Abnormal Event</source>
+        <translation>异常事件</translation>
+    </message>
+    <message>
+        <source>Normal Event</source>
+        <translation>正常事件</translation>
+    </message>
+    <message>
+        <source>Attach IVS Pictures</source>
+        <translation>附带智能图片</translation>
+    </message>
+    <message>
+        <source>Defence Time</source>
+        <translation>布防时间</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmVideoModel</name>
+    <message>
+        <source>Emap</source>
+        <translation>电子地图</translation>
+    </message>
+    <message>
+        <source>Multiplay Stream</source>
+        <translation>多画面码流</translation>
+    </message>
+    <message>
+        <source>Emap is not valid!</source>
+        <translation>电子地图无效！</translation>
+    </message>
+    <message>
+        <source>CameraId is not valid!</source>
+        <translation>通道编号无效！</translation>
+    </message>
+    <message>
+        <source>Device is not valid!</source>
+        <translation>设备无效！</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Window ID</source>
+        <translation>窗口号</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Auto Open Video</source>
+        <translation>自动打开视频</translation>
+    </message>
+    <message>
+        <source>Last Time</source>
+        <translation>持续时间</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmVideoView</name>
+    <message>
+        <source>Video and record can not be both shutdown.</source>
+        <translation>视频和录像不能同时关闭。</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmVideoViewDelegate</name>
+    <message>
+        <source>During time should be among %1 and %2 seconds.</source>
+        <translation>持续时间应在%1到%2秒之间。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Event Config</source>
+        <translation>事件配置</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Assist Stream1</source>
+        <translation>辅码流1</translation>
+    </message>
+    <message>
+        <source>Assist Stream2</source>
+        <translation>辅码流2</translation>
+    </message>
+    <message>
+        <source>Unknow Stream</source>
+        <translation>未知码流</translation>
+    </message>
+    <message>
+        <source>DefenceArea</source>
+        <translation>防区</translation>
+    </message>
+</context>
+</TS>
