@@ -202,6 +202,10 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
 </context>
 <context>
     <name>QAlarmVideoModel</name>

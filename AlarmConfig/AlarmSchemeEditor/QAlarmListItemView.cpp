@@ -134,6 +134,8 @@ void QAlarmListItemView::AddItem(const QString& name, int type)
     QAlarmListItem* row = CreateRow(name, type);
     m_pUi->wndMain->layout()->addWidget(row);
     m_btnGroup->addButton(row);
+    // A row added to a shown list would otherwise appear only at the next turn of the event loop.
+    row->show();
 }
 
 void QAlarmListItemView::AddGroupItem(const QString& name, int type)
@@ -142,6 +144,7 @@ void QAlarmListItemView::AddGroupItem(const QString& name, int type)
     row->SetPaddingLeft(30);
     m_pUi->wndSub->layout()->addWidget(row);
     m_btnGroup->addButton(row);
+    row->show();
 }
 
 QAlarmListItem* QAlarmListItemView::FindByType(int type) const

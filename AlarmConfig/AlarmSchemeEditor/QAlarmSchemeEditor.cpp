@@ -4,6 +4,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditorForm.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
+#include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
@@ -146,14 +147,18 @@ void QAlarmSchemeEditor::SetResourceManager(const KvPluginAPI::ResourceList* res
 void QAlarmSchemeEditor::InitEditors()
 {
     const QString editorStyle = QStringLiteral("QLabel::disabled{background: transparent;}");
+    m_pOutEditor = new QAlarmOutEditor(m_pUi->wndSubSetting);
+    m_pOutEditor->setStyleSheet(editorStyle);
     m_pDefenceEditor = new QAlarmDefenceTimeEditor(m_pUi->wndSubSetting);
     m_pDefenceEditor->setStyleSheet(editorStyle);
 
     auto* layout = new QHBoxLayout(m_pUi->wndSubSetting);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pOutEditor);
     layout->addWidget(m_pDefenceEditor);
 
-    m_listTabs = {{m_pUi->btnDefTime, m_pDefenceEditor}};
+    // In the order of the tab buttons.
+    m_listTabs = {{m_pUi->btnAlarmOut, m_pOutEditor}, {m_pUi->btnDefTime, m_pDefenceEditor}};
 }
 
 void QAlarmSchemeEditor::ConnectSignals()
@@ -339,6 +344,7 @@ void QAlarmSchemeEditor::ShowRecord(const AlarmInfo& record, bool /*channelEvent
 {
     m_pUi->btnOpenStatus->setToggleNoSignal(record.bEnable);
     m_pUi->btnAttachPic->setToggleNoSignal(record.bAttachPic);
+    m_pOutEditor->LoadAlarmOut(record.alarmOut);
     m_pDefenceEditor->SetDefenceTime(record.defenceTime);
 }
 
@@ -365,6 +371,7 @@ void QAlarmSchemeEditor::CommitCurrent()
     AlarmInfo& record = m_mapScheme[key];
     record.bEnable = m_pUi->btnOpenStatus->isToggled();
     record.bAttachPic = m_pUi->btnAttachPic->isToggled();
+    m_pOutEditor->SaveAlarmOut(record.alarmOut);
     m_pDefenceEditor->GetDefenceTime(record.defenceTime);
 
     if (m_keySource.iAlarmType == kDoorOpenEvent) {

@@ -35,6 +35,7 @@ class ACSGroupTreeModel;
 namespace AlarmConfigUI {
 
 class QAlarmDefenceTimeEditor;
+class QAlarmOutEditor;
 class QAlarmListItemView;
 struct QAlarmSchemeEditorForm;
 
@@ -135,6 +136,7 @@ private:
     const KvPluginAPI::ResourceList* m_pResourceList = nullptr;
     int m_iSourceKind = -1;
     QAbstractButton* m_pCurTypeBtn = nullptr;
+    QAlarmOutEditor* m_pOutEditor = nullptr;
     QAlarmDefenceTimeEditor* m_pDefenceEditor = nullptr;
     VeskComponent::GroupTreeCtrl* m_pDevTree = nullptr;
     VeskModel::ACSGroupTreeModel* m_pDevTreeModel = nullptr;

@@ -136,6 +136,9 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     treeAlarmIn->headerItem()->setText(1, QStringLiteral("2"));
     treeAlarmIn->header()->setVisible(false);
     treeAlarmIn->header()->setDefaultSectionSize(90);
+    // The status column keeps its width; the name column takes the rest (set by the editor).
+    treeAlarmIn->header()->setStretchLastSection(false);
+    treeAlarmIn->header()->setMinimumSectionSize(16);
     treeAlarmIn->setIndentation(10);
     treeAlarmIn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalLayout_5->addWidget(treeAlarmIn);
@@ -192,8 +195,9 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     buttonGroupTab = new QButtonGroup(editor);
     buttonGroupTab->setObjectName(QStringLiteral("buttonGroupTab"));
     buttonGroupTab->setExclusive(true);
+    btnAlarmOut = MakeTab("btnAlarmOut", QAlarmSchemeEditorTr::tr("Alarm Output"));
+    btnAlarmOut->setChecked(true);
     btnDefTime = MakeTab("btnDefTime", QAlarmSchemeEditorTr::tr("Defence Time"));
-    btnDefTime->setChecked(true);
     verticalLayout_3->addWidget(wndTabContainer);
 
     wndSubSetting = new QWidget(wndSettingDetail);

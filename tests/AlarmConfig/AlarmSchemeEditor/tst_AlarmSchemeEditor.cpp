@@ -1,0 +1,453 @@
+// The scheme editor over a small site of the stand-in host, driven through its widgets: which
+// categories and event types each source offers, the identifiers its schemes are filed under,
+// edits kept across switches, the armed marks, the option pane and tabs, and the host's
+// notifications and requests.
+
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
+#include "AlarmConfig/DefenceTime/QAlarmDayEditor.h"
+#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmScheme/AlarmSchemeCommon.h"
+#include "KvGUI/KvSwitchButton.h"
+#include "SystemCommon/HostRequestEvent.h"
+#include "SystemCommon/QSystem.h"
+#include "SystemCommonWidgets/QRecoverSubWndBase.h"
+#include "simhost/AlarmScheme/EventType.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeStoreInstance.h"
+#include "simhost/PluginAPI/ManagerHub.h"
+#include "simhost/Runtime/HostRuntime.h"
+#include "OffscreenNotices.h"
+#include "SchemeEditorFixture.h"
+#include "../DefenceTime/DayDrawing.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace AlarmConfigUI;
+using namespace SchemeEditorFixture;
+namespace EventType = SimHost::EventType;
+using Lists = AlarmSchemeCommon;
+
+namespace {
+
+// A node of the fixture's device tree: "d<id>" a device, "c<id>" a channel.
+bool Click(QWidget* editor, const QString& node)
+{
+    const qint64 id = node.mid(1).toLongLong();
+    return node.startsWith(QLatin1Char('d')) ? ClickDevice(editor, id) : ClickChannel(editor, id);
+}
+
+QList<int> Sorted(QList<int> types)
+{
+    std::sort(types.begin(), types.end());
+    return types;
+}
+
+} // namespace
+
+class tst_AlarmSchemeEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sourcesAndTheirCategories_data();
+    void sourcesAndTheirCategories();
+    void listsHoldOnlyTheSourcesEventTypes_data();
+    void listsHoldOnlyTheSourcesEventTypes();
+    void rememberedCategoryStaysOpen();
+    void unusableSourcesClearTheSelection_data();
+    void unusableSourcesClearTheSelection();
+    void alarmHostShowsDefenceAreasNotItsVideo();
+    void editsSurviveSwitchesOfTypeAndSource();
+    void armedMarkFollowsTheSwitchAtOnce();
+    void optionPaneOrdersCategoriesWithSeparators();
+    void tabsOverlapByFourteenPixels();
+    void renamedTypeShowsItsNewName();
+    void hostNotificationsArriveFromItsThread();
+    void hostRequestsARecoverableWindow_data();
+    void hostRequestsARecoverableWindow();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<SimHost::ManagerHub> m_hub;
+    KvPluginAPI::ResourceList m_resources;
+    std::unique_ptr<QAlarmSchemeEditor> m_editor;
+};
+
+void tst_AlarmSchemeEditor::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    OffscreenNotices::Install();
+    QVERIFY(m_dir.isValid());
+    m_hub = std::make_unique<SimHost::ManagerHub>();
+    m_resources = {m_hub.get()};
+}
+
+void tst_AlarmSchemeEditor::init()
+{
+    static int store = 0;
+    SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(
+        m_dir.filePath(QStringLiteral("schemes-%1.sqlite").arg(++store))));
+    SimHost::HostRuntime::Instance().InstallSite(Site());
+    FillHostServices(&m_resources);
+    m_editor = std::make_unique<QAlarmSchemeEditor>();
+    m_editor->resize(1100, 820);
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+}
+
+void tst_AlarmSchemeEditor::cleanup()
+{
+    m_editor.reset();
+}
+
+void tst_AlarmSchemeEditor::sourcesAndTheirCategories_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QStringList>("categories");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("then");      // a category clicked afterwards, if any
+    QTest::addColumn<QString>("storedId");  // the identifier the scheme is filed under
+
+    const QStringList channelOnly{"btnChnnel"};
+    const QStringList access{"btnAlarm", "btnAbnormal", "btnNormal"};
+    QTest::newRow("0: recorder channel") << "c101" << channelOnly << "btnChnnel" << "" << "1$1$0$101";
+    QTest::newRow("1: single-channel camera") << "d2" << QStringList{"btnChnnel", "btnAlarmIn", "btnDevError"}
+                                              << "btnChnnel" << "btnDevError" << "2$1$0$0";
+    QTest::newRow("1: its input") << "d2" << QStringList{"btnChnnel", "btnAlarmIn", "btnDevError"} << "btnChnnel"
+                                  << "btnAlarmIn" << "2$3$0$202";
+    QTest::newRow("2: two-channel camera") << "d3" << QStringList{"btnDevError"} << "btnDevError" << ""
+                                           << "3$1$0$0";
+    QTest::newRow("2: recorder with an input") << "d1" << QStringList{"btnAlarmIn", "btnDevError"} << "btnAlarmIn"
+                                               << "" << "1$3$0$103";
+    QTest::newRow("2: 64-bit device id") << QString("d%1").arg(kWideDevice)
+                                         << QStringList{"btnAlarmIn", "btnDevError"} << "btnAlarmIn" << ""
+                                         << QString("%1$3$0$%2").arg(kWideDevice).arg(kWideDevice + 2);
+    QTest::newRow("3: alarm host") << "d5" << QStringList{"btnAlarmHost", "btnAlarmIn"} << "btnAlarmHost"
+                                   << "btnAlarmIn" << "5$3$0$502";
+    QTest::newRow("4: channel of a type-19 device") << "c401" << channelOnly << "btnChnnel" << "" << "4$1$0$401";
+    QTest::newRow("6: door") << "c601" << access << "btnAlarm" << "btnNormal" << "6$1$0$601";
+    QTest::newRow("7: access controller") << "d6" << QStringList{"btnAlarmIn", "btnAlarm"} << "btnAlarmIn" << ""
+                                          << "6$3$1$602";
+    QTest::newRow("7: controller without inputs") << "d7" << QStringList{"btnAlarm"} << "btnAlarm" << ""
+                                                  << "7$1$0$-1";
+    QTest::newRow("8: smart lock") << "d8" << QStringList{"btnAlarm"} << "btnAlarm" << "" << "8$1$0$0";
+    QTest::newRow("9: smart-lock channel") << "c801" << access << "btnAlarm" << "btnAbnormal" << "8$1$0$801";
+    QTest::newRow("10: door station") << "d9" << QStringList{"btnAlarm"} << "btnAlarm" << "" << "9$1$0$0";
+    QTest::newRow("11: indoor monitor") << "d11" << QStringList{"btnAlarm"} << "btnAlarm" << "" << "11$1$0$0";
+    QTest::newRow("12: villa station") << "d10" << QStringList{"btnAlarm"} << "btnAlarm" << "" << "10$1$0$0";
+}
+
+// Switching the scheme on and saving files it under the source's identifier; with an alarm
+// input, under the input's with the event type 2.
+void tst_AlarmSchemeEditor::sourcesAndTheirCategories()
+{
+    QFETCH(QString, node);
+    QFETCH(QStringList, categories);
+    QFETCH(QString, opened);
+    QFETCH(QString, then);
+    QFETCH(QString, storedId);
+
+    QWidget* editor = m_editor.get();
+    QTRY_VERIFY(Click(editor, node));
+    QVERIFY(Child(editor, "wndOption")->isEnabled());
+    QCOMPARE(ShownCategories(editor), categories);
+    QCOMPARE(CheckedCategory(editor), opened);
+    if (!then.isEmpty())
+        QTest::mouseClick(Child(editor, qPrintable(then)), Qt::LeftButton);
+    QVERIFY(Child(editor, "wndSettings")->isEnabled());
+
+    const QString category = CheckedCategory(editor);
+    const QMap<QString, const char*> lists{{"btnChnnel", "listChannel"}, {"btnDevError", "listDevError"},
+                                           {"btnAlarm", "listAlarm"},     {"btnAbnormal", "listAbnormal"},
+                                           {"btnNormal", "listNormal"}};
+    const int type = category == "btnAlarmIn" ? EventType::AlarmInput : ShownTypes(editor, lists.value(category)).value(0);
+    if (category != "btnAlarmIn")
+        QTest::mouseClick(Row(editor, lists.value(category), type), Qt::LeftButton);
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+
+    AlarmSchemeKey key;
+    key.strId = storedId;
+    key.iAlarmType = type;
+    const AlarmSchemeTable stored = StoredTable();
+    QVERIFY2(stored.contains(key), qPrintable(QStringLiteral("nothing stored under %1, %2").arg(storedId).arg(type)));
+    QVERIFY(stored.value(key).bEnable);
+    // Every device and channel object asked for on the way was handed back.
+    QCOMPARE(SimHost::HostRuntime::Instance().DeviceManager()->OutstandingObjects(), 0);
+}
+
+void tst_AlarmSchemeEditor::listsHoldOnlyTheSourcesEventTypes_data()
+{
+    QTest::addColumn<QStringList>("nodes");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QList<int>>("types");
+
+    QTest::newRow("recorder channel") << QStringList{"c101"} << "listChannel"
+                                      << Lists::ChannelAlarmNVR() + Lists::AlarmTPCEvent() + Lists::IVSAlarm();
+    QTest::newRow("camera") << QStringList{"c101", "d2"} << "listChannel" << Lists::ChannelAlarmIPC() + Lists::IVSAlarm();
+    QTest::newRow("camera's device events") << QStringList{"d2"} << "listDevError" << Lists::DeviceErrorIPC();
+    QTest::newRow("recorder's device events") << QStringList{"d2", "d1"} << "listDevError" << Lists::DeviceErrorNVR();
+    QTest::newRow("two-channel camera") << QStringList{"d1", "d3"} << "listDevError" << Lists::DeviceErrorIPC();
+    QTest::newRow("door") << QStringList{"c601"} << "listAlarm" << Lists::ACSAlarmEvent();
+    QTest::newRow("door's abnormal events") << QStringList{"c801", "c601"} << "listAbnormal" << Lists::ACSAbnormalEvent();
+    QTest::newRow("door's normal events") << QStringList{"c801", "c601"} << "listNormal" << Lists::ACSNormalEventEx();
+    QTest::newRow("smart-lock channel") << QStringList{"c601", "c801"} << "listAlarm" << Lists::SmartLockAlarmEvent();
+    QTest::newRow("controller") << QStringList{"d7"} << "listAlarm" << Lists::ACSDeveceError();
+    // An earlier source's rows must not stay behind in a list the new source shows.
+    QTest::newRow("door station after a smart lock") << QStringList{"d8", "d9"} << "listAlarm" << Lists::VTOAlarmEvent();
+    QTest::newRow("smart lock after a door") << QStringList{"c601", "d8"} << "listAlarm" << Lists::SmartLockDeveceError();
+    QTest::newRow("monitor after a controller") << QStringList{"d7", "d11"} << "listAlarm" << Lists::VTHAlarmEvent();
+    QTest::newRow("villa after a door") << QStringList{"c601", "d10"} << "listAlarm" << Lists::VILLAAlarmEvent();
+}
+
+void tst_AlarmSchemeEditor::listsHoldOnlyTheSourcesEventTypes()
+{
+    QFETCH(QStringList, nodes);
+    QFETCH(QString, list);
+    QFETCH(QList<int>, types);
+
+    for (const QString& node : qAsConst(nodes))
+        QTRY_VERIFY(Click(m_editor.get(), node));
+    QCOMPARE(Sorted(ShownTypes(m_editor.get(), qPrintable(list))), Sorted(types));
+}
+
+void tst_AlarmSchemeEditor::rememberedCategoryStaysOpen()
+{
+    QWidget* editor = m_editor.get();
+    QTRY_VERIFY(ClickDevice(editor, 2));
+    QTest::mouseClick(Child(editor, "btnDevError"), Qt::LeftButton);
+    // Another source of the same kind keeps the category open; a kind without it opens its own.
+    QTRY_VERIFY(ClickDevice(editor, 3));
+    QCOMPARE(CheckedCategory(editor), QStringLiteral("btnDevError"));
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QCOMPARE(CheckedCategory(editor), QStringLiteral("btnChnnel"));
+}
+
+void tst_AlarmSchemeEditor::unusableSourcesClearTheSelection_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::newRow("channel off line") << "c1201";
+    QTest::newRow("device not available") << "d13";
+}
+
+void tst_AlarmSchemeEditor::unusableSourcesClearTheSelection()
+{
+    QFETCH(QString, node);
+    QWidget* editor = m_editor.get();
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+
+    QTRY_VERIFY(Click(editor, node));
+    QVERIFY(!Child(editor, "wndOption")->isEnabled());
+    QVERIFY(!Child(editor, "wndSettings")->isEnabled());
+    // A default record is shown; the earlier source's edit was kept, nothing of the unusable one.
+    QVERIFY(!Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus")->isToggled());
+    QTRY_VERIFY(ClickChannel(editor, 102));
+    QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+    const AlarmSchemeTable stored = StoredTable();
+    QVERIFY(stored.value(stored.firstKey()).bEnable);
+    QCOMPARE(stored.firstKey().strId, QStringLiteral("1$1$0$101"));
+    QCOMPARE(stored.lastKey().strId, QStringLiteral("1$1$0$102"));
+}
+
+void tst_AlarmSchemeEditor::alarmHostShowsDefenceAreasNotItsVideo()
+{
+    QWidget* editor = m_editor.get();
+    QTRY_VERIFY(ClickDevice(editor, 5));
+    QVERIFY(!TreeIndex(editor, VeskModel::GroupTreeModel::NodeChannel, 501).isValid());
+
+    QTest::mouseClick(Child(editor, "btnAlarmIn"), Qt::LeftButton);
+    auto* inputs = Child<QTreeWidget>(editor, "treeAlarmIn");
+    QVERIFY(inputs->isVisible());
+    QCOMPARE(inputs->topLevelItemCount(), 1);
+    QTreeWidgetItem* host = inputs->topLevelItem(0);
+    QCOMPARE(host->text(0), QStringLiteral("Alarm host"));
+    QCOMPARE(host->childCount(), 2);
+    QCOMPARE(host->child(0)->text(0), QStringLiteral("DefenceArea1"));
+    QCOMPARE(host->child(1)->text(0), QStringLiteral("DefenceArea2"));
+    QCOMPARE(host->child(1)->data(0, Qt::UserRole).toString(), QStringLiteral("5$3$0$503"));
+    QCOMPARE(inputs->currentItem(), host->child(0));
+
+    // Arming the second area marks only its row.
+    inputs->setCurrentItem(host->child(1));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    const auto mark = [inputs](QTreeWidgetItem* item) { return inputs->itemWidget(item, 1)->findChild<QLabel*>(); };
+    QVERIFY(!mark(host->child(0))->isVisible());
+    QVERIFY(mark(host->child(1))->isVisible());
+    QCOMPARE(inputs->columnWidth(1), 28);
+}
+
+void tst_AlarmSchemeEditor::editsSurviveSwitchesOfTypeAndSource()
+{
+    using namespace DayDrawing;
+    QWidget* editor = m_editor.get();
+    auto* openStatus = Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus");
+    const auto sunday = [editor] {
+        AlarmDefenceTime_t periods;
+        Child<QAlarmDayEditor>(editor, "editor0")->GetPeriods(periods);
+        return periods;
+    };
+    const AlarmDefenceTime_t wholeDay{{0, 86399}};
+
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Child(editor, "btnDefTime"), Qt::LeftButton);
+    QTest::mouseClick(openStatus, Qt::LeftButton);
+    Drag(Display(Child(editor, "editor0")), Hms(2, 0), Hms(4, 0));
+    const AlarmDefenceTime_t edited = sunday();
+    QVERIFY(edited != wholeDay);
+
+    // Another event type of the same source shows its own, untouched scheme.
+    QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
+    QVERIFY(!openStatus->isToggled());
+    COMPARE_PERIODS(sunday(), wholeDay);
+    // Another source, then back.
+    QTRY_VERIFY(ClickChannel(editor, 102));
+    QVERIFY(!openStatus->isToggled());
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Row(editor, "listChannel", EventType::MotionDetection), Qt::LeftButton);
+    QVERIFY(openStatus->isToggled());
+    COMPARE_PERIODS(sunday(), edited);
+    // Nothing was stored: edits stay in the editor until Save.
+    QVERIFY(StoredTable().isEmpty());
+}
+
+void tst_AlarmSchemeEditor::armedMarkFollowsTheSwitchAtOnce()
+{
+    QWidget* editor = m_editor.get();
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    for (int type : ShownTypes(editor, "listChannel"))
+        QCOMPARE(Row(editor, "listChannel", type)->IsMarkVisible(), type == EventType::VideoLoss);
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    QVERIFY(!Row(editor, "listChannel", EventType::VideoLoss)->IsMarkVisible());
+}
+
+void tst_AlarmSchemeEditor::optionPaneOrdersCategoriesWithSeparators()
+{
+    QWidget* editor = m_editor.get();
+    QTRY_VERIFY(ClickChannel(editor, 601));
+    QTest::mouseClick(Child(editor, "btnAbnormal"), Qt::LeftButton);
+    QLayout* pane = Child(editor, "wndOption")->layout();
+    QStringList order;
+    for (int i = 0; i < pane->count(); ++i) {
+        if (QWidget* widget = pane->itemAt(i)->widget()) {
+            order << widget->objectName();
+            if (widget->objectName() == "separator")
+                QCOMPARE(widget->height(), 2);
+        }
+    }
+    QCOMPARE(order, (QStringList{"wgtAttachPicture", "btnAlarm", "separator", "btnAbnormal", "wndContainer", "btnNormal"}));
+    QVERIFY(Child(editor, "listAbnormal")->isVisible());
+    QVERIFY(!Child(editor, "listAlarm")->isVisible());
+}
+
+void tst_AlarmSchemeEditor::tabsOverlapByFourteenPixels()
+{
+    QWidget* editor = m_editor.get();
+    QWidget* container = Child(editor, "wndTabContainer");
+    const QStringList tabs{"btnAlarmOut", "btnDefTime"};
+    int x = 0;
+    for (const QString& name : tabs) {
+        QWidget* tab = Child(editor, qPrintable(name));
+        QCOMPARE(tab->parentWidget(), container);
+        QCOMPARE(tab->geometry(), QRect(x, container->height() - tab->height(), 120, tab->height()));
+        x += 120 - 14;
+    }
+    // The tab clicked shows its editor and lies above its neighbours.
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Child(editor, "btnDefTime"), Qt::LeftButton);
+    QVERIFY(Child(editor, "QAlarmDefenceTimeEditor")->isVisible());
+    QVERIFY(!Child(editor, "QAlarmOutEditor")->isVisible());
+    QCOMPARE(container->childAt(110, container->height() - 5), Child(editor, "btnDefTime"));
+}
+
+void tst_AlarmSchemeEditor::renamedTypeShowsItsNewName()
+{
+    QWidget* editor = m_editor.get();
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QAlarmListItem* row = Row(editor, "listChannel", EventType::VideoLoss);
+    QTest::mouseClick(row, Qt::LeftButton);
+    QTest::mouseDClick(row, Qt::LeftButton);
+    auto* name = Child<QLineEdit>(row, "edtAlarmName");
+    name->selectAll();
+    QTest::keyClicks(name, "Signal gone");
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(Child<QLabel>(editor, "lblSettingType")->text(), QStringLiteral("Signal gone"));
+}
+
+// The host calls its observers in its own thread. The notification must reach the editor in
+// the GUI thread, also through a connection made by signature, which queues only registered
+// argument types.
+void tst_AlarmSchemeEditor::hostNotificationsArriveFromItsThread()
+{
+    QWidget* editor = m_editor.get();
+    QVERIFY(QMetaType::type("int64_t") != QMetaType::UnknownType);
+    QTimer told;
+    told.setInterval(60000);
+    QVERIFY(connect(m_editor.get(), SIGNAL(SgnDeleteDevie(int64_t)), &told, SLOT(start())));
+
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    QTRY_VERIFY(ClickChannel(editor, 102));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    QTRY_VERIFY(ClickDevice(editor, 6));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+
+    QVERIFY(SimHost::HostRuntime::Instance().LogicThread().PostDeviceRemoval(1));
+    QTRY_VERIFY(told.isActive());
+    // The removed recorder's schemes are gone from the table; the controller's stay.
+    QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+    const AlarmSchemeTable stored = StoredTable();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.firstKey().strId, QStringLiteral("6$3$1$602"));
+}
+
+void tst_AlarmSchemeEditor::hostRequestsARecoverableWindow_data()
+{
+    QTest::addColumn<int>("runMode");
+    QTest::addColumn<int>("request");
+    QTest::addColumn<bool>("made");
+
+    QTest::newRow("request 106 in run mode 4") << 4 << 106 << true;
+    QTest::newRow("another request") << 4 << 105 << false;
+    QTest::newRow("another run mode") << 0 << 106 << false;
+}
+
+void tst_AlarmSchemeEditor::hostRequestsARecoverableWindow()
+{
+    QFETCH(int, runMode);
+    QFETCH(int, request);
+    QFETCH(bool, made);
+
+    QSystem::GetInstance()->iRunMode = runMode;
+    void* result = nullptr;
+    HostRequestEvent event(request, 7, &result);
+    QCoreApplication::sendEvent(m_editor.get(), &event);
+    QSystem::GetInstance()->iRunMode = 0;
+
+    QCOMPARE(result != nullptr, made);
+    if (!made)
+        return;
+    std::unique_ptr<QRecoverSubWndBase> window(static_cast<QRecoverSubWndBase*>(result));
+    QCOMPARE(window->GetParam(), 7);
+    QCOMPARE(window->GetModuleIndex(), 18);
+    QCOMPARE(window->GetName(), QByteArray("QRecoverSubWndBase"));
+    QVERIFY(window->IsRecoverVisible());
+}
+
+QTEST_MAIN(tst_AlarmSchemeEditor)
+#include "tst_AlarmSchemeEditor.moc"
