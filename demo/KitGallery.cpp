@@ -57,7 +57,8 @@ KitGallery::KitGallery(QWidget* parent)
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
 
-    // The page's own style sheet, as the plug-in applies it to its editor.
+    // The page's own style sheet, as the plug-in applies it to its editor. It carries the skin's
+    // colours of the video split window and its tool bar too, so they look here as on the page.
     UICommonMdl::CommonFun::SetStyleSheet(this, QString(), QStringLiteral("QAlarmSchemeEditor.css"),
                                           QStringLiteral("AlarmConfigUI"));
 }

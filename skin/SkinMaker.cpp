@@ -673,6 +673,31 @@ QHash<QString, QColor> SheetColours(const SkinColours& c)
         {QStringLiteral("timelineBack"), QColor(dark ? "#33383F" : "#F4F6F9")},
         {QStringLiteral("timelineBorder"), QColor(dark ? "#3C434B" : "#D5DBE3")},
         {QStringLiteral("timelineDisabledBack"), QColor(dark ? "#25292E" : "#F8F9FB")},
+        // The day timelines' periods and hour grid, and the hour ruler above them.
+        {QStringLiteral("dayFill"), QColor(dark ? "#3AAA24" : "#5DE6A3")},
+        {QStringLiteral("dayGrid"), QColor(dark ? "#DDDDDD" : "#E5E5E5")},
+        {QStringLiteral("rulerTickDark"), dark ? c.textMuted : QColor("#4B5057")},
+        {QStringLiteral("rulerTickLight"), dark ? c.borderStrong : QColor("#4B5057")},
+        {QStringLiteral("rulerText"), QColor(dark ? "#DDDDDD" : "#4A4A4A")},
+        {QStringLiteral("rulerTextDisabled"), QColor(dark ? "#787878" : "#4A4A4A")},
+        // The video split window: its tiles stay dark in both skins, so that video and white
+        // captions read well; the light skin lightens what lies around them.
+        {QStringLiteral("videoBack"), QColor(dark ? "#0E1013" : "#C9CED6")},
+        {QStringLiteral("videoEmptyCell"), QColor(dark ? "#14171B" : "#B9BFC8")},
+        {QStringLiteral("videoTileTop"), QColor(dark ? "#1F232A" : "#343942")},
+        {QStringLiteral("videoTileBottom"), QColor(dark ? "#171A1F" : "#2A2E36")},
+        {QStringLiteral("videoTileBorder"), QColor(dark ? "#2C313A" : "#464C57")},
+        {QStringLiteral("videoTileGrid"), WithAlpha(Qt::white, dark ? 10 : 14)},
+        {QStringLiteral("videoNumber"), QColor(dark ? "#6B7484" : "#9AA3B0")},
+        {QStringLiteral("videoCaptionBand"), WithAlpha(Qt::black, 150)},
+        {QStringLiteral("videoSelected"), QColor(dark ? "#3D8BFD" : "#1F6FEB")},
+        {QStringLiteral("videoTarget"), QColor(dark ? "#F0B429" : "#E69500")},
+        // The split layout tool bar's painted grids and its drop-down panel.
+        {QStringLiteral("splitLine"), QColor(dark ? "#8A93A3" : "#5B6470")},
+        {QStringLiteral("splitFill"), QColor(dark ? "#2A2F38" : "#E8EBEF")},
+        {QStringLiteral("splitAccent"), QColor(dark ? "#3D8BFD" : "#1F6FEB")},
+        {QStringLiteral("splitAccentFill"), QColor(dark ? "#1D3355" : "#D6E4FB")},
+        {QStringLiteral("splitPanel"), QColor(dark ? "#20242B" : "#FFFFFF")},
     };
 }
 
@@ -691,7 +716,9 @@ bool FillStyleSheet(const QString& templ, const SkinColours& c, QString& sheet, 
         if (name == QLatin1String("SKIN")) {
             sheet += c.name;
         } else if (colours.contains(name)) {
-            sheet += colours.value(name).name().toUpper();
+            // Translucent colours as #AARRGGBB, the others as #RRGGBB.
+            const QColor colour = colours.value(name);
+            sheet += colour.name(colour.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb).toUpper();
         } else {
             error = QStringLiteral("unknown style sheet token @%1@").arg(name);
             return false;

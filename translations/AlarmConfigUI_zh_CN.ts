@@ -132,6 +132,65 @@
     </message>
 </context>
 <context>
+    <name>QAlarmNotifyEditor</name>
+    <message>
+        <source>Alarm Sound:</source>
+        <translation>报警声音：</translation>
+    </message>
+    <message>
+        <source>EMap Twinkle:</source>
+        <translation>电子地图闪烁：</translation>
+    </message>
+    <message>
+        <source>Send Mail:</source>
+        <translation>发送邮件：</translation>
+    </message>
+    <message>
+        <source>Details popup:</source>
+        <translation>详情弹窗：</translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation>码流类型：</translation>
+    </message>
+    <message>
+        <source>Save record:</source>
+        <translation>保存录像：</translation>
+    </message>
+    <message>
+        <source>Last Time:</source>
+        <translation>录像时长：</translation>
+    </message>
+    <message>
+        <source>During time should be among %1 and %2 seconds.</source>
+        <translation>时长应在%1到%2秒之间。</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Assist Stream1</source>
+        <translation>辅码流1</translation>
+    </message>
+    <message>
+        <source>Assist Stream2</source>
+        <translation>辅码流2</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The SMTP setting is not enabled. Do you want to edit it right now?</source>
+        <translation>SMTP设置未启用，是否立即编辑？</translation>
+    </message>
+    <message>
+        <source>You do not have system config right.</source>
+        <translation>您没有系统配置权限。</translation>
+    </message>
+</context>
+<context>
     <name>QAlarmOutEditor</name>
     <message>
         <source>Auto Open:</source>
@@ -191,6 +250,10 @@
         <translation>附带智能图片</translation>
     </message>
     <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
         <source>Defence Time</source>
         <translation>布防时间</translation>
     </message>
@@ -202,9 +265,60 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+</context>
+<context>
+    <name>QAlarmVideoEditor</name>
     <message>
-        <source>Alarm Output</source>
-        <translation>报警输出</translation>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>Link TVWall:</source>
+        <translation>联动电视墙：</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The TimeSpan must be between %1 and %2!</source>
+        <translation>时间必须在%1到%2之间！</translation>
+    </message>
+    <message>
+        <source>Bind Channel</source>
+        <translation>绑定通道</translation>
+    </message>
+    <message>
+        <source>Bind Emap</source>
+        <translation>绑定电子地图</translation>
+    </message>
+    <message>
+        <source>Bind All Channels</source>
+        <translation>绑定所有通道</translation>
+    </message>
+    <message>
+        <source>Bind IPC</source>
+        <translation>绑定IPC</translation>
+    </message>
+    <message>
+        <source>Bind Multiplay Stream</source>
+        <translation>绑定多画面码流</translation>
+    </message>
+    <message>
+        <source>Remove Bind</source>
+        <translation>解除绑定</translation>
+    </message>
+    <message>
+        <source>Remove All Binds</source>
+        <translation>解除所有绑定</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,9 @@ struct QAlarmDayDetailEditor::Form
     QVBoxLayout* verticalLayout_2 = nullptr;
     QGridLayout* gridLayout = nullptr;
     QList<QLabel*> rowLabels;
+    // Row n - 1 of each list is row n of the form.
+    QList<KvGUI::KvTimeEdit*> beginEdits;
+    QList<KvGUI::KvTimeEdit*> endEdits;
     QVBoxLayout* verticalLayout = nullptr;
     QHBoxLayout* horizontalLayout_2 = nullptr;
     KvGUI::KvCheckBox* chkAll = nullptr;
@@ -55,14 +58,16 @@ struct QAlarmDayDetailEditor::Form
             gridLayout->addWidget(caption, n - 1, 0);
             rowLabels << caption;
 
-            gridLayout->addWidget(MakeTimeEdit(central, QStringLiteral("timeEditBegin%1").arg(n)), n - 1, 1);
+            beginEdits << MakeTimeEdit(central, QStringLiteral("timeEditBegin%1").arg(n));
+            gridLayout->addWidget(beginEdits.last(), n - 1, 1);
 
             auto* dash = new QLabel(central);
             dash->setObjectName(QStringLiteral("label_%1").arg(n + RowCount));
             dash->setText(QStringLiteral("-"));
             gridLayout->addWidget(dash, n - 1, 2);
 
-            gridLayout->addWidget(MakeTimeEdit(central, QStringLiteral("timeEditEnd%1").arg(n)), n - 1, 3);
+            endEdits << MakeTimeEdit(central, QStringLiteral("timeEditEnd%1").arg(n));
+            gridLayout->addWidget(endEdits.last(), n - 1, 3);
         }
         verticalLayout_2->addLayout(gridLayout);
 
@@ -80,11 +85,11 @@ struct QAlarmDayDetailEditor::Form
         horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         verticalLayout->addLayout(horizontalLayout_2);
 
+        // A separator line; the skin's style sheet draws it.
         widget = new QWidget(central);
         widget->setObjectName(QStringLiteral("widget"));
         widget->setMinimumSize(0, 2);
         widget->setMaximumSize(QWIDGETSIZE_MAX, 2);
-        widget->setStyleSheet(QStringLiteral("border-top: 1px solid #1A1D20;\nborder-bottom: 1px solid #475157;"));
         verticalLayout->addWidget(widget);
 
         gridLayout_2 = new QGridLayout();
@@ -167,18 +172,10 @@ void QAlarmDayDetailEditor::SetPeriods(const AlarmDefenceTime_t& periods)
 {
     if (periods.size() > RowCount)
         return;
-    const QList<QTimeEdit*> edits = findChildren<QTimeEdit*>();
-    for (QTimeEdit* edit : edits) {
-        const QString name = edit->objectName();
-        if (name.isEmpty())
-            continue;
-        const QChar last = name.at(name.size() - 1);
-        const int row = last.isDigit() ? last.digitValue() - 1 : -1;
-        if (row < 0 || row >= periods.size())
-            continue;
-        const bool begin = name.left(name.size() - 1) == QLatin1String("timeEditBegin");
-        const QPair<int, int>& period = periods.at(row);
-        edit->setTime(QTime(0, 0).addSecs(begin ? period.first : period.second));
+    // Rows without a period keep their times.
+    for (int row = 0; row < periods.size(); ++row) {
+        m_pUi->beginEdits.at(row)->setTime(QTime(0, 0).addSecs(periods.at(row).first));
+        m_pUi->endEdits.at(row)->setTime(QTime(0, 0).addSecs(periods.at(row).second));
     }
 }
 
@@ -186,12 +183,11 @@ int QAlarmDayDetailEditor::GetPeriods(AlarmDefenceTime_t& periods) const
 {
     periods.clear();
     AlarmDefenceTime_t rows;
-    for (int n = 1; n <= RowCount; ++n) {
-        const auto* begin = findChild<QTimeEdit*>(QStringLiteral("timeEditBegin%1").arg(n));
-        const auto* end = findChild<QTimeEdit*>(QStringLiteral("timeEditEnd%1").arg(n));
-        if (!begin || !end || !(begin->time() < end->time()))
-            continue;
-        rows << qMakePair(QTime(0, 0).secsTo(begin->time()), QTime(0, 0).secsTo(end->time()));
+    for (int row = 0; row < RowCount; ++row) {
+        const QTime begin = m_pUi->beginEdits.at(row)->time();
+        const QTime end = m_pUi->endEdits.at(row)->time();
+        if (begin < end)
+            rows << qMakePair(QTime(0, 0).secsTo(begin), QTime(0, 0).secsTo(end));
     }
     // Six rows give at most twelve boundaries, always an even count.
     AlarmDefenceTimeUtil::AcceptBoundaries(AlarmDefenceTimeUtil::MergePeriods(rows), periods);
@@ -216,11 +212,7 @@ int QAlarmDayDetailEditor::GetCheckedDays() const
 bool QAlarmDayDetailEditor::CheckInput()
 {
     for (int n = 1; n <= RowCount; ++n) {
-        const auto* begin = findChild<QTimeEdit*>(QStringLiteral("timeEditBegin%1").arg(n));
-        const auto* end = findChild<QTimeEdit*>(QStringLiteral("timeEditEnd%1").arg(n));
-        if (!begin || !end)
-            return false;
-        if (begin->time() > end->time()) {
+        if (m_pUi->beginEdits.at(n - 1)->time() > m_pUi->endEdits.at(n - 1)->time()) {
             KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(
                 QAlarmDayDetailEditorTr::tr("At %1 row, the end time is earlier than the start time.").arg(n));
             return false;

@@ -4,7 +4,6 @@
 #include "AlarmConfig/DefenceTime/QAlarmDayDetailEditor.h"
 #include "AlarmConfig/DefenceTime/QAlarmDayEditorTr.h"
 
-#include "KvGUI/KvSkin.h"
 #include "UICommonMdl/CommonFun.h"
 
 #include <QCursor>
@@ -63,9 +62,10 @@ struct QAlarmDayEditor::Form
     }
 };
 
-QAlarmDayEditor::QAlarmDayEditor(QWidget* parent)
+QAlarmDayEditor::QAlarmDayEditor(QWidget* parent, int iDay)
     : QWidget(parent)
     , m_pUi(new Form)
+    , m_iDay(iDay)
 {
     m_pUi->Setup(this);
     m_pDisplay = m_pUi->wndDisplay;
@@ -77,13 +77,38 @@ QAlarmDayEditor::QAlarmDayEditor(QWidget* parent)
     connect(m_pUi->btnDetail, &QPushButton::clicked, this, &QAlarmDayEditor::OnDetail);
     connect(this, &QAlarmDayEditor::SignalInternalShowTip, this, &QAlarmDayEditor::OnShowTip,
             Qt::QueuedConnection);
-
-    const bool white = KvGUI::GetSkinVersion() == QLatin1String("White");
-    m_clrFill = QColor(white ? "#5DE6A3" : "#3AAA24");
-    m_clrGrid = QColor(white ? "#E5E5E5" : "#DDDDDD");
 }
 
 QAlarmDayEditor::~QAlarmDayEditor() = default;
+
+QColor QAlarmDayEditor::FillColor() const
+{
+    return m_clrFill.isValid() ? m_clrFill : palette().color(QPalette::Highlight);
+}
+
+void QAlarmDayEditor::SetFillColor(const QColor& color)
+{
+    SetColor(m_clrFill, color);
+}
+
+QColor QAlarmDayEditor::GridColor() const
+{
+    return m_clrGrid.isValid() ? m_clrGrid : palette().color(QPalette::Mid);
+}
+
+void QAlarmDayEditor::SetGridColor(const QColor& color)
+{
+    SetColor(m_clrGrid, color);
+}
+
+void QAlarmDayEditor::SetColor(QColor& member, const QColor& color)
+{
+    if (color == member)
+        return;
+    member = color;
+    update();
+    emit SignalColorsChanged();
+}
 
 void QAlarmDayEditor::SetPeriods(const AlarmDefenceTime_t& periods)
 {
@@ -153,20 +178,16 @@ void QAlarmDayEditor::OnShowTip(QPoint globalPos, QString text)
     QToolTip::showText(globalPos, text);
 }
 
-int QAlarmDayEditor::OwnDayMask() const
+QRect QAlarmDayEditor::DisplayGeometry() const
 {
-    // The week plan names its days "editor0" ... "editor6"; anything else reads as day 0.
-    const QString name = objectName();
-    const QChar last = name.isEmpty() ? QChar() : name.at(name.size() - 1);
-    const int day = (last >= QLatin1Char('0') && last <= QLatin1Char('9')) ? last.unicode() - '0' : 0;
-    return Util::DayMask(day);
+    return m_pDisplay->geometry();
 }
 
 void QAlarmDayEditor::OnDetail()
 {
     QPointer<QAlarmDayDetailEditor> dialog = new QAlarmDayDetailEditor(this);
     dialog->SetPeriods(m_periods);
-    const int ownDay = OwnDayMask();
+    const int ownDay = Util::DayMask(m_iDay);
     dialog->SetTitle(QAlarmDayEditorTr::tr("Defence Time"));
     dialog->SetCheckedDays(ownDay);
 
@@ -286,11 +307,12 @@ void QAlarmDayEditor::PaintTimeline()
     image.fill(Qt::transparent);
 
     QPainter painter(&image);
+    const QColor fill = FillColor();
     // Periods are drawn widened outwards to the grid, as the mouse hits them.
     for (const auto& period : qAsConst(m_periods)) {
         const int x1 = Util::SecondsToPos(Util::SnapToGrid(period.first, false), w);
         const int x2 = Util::SecondsToPos(Util::SnapToGrid(period.second, true), w);
-        painter.fillRect(x1, 0, x2 - x1, h, m_clrFill);
+        painter.fillRect(x1, 0, x2 - x1, h, fill);
     }
 
     const QAlarmDayEditor* source = DragOwner();
@@ -306,11 +328,11 @@ void QAlarmDayEditor::PaintTimeline()
             painter.fillRect(x1, 0, x2 - x1, h, Qt::transparent);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         } else {
-            painter.fillRect(x1, 0, x2 - x1, h, m_clrFill);
+            painter.fillRect(x1, 0, x2 - x1, h, fill);
         }
     }
 
-    painter.setPen(QPen(m_clrGrid, 1));
+    painter.setPen(QPen(GridColor(), 1));
     for (int i = 0; i <= 24; ++i) {
         int x = (w * i) / 24;
         if (x == w)

@@ -1,7 +1,5 @@
 #include "AlarmConfig/DefenceTime/QAlarmDayItem.h"
 
-#include "KvGUI/KvSkin.h"
-
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -12,11 +10,56 @@ QAlarmDayItem::QAlarmDayItem(QWidget* parent)
 {
     setFixedHeight(23);
     m_iMargin = 20;
-    const bool white = KvGUI::GetSkinVersion() == QLatin1String("White");
-    m_clrTickDark = QColor(white ? "#4b5057" : "#000000");
-    m_clrTickLight = QColor(white ? "#4b5057" : "#414141");
-    m_clrText = QColor(white ? "#4a4a4a" : "#DDDDDD");
-    m_clrTextDisabled = QColor(white ? "#4a4a4a" : "#787878");
+}
+
+void QAlarmDayItem::SetColor(QColor& member, const QColor& color)
+{
+    if (color == member)
+        return;
+    member = color;
+    update();
+    emit SignalColorsChanged();
+}
+
+QColor QAlarmDayItem::TickDarkColor() const
+{
+    return m_clrTickDark.isValid() ? m_clrTickDark : palette().color(QPalette::WindowText);
+}
+
+void QAlarmDayItem::SetTickDarkColor(const QColor& color)
+{
+    SetColor(m_clrTickDark, color);
+}
+
+QColor QAlarmDayItem::TickLightColor() const
+{
+    return m_clrTickLight.isValid() ? m_clrTickLight : palette().color(QPalette::Mid);
+}
+
+void QAlarmDayItem::SetTickLightColor(const QColor& color)
+{
+    SetColor(m_clrTickLight, color);
+}
+
+QColor QAlarmDayItem::TextColor() const
+{
+    return m_clrText.isValid() ? m_clrText : palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void QAlarmDayItem::SetTextColor(const QColor& color)
+{
+    SetColor(m_clrText, color);
+}
+
+QColor QAlarmDayItem::TextDisabledColor() const
+{
+    return m_clrTextDisabled.isValid() ? m_clrTextDisabled
+                                       : palette().color(QPalette::Disabled, QPalette::WindowText);
+}
+
+void QAlarmDayItem::SetTextDisabledColor(const QColor& color)
+{
+    SetColor(m_clrTextDisabled, color);
 }
 
 void QAlarmDayItem::paintEvent(QPaintEvent* event)
@@ -30,29 +73,31 @@ void QAlarmDayItem::paintEvent(QPaintEvent* event)
         return;
 
     QPainter painter(this);
+    const QColor tickDark = TickDarkColor();
+    const QColor tickLight = TickLightColor();
     // The same columns as a day's hour grid: (i * w) / 24, the last one pulled inside.
     for (int i = 0; i <= 24; ++i) {
         int x = (i * w) / 24;
         if (x == w)
             x -= 1;
         x += m / 2;
-        painter.setPen(m_clrTickDark);
+        painter.setPen(tickDark);
         painter.drawLine(x, h - 7, x, h - 1);
-        painter.setPen(m_clrTickLight);
+        painter.setPen(tickLight);
         painter.drawLine(x + 1, h - 7, x + 1, h - 1);
     }
     for (int k = 0; k <= 23; ++k) {
         const int x = ((2 * k + 1) * w) / 48 + m / 2;
-        painter.setPen(m_clrTickDark);
+        painter.setPen(tickDark);
         painter.drawLine(x - 1, h - 3, x - 1, h - 1);
-        painter.setPen(m_clrTickLight);
+        painter.setPen(tickLight);
         painter.drawLine(x, h - 3, x, h - 1);
     }
 
     QFont labelFont = font();
     labelFont.setPointSize(9);
     painter.setFont(labelFont);
-    painter.setPen(isEnabled() ? m_clrText : m_clrTextDisabled);
+    painter.setPen(isEnabled() ? TextColor() : TextDisabledColor());
     const QFontMetrics metrics(labelFont);
     for (int i = 0; i <= 24; ++i) {
         const QString text = QString::number(i);

@@ -5,6 +5,7 @@
 #include "AlarmConfig/DefenceTime/QAlarmDayItem.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditorTr.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QSpacerItem>
 #include <QVariant>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace AlarmConfigUI {
 
@@ -22,7 +25,8 @@ struct QAlarmDefenceTimeEditor::Form
     QVBoxLayout* verticalLayout = nullptr;
     QGridLayout* gridLayout = nullptr;
     QPushButton* btnAll = nullptr;
-    QList<QPushButton*> dayButtons;
+    // The days' lock buttons, the day as id; not exclusive: any set of days can be linked.
+    QButtonGroup* lockButtons = nullptr;
     QList<QAlarmDayEditor*> dayEditors;
 
     void Setup(QWidget* page)
@@ -60,18 +64,20 @@ struct QAlarmDefenceTimeEditor::Form
             {"label_6", QAlarmDefenceTimeEditorTr::tr("Friday")},
             {"label_7", QAlarmDefenceTimeEditorTr::tr("Saturday")},
         };
+        lockButtons = new QButtonGroup(page);
+        lockButtons->setExclusive(false);
         for (int day = 0; day < Util::DayCount; ++day) {
             const int row = day + 1;
             auto* button = MakeLockButton(page, QStringLiteral("btn%1").arg(day));
             gridLayout->addWidget(button, row, 0);
-            dayButtons << button;
+            lockButtons->addButton(button, day);
 
             gridLayout->addWidget(
                 MakeLabel(page, QString::fromLatin1(days[day].label),
                           days[day].text),
                 row, 1);
 
-            auto* editor = new QAlarmDayEditor(page);
+            auto* editor = new QAlarmDayEditor(page, day);
             editor->setObjectName(QStringLiteral("editor%1").arg(day));
             editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
             editor->setMinimumSize(0, 24);
@@ -115,36 +121,27 @@ QAlarmDefenceTimeEditor::QAlarmDefenceTimeEditor(QWidget* parent)
     m_pUi->dayEditors.first()->installEventFilter(this);
     PositionRuler();
 
-    for (int day = 0; day < Util::DayCount; ++day)
-        m_mapLockBtn.insert(m_pUi->dayEditors.at(day), m_pUi->dayButtons.at(day));
-
-    for (auto it = m_mapLockBtn.cbegin(); it != m_mapLockBtn.cend(); ++it) {
-        QAlarmDayEditor* editor = it.key();
+    for (QAlarmDayEditor* editor : qAsConst(m_pUi->dayEditors)) {
         connect(editor, &QAlarmDayEditor::SignalCopySettingToOthers, this,
                 &QAlarmDefenceTimeEditor::OnCopySettingToOthers);
         connect(editor, &QAlarmDayEditor::SignalEditStart, this, &QAlarmDefenceTimeEditor::OnEditStart);
         connect(editor, &QAlarmDayEditor::SignalEditing, this, &QAlarmDefenceTimeEditor::OnEditing);
         connect(editor, &QAlarmDayEditor::SignalEditReady, this, &QAlarmDefenceTimeEditor::OnEditReady);
-        connect(it.value(), &QPushButton::clicked, this, &QAlarmDefenceTimeEditor::OnBtnClicked);
     }
+    const QList<QAbstractButton*> locks = m_pUi->lockButtons->buttons();
+    for (QAbstractButton* button : locks)
+        connect(button, &QAbstractButton::clicked, this, &QAlarmDefenceTimeEditor::OnBtnClicked);
     connect(m_pUi->btnAll, &QPushButton::clicked, this, &QAlarmDefenceTimeEditor::OnBtnClicked);
 }
 
 QAlarmDefenceTimeEditor::~QAlarmDefenceTimeEditor() = default;
 
-QAlarmDayEditor* QAlarmDefenceTimeEditor::DayEditor(int day) const
-{
-    return findChild<QAlarmDayEditor*>(QStringLiteral("editor%1").arg(day));
-}
-
 void QAlarmDefenceTimeEditor::SetDefenceTime(const AlarmDefenceTime_t* week)
 {
     if (!week)
         return;
-    for (int day = 0; day < Util::DayCount; ++day) {
-        if (QAlarmDayEditor* editor = DayEditor(day))
-            editor->SetPeriods(week[day]);
-    }
+    for (int day = 0; day < Util::DayCount; ++day)
+        m_pUi->dayEditors.at(day)->SetPeriods(week[day]);
 }
 
 int QAlarmDefenceTimeEditor::GetDefenceTime(AlarmDefenceTime_t* week) const
@@ -153,8 +150,7 @@ int QAlarmDefenceTimeEditor::GetDefenceTime(AlarmDefenceTime_t* week) const
         return -1;
     for (int day = 0; day < Util::DayCount; ++day) {
         week[day].clear();
-        if (const QAlarmDayEditor* editor = DayEditor(day))
-            editor->GetPeriods(week[day]);
+        m_pUi->dayEditors.at(day)->GetPeriods(week[day]);
     }
     return 0;
 }
@@ -164,25 +160,23 @@ void QAlarmDefenceTimeEditor::OnCopySettingToOthers(int iDays, AlarmDefenceTime_
     if (iDays <= 0)
         return;
     for (int day = 0; day < Util::DayCount; ++day) {
-        if (!Util::IsDayInMask(iDays, day))
-            continue;
-        if (QAlarmDayEditor* editor = DayEditor(day))
-            editor->SetPeriods(periods);
+        if (Util::IsDayInMask(iDays, day))
+            m_pUi->dayEditors.at(day)->SetPeriods(periods);
     }
 }
 
 bool QAlarmDefenceTimeEditor::IsLocked(QAlarmDayEditor* editor) const
 {
-    const QPushButton* button = m_mapLockBtn.value(editor);
+    const QAbstractButton* button = m_pUi->lockButtons->button(m_pUi->dayEditors.indexOf(editor));
     return button && button->isChecked();
 }
 
 QList<QAlarmDayEditor*> QAlarmDefenceTimeEditor::LockedDays() const
 {
     QList<QAlarmDayEditor*> locked;
-    for (auto it = m_mapLockBtn.cbegin(); it != m_mapLockBtn.cend(); ++it) {
-        if (it.value()->isChecked())
-            locked << it.key();
+    for (int day = 0; day < m_pUi->dayEditors.size(); ++day) {
+        if (m_pUi->lockButtons->button(day)->isChecked())
+            locked << m_pUi->dayEditors.at(day);
     }
     return locked;
 }
@@ -191,7 +185,8 @@ void QAlarmDefenceTimeEditor::OnEditStart(QAlarmDayEditor* editor)
 {
     if (!IsLocked(editor))
         return;
-    for (QAlarmDayEditor* day : LockedDays()) {
+    const QList<QAlarmDayEditor*> locked = LockedDays();
+    for (QAlarmDayEditor* day : locked) {
         if (day != editor)
             day->SetEditSource(editor);
     }
@@ -201,7 +196,8 @@ void QAlarmDefenceTimeEditor::OnEditing(QAlarmDayEditor* editor)
 {
     if (!IsLocked(editor))
         return;
-    for (QAlarmDayEditor* day : LockedDays()) {
+    const QList<QAlarmDayEditor*> locked = LockedDays();
+    for (QAlarmDayEditor* day : locked) {
         if (day != editor)
             day->update();
     }
@@ -231,18 +227,18 @@ void QAlarmDefenceTimeEditor::OnEditReady(QAlarmDayEditor* editor)
 
 void QAlarmDefenceTimeEditor::OnBtnClicked()
 {
-    auto* clicked = qobject_cast<QPushButton*>(sender());
+    auto* clicked = qobject_cast<QAbstractButton*>(sender());
     if (!clicked)
         return;
+    const QList<QAbstractButton*> locks = m_pUi->lockButtons->buttons();
     // setChecked emits no clicked(), so this slot does not call itself.
     if (clicked == m_pUi->btnAll) {
-        for (QPushButton* button : qAsConst(m_mapLockBtn))
+        for (QAbstractButton* button : locks)
             button->setChecked(m_pUi->btnAll->isChecked());
         return;
     }
-    bool allDown = true;
-    for (const QPushButton* button : qAsConst(m_mapLockBtn))
-        allDown = allDown && button->isChecked();
+    const bool allDown = std::all_of(locks.cbegin(), locks.cend(),
+                                     [](const QAbstractButton* button) { return button->isChecked(); });
     m_pUi->btnAll->setChecked(allDown);
 }
 
@@ -261,12 +257,12 @@ void QAlarmDefenceTimeEditor::resizeEvent(QResizeEvent* event)
 
 void QAlarmDefenceTimeEditor::PositionRuler()
 {
-    QAlarmDayEditor* first = DayEditor(0);
-    const QWidget* display = first ? first->findChild<QWidget*>(QStringLiteral("wndDisplay")) : nullptr;
-    if (!display || !m_pRuler)
+    if (!m_pRuler)
         return;
-    const QPoint p1 = mapFromGlobal(display->mapToGlobal(QPoint(0, 0)));
-    const QPoint p2 = mapFromGlobal(display->mapToGlobal(QPoint(display->width(), 0)));
+    const QAlarmDayEditor* first = m_pUi->dayEditors.first();
+    const QRect display = first->DisplayGeometry();
+    const QPoint p1 = first->mapTo(this, display.topLeft());
+    const QPoint p2 = first->mapTo(this, QPoint(display.left() + display.width(), display.top()));
     const int margin = m_pRuler->Margin();
     m_pRuler->resize(p2.x() - p1.x() + margin, m_pRuler->height());
     m_pRuler->move(p1.x() - margin / 2, p1.y() - m_pRuler->height() - 1);

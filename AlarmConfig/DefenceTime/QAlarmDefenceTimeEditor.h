@@ -2,12 +2,10 @@
 
 #include "AlarmScheme/AlarmDefenceTime.h"
 
-#include <QMap>
+#include <QList>
 #include <QWidget>
 
 #include <memory>
-
-class QPushButton;
 
 namespace AlarmConfigUI {
 
@@ -38,9 +36,9 @@ public:
 
 public slots:
     void OnCopySettingToOthers(int iDays, AlarmDefenceTime_t periods);
-    void OnEditStart(QAlarmDayEditor* editor);
-    void OnEditing(QAlarmDayEditor* editor);
-    void OnEditReady(QAlarmDayEditor* editor);
+    void OnEditStart(AlarmConfigUI::QAlarmDayEditor* editor);
+    void OnEditing(AlarmConfigUI::QAlarmDayEditor* editor);
+    void OnEditReady(AlarmConfigUI::QAlarmDayEditor* editor);
     void OnBtnClicked();
 
 protected:
@@ -49,13 +47,11 @@ protected:
 private:
     struct Form;
 
-    QAlarmDayEditor* DayEditor(int day) const;
     bool IsLocked(QAlarmDayEditor* editor) const;
     QList<QAlarmDayEditor*> LockedDays() const;
 
     std::unique_ptr<Form> m_pUi;
     QAlarmDayItem* m_pRuler = nullptr;
-    QMap<QAlarmDayEditor*, QPushButton*> m_mapLockBtn;
 };
 
 } // namespace AlarmConfigUI

@@ -2,20 +2,28 @@
 
 #include "SystemCommon/SplitInfo.h"
 
-#include <QMap>
+#include <QColor>
 #include <QWidget>
 
-class QFrame;
-class QToolButton;
+#include <memory>
+
+class QSplitControlPrivate;
 
 // The host's split layout tool bar, 125 x 30: buttons for the layouts of 1, 4, 9 and 16
 // windows and a drop-down panel ("btnSplitMore", "wndSplitPanel") with every layout (1, 4, 6,
 // 8, 9, 16, 25 and 36 windows). Each button shows its layout as a painted grid; the current
 // layout is checked. Picking a layout makes it current and emits SignalChangeSplit. Buttons:
 // "btnSplit<n>" on the bar, "btnSplitPanel<n>" on the panel, n the window count.
+//
+// Colours of the painted grids come from the skin's style sheet (qproperty-lineColor,
+// -fillColor, -accentColor, -accentFillColor); where no sheet sets them they follow the palette.
 class QSplitControl : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor lineColor READ LineColor WRITE SetLineColor NOTIFY SignalColorsChanged)
+    Q_PROPERTY(QColor fillColor READ FillColor WRITE SetFillColor NOTIFY SignalColorsChanged)
+    Q_PROPERTY(QColor accentColor READ AccentColor WRITE SetAccentColor NOTIFY SignalColorsChanged)
+    Q_PROPERTY(QColor accentFillColor READ AccentFillColor WRITE SetAccentFillColor NOTIFY SignalColorsChanged)
 
 public:
     explicit QSplitControl(QWidget* parent = nullptr);
@@ -27,20 +35,23 @@ public:
 
     QSize sizeHint() const override;
 
+    // The outline and the fill of a layout's cells, and of the current layout's; the outline
+    // colour also draws the drop-down arrow. An invalid colour returns to the palette's.
+    QColor LineColor() const;
+    void SetLineColor(const QColor& color);
+    QColor FillColor() const;
+    void SetFillColor(const QColor& color);
+    QColor AccentColor() const;
+    void SetAccentColor(const QColor& color);
+    QColor AccentFillColor() const;
+    void SetAccentFillColor(const QColor& color);
+
 signals:
     // The operator picked a layout; also when it is the current one.
     void SignalChangeSplit(const SplitInfo_t& split);
+    // A colour of the grids changed.
+    void SignalColorsChanged();
 
 private:
-    void PickSplit(int iWindows);
-    void ShowPanel();
-    void UpdateChecks();
-    QToolButton* MakeSplitButton(QWidget* parent, const QString& name, int iWindows, const QSize& size,
-                                 int iIconSide);
-
-    SplitInfo_t m_curSplit;
-    QMap<int, QToolButton*> m_mapBarButtons;
-    QMap<int, QToolButton*> m_mapPanelButtons;
-    QToolButton* m_pBtnMore = nullptr;
-    QFrame* m_pPanel = nullptr;
+    std::unique_ptr<QSplitControlPrivate> d;
 };

@@ -6,19 +6,33 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QVector>
 #include <QWidget>
 
-class QPainter;
+#include <memory>
+
+class QVideoWindowPrivate;
 
 // The host's video split window: a grid of video windows laid out by a split layout, one of them
 // selected (framed), each with its number and a caption. The operator selects a window by
 // clicking it, drags one window onto another to ask for their contents to be exchanged, drops a
 // device-tree node on a window and right-clicks a window for its menu; double-clicking
 // maximises a window when that is switched on. Window indexes are 0-based.
+//
+// Colours come from the skin's style sheet (qproperty-backgroundColor and the others below);
+// where no sheet sets a colour it follows the widget's palette.
 class QVideoWindow : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor backgroundColor READ BackgroundColor WRITE SetBackgroundColor NOTIFY sgnColorsChanged)
+    Q_PROPERTY(QColor emptyCellColor READ EmptyCellColor WRITE SetEmptyCellColor NOTIFY sgnColorsChanged)
+    Q_PROPERTY(QColor tileTopColor READ TileTopColor WRITE SetTileTopColor NOTIFY sgnColorsChanged)
+    Q_PROPERTY(QColor tileBottomColor READ TileBottomColor WRITE SetTileBottomColor NOTIFY sgnColorsChanged)
+    Q_PROPERTY(QColor tileBorderColor READ TileBorderColor WRITE SetTileBorderColor NOTIFY sgnColorsChanged)
+    Q_PROPERTY(QColor tileGridColor READ TileGridColor WRITE SetTileGridColor NOTIFY sgnColorsChanged)
+    Q_PROPERTY(QColor numberColor READ NumberColor WRITE SetNumberColor NOTIFY sgnColorsChanged)
+    Q_PROPERTY(QColor captionBandColor READ CaptionBandColor WRITE SetCaptionBandColor NOTIFY sgnColorsChanged)
+    Q_PROPERTY(QColor selectedColor READ SelectedColor WRITE SetSelectedColor NOTIFY sgnColorsChanged)
+    Q_PROPERTY(QColor targetColor READ TargetColor WRITE SetTargetColor NOTIFY sgnColorsChanged)
 
 public:
     // The mime type of a dragged device-tree node, as the host's tree models write it.
@@ -68,6 +82,31 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The looks: the ground between the windows and of cells no window covers; each window's
+    // tile (a vertical gradient), its border, its faint thirds grid, its number and the band
+    // under its caption; the selection frame and the frame of a drop or drag target. An invalid
+    // colour returns to the palette's.
+    QColor BackgroundColor() const;
+    void SetBackgroundColor(const QColor& color);
+    QColor EmptyCellColor() const;
+    void SetEmptyCellColor(const QColor& color);
+    QColor TileTopColor() const;
+    void SetTileTopColor(const QColor& color);
+    QColor TileBottomColor() const;
+    void SetTileBottomColor(const QColor& color);
+    QColor TileBorderColor() const;
+    void SetTileBorderColor(const QColor& color);
+    QColor TileGridColor() const;
+    void SetTileGridColor(const QColor& color);
+    QColor NumberColor() const;
+    void SetNumberColor(const QColor& color);
+    QColor CaptionBandColor() const;
+    void SetCaptionBandColor(const QColor& color);
+    QColor SelectedColor() const;
+    void SetSelectedColor(const QColor& color);
+    QColor TargetColor() const;
+    void SetTargetColor(const QColor& color);
+
 signals:
     // The operator dragged window iFromWnd onto window iToWnd. The widget moves nothing itself:
     // the owner exchanges what the two windows show (and their captions).
@@ -81,6 +120,8 @@ signals:
     // The selection moved from iPrevWnd to iCurWnd (either -1 for none), by the operator or by
     // a call.
     void sgnScreenFoucsChanged(int iPrevWnd, int iCurWnd);
+    // A colour of the looks changed.
+    void sgnColorsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,25 +136,5 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void SelectWnd(int iWnd);
-    void SetTargetWnd(int iWnd);
-    void EndWndDrag();
-    QRect CellsToRect(const QRect& cells) const;
-    void PaintWnd(QPainter& painter, int iWnd, const QRect& rect) const;
-
-    SplitInfo_t m_split;
-    int m_iSide = 0;
-    QVector<QRect> m_vecCells;
-    int m_iSelWnd = -1;
-    int m_iMaxWnd = -1;
-    bool m_bLockWindows = false;
-    bool m_bDBClkAutoSwitch = false;
-    QVector<QString> m_vecMsg;
-    QVector<QColor> m_vecMsgColor;
-    // The window drag: the pressed window, where the press was, whether the pointer has moved
-    // far enough to drag, and the window it would land on (also the target of a tree drag).
-    int m_iPressWnd = -1;
-    QPoint m_pressPos;
-    bool m_bDraggingWnd = false;
-    int m_iTargetWnd = -1;
+    std::unique_ptr<QVideoWindowPrivate> d;
 };

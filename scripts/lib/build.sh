@@ -13,10 +13,24 @@ BUILD_PACKAGES=(
     qttranslations5-l10n fonts-wqy-microhei
 )
 
+# What only the tests need: Qt's own checker, which the clazy test runs over the sources.
+TEST_PACKAGES=(
+    clazy
+)
+
 install_build_dependencies() {
+    install_packages "${BUILD_PACKAGES[@]}"
+}
+
+install_test_dependencies() {
+    install_packages "${TEST_PACKAGES[@]}"
+}
+
+# Installs those of the named Debian packages that are missing.
+install_packages() {
     local missing=()
     local package
-    for package in "${BUILD_PACKAGES[@]}"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
@@ -25,7 +39,7 @@ install_build_dependencies() {
 
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing build dependencies: ${missing[*]}"
+    echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }

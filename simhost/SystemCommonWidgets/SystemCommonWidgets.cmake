@@ -15,8 +15,12 @@ target_sources(simhost PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/QRecoverSubWndBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QSpinBoxWithTip.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QSplitControl.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QSplitControlPrivate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QSplitControlPrivate.h
     ${CMAKE_CURRENT_LIST_DIR}/QStyleTableView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/QVideoWindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QVideoWindowPrivate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QVideoWindowPrivate.h
     ${CMAKE_CURRENT_LIST_DIR}/SplitLayouts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SplitLayouts.h
 )

@@ -1,13 +1,14 @@
 // Renders the week plan page alone, with periods on several days and two days locked, in the
-// "White" and "Dark" skins at two widths, and writes the pictures as PNG files:
+// "White" and "Dark" skins at two widths, and the period detail dialog of one day in each skin,
+// and writes the pictures as PNG files:
 //
 //     WeekPlanShots <folder> [--skin-root <skin folder>]
 //
 // Each shot also gets two four times enlarged pictures of the ruler over the first two days, to
-// check by eye that the hour ticks sit over the days' grid lines. Where the skin has no style
-// sheet "QAlarmSchemeEditor.css" for the module, a plain stand-in gives the drawing areas,
-// lock buttons and detail buttons a look, as the skin's sheet would.
+// check by eye that the hour ticks sit over the days' grid lines. The looks are the skin's style
+// sheet "QAlarmSchemeEditor.css" of the module, as skinmaker writes it.
 
+#include "AlarmConfig/DefenceTime/QAlarmDayDetailEditor.h"
 #include "AlarmConfig/DefenceTime/QAlarmDayEditor.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
 
@@ -20,11 +21,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -32,64 +31,6 @@
 namespace {
 
 constexpr int Hour = 3600;
-
-// Draws the stand-in images of the lock (open and closed) and of the detail button.
-void DrawImages(const QString& folder, const KvGUI::KitColors& colors)
-{
-    const auto save = [&folder](const QImage& image, const char* name) {
-        image.save(folder + QLatin1Char('/') + QLatin1String(name));
-    };
-    for (bool closed : {false, true}) {
-        QImage image(18, 18, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor ink = closed ? colors.accent : colors.textMuted;
-        p.setPen(QPen(ink, 1.6));
-        p.setBrush(Qt::NoBrush);
-        // The shackle, lifted and turned aside when open.
-        if (closed)
-            p.drawArc(QRectF(5.5, 2.5, 7, 8), 0, 180 * 16);
-        else
-            p.drawArc(QRectF(8.5, 1.0, 7, 8), 0, 180 * 16);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink);
-        p.drawRoundedRect(QRectF(3.5, 7.5, 11, 8.5), 1.5, 1.5);
-        p.setBrush(colors.window);
-        p.drawEllipse(QPointF(9, 11.5), 1.3, 1.3);
-        p.end();
-        save(image, closed ? "LockClosed.png" : "LockOpen.png");
-    }
-    for (bool hover : {false, true}) {
-        QImage image(18, 18, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(hover ? colors.accent : colors.textMuted, 1.4));
-        p.setBrush(Qt::NoBrush);
-        // A clock: the detail dialog edits times.
-        p.drawEllipse(QRectF(2.5, 2.5, 13, 13));
-        p.drawLine(QPointF(9, 9), QPointF(9, 5));
-        p.drawLine(QPointF(9, 9), QPointF(12, 10.5));
-        p.end();
-        save(image, hover ? "DetailHover.png" : "Detail.png");
-    }
-}
-
-QString StandInSheet(const QString& images, const KvGUI::KitColors& colors, bool white)
-{
-    const QString bar = white ? QStringLiteral("#F4F6F9") : QStringLiteral("#1E2126");
-    const QString barBorder = white ? QStringLiteral("#D3D8DF") : QStringLiteral("#15171A");
-    return QStringLiteral(
-               "QWidget#wndDisplay { background-color: %1; border: 1px solid %2; }\n"
-               "QPushButton[ImgLock=\"true\"] { border: none; background: transparent;"
-               " image: url(%3/LockOpen.png); }\n"
-               "QPushButton[ImgLock=\"true\"]:checked { image: url(%3/LockClosed.png); }\n"
-               "QPushButton#btnDetail { border: none; background: transparent; image: url(%3/Detail.png); }\n"
-               "QPushButton#btnDetail:hover { image: url(%3/DetailHover.png); }\n"
-               "QLabel { color: %4; }\n")
-        .arg(bar, barBorder, images, colors.text.name());
-}
 
 // A week with periods on several days: office hours, a split day, nights, six short periods.
 void FillWeek(AlarmConfigUI::QAlarmDefenceTimeEditor& page)
@@ -110,26 +51,45 @@ void FillWeek(AlarmConfigUI::QAlarmDefenceTimeEditor& page)
     }
 }
 
-bool Shoot(const QString& folder, const QString& skin, int width, QTextStream& out)
+// The detail dialog of Monday, opened from its day as the timeline opens it, so that the page's
+// style sheet reaches it.
+bool ShootDetail(const QString& folder, const QString& skin, AlarmConfigUI::QAlarmDefenceTimeEditor& page,
+                 QTextStream& out)
+{
+    const QString name = QStringLiteral("%1/DetailDialog_%2.png").arg(folder, skin);
+    auto* monday = page.findChild<AlarmConfigUI::QAlarmDayEditor*>(QStringLiteral("editor1"));
+    AlarmDefenceTime_t periods;
+    monday->GetPeriods(periods);
+    AlarmConfigUI::QAlarmDayDetailEditor dialog(monday);
+    dialog.SetPeriods(periods);
+    dialog.SetCheckedDays(1 << 1);
+    dialog.show();
+    QApplication::processEvents();
+    if (!dialog.grab().save(name)) {
+        out << "cannot write " << name << '\n';
+        return false;
+    }
+    out << name << '\n';
+    return true;
+}
+
+bool Shoot(const QString& folder, const QString& skin, int width, bool withDetail, QTextStream& out)
 {
     KvGUI::SetSkinVersion(skin);
     const KvGUI::KitColors colors = KvGUI::KitStyle::Colors();
     QApplication::setPalette(KvGUI::KitStyle::Palette(QApplication::style()->standardPalette(), colors));
 
-    AlarmConfigUI::QAlarmDefenceTimeEditor page;
-    page.setAutoFillBackground(true);
-    QTemporaryDir images;
     const QString sheet = UICommonMdl::CommonFun::GetSkinPath(QStringLiteral("AlarmConfigUI"), QString())
         + QStringLiteral("QAlarmSchemeEditor.css");
-    if (QFileInfo::exists(sheet)) {
-        UICommonMdl::CommonFun::SetStyleSheet(&page, QString(), QStringLiteral("QAlarmSchemeEditor.css"),
-                                              QStringLiteral("AlarmConfigUI"));
-        out << "style sheet " << sheet << '\n';
-    } else {
-        out << "no " << sheet << ": stand-in style\n";
-        DrawImages(images.path(), colors);
-        page.setStyleSheet(StandInSheet(images.path(), colors, skin == QLatin1String("White")));
+    if (!QFileInfo::exists(sheet)) {
+        out << "no style sheet " << sheet << ": build the skin target, or give --skin-root\n";
+        return false;
     }
+    AlarmConfigUI::QAlarmDefenceTimeEditor page;
+    page.setAutoFillBackground(true);
+    UICommonMdl::CommonFun::SetStyleSheet(&page, QString(), QStringLiteral("QAlarmSchemeEditor.css"),
+                                          QStringLiteral("AlarmConfigUI"));
+    out << "style sheet " << sheet << '\n';
     FillWeek(page);
     page.resize(width, 437);
     page.show();
@@ -165,7 +125,7 @@ bool Shoot(const QString& folder, const QString& skin, int width, QTextStream& o
         }
         out << zoomName << '\n';
     }
-    return true;
+    return !withDetail || ShootDetail(folder, skin, page, out);
 }
 
 } // namespace
@@ -198,7 +158,7 @@ int main(int argc, char* argv[])
     bool ok = true;
     for (const char* skin : {"White", "Dark"}) {
         for (int width : {700, 1100})
-            ok = Shoot(folder, QString::fromLatin1(skin), width, out) && ok;
+            ok = Shoot(folder, QString::fromLatin1(skin), width, width == 700, out) && ok;
     }
     return ok ? 0 : 1;
 }

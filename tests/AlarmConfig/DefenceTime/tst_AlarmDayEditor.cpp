@@ -37,8 +37,8 @@ namespace {
 // A day timeline on screen whose finished drags are applied, as the week plan applies them.
 struct Day
 {
-    explicit Day(const Periods& periods = Periods())
-        : editor(new QAlarmDayEditor)
+    explicit Day(const Periods& periods = Periods(), QAlarmDayEditor* dayEditor = new QAlarmDayEditor)
+        : editor(dayEditor)
     {
         QObject::connect(editor.get(), &QAlarmDayEditor::SignalEditReady, editor.get(),
                          [](QAlarmDayEditor* ed) { ed->FinishEdit(); });
@@ -343,22 +343,32 @@ void tst_AlarmDayEditor::cursorFollowsHover()
 
 void tst_AlarmDayEditor::paintsPeriodsWidenedToGrid_data()
 {
-    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("fill");
     QTest::addColumn<QString>("grid");
 
-    QTest::newRow("White") << "White" << "#5DE6A3" << "#E5E5E5";
-    QTest::newRow("Dark") << "Dark" << "#3AAA24" << "#DDDDDD";
+    // Without a sheet the colours are the palette's highlight and mid, set here to these two.
+    QTest::newRow("from the style sheet")
+        << "AlarmConfigUI--QAlarmDayEditor { qproperty-fillColor: #5DE6A3; qproperty-gridColor: #E5E5E5; }"
+        << "#5DE6A3" << "#E5E5E5";
+    QTest::newRow("from the palette") << QString() << "#3AAA24" << "#DDDDDD";
 }
 
 void tst_AlarmDayEditor::paintsPeriodsWidenedToGrid()
 {
-    QFETCH(QString, skin);
+    QFETCH(QString, sheet);
     QFETCH(QString, fill);
     QFETCH(QString, grid);
 
-    KvGUI::SetSkinVersion(skin);
     Day day(Periods{{Hms(8, 7, 30), Hms(9, 0)}});
+    if (sheet.isEmpty()) {
+        QPalette palette = day.editor->palette();
+        palette.setColor(QPalette::Highlight, QColor(fill));
+        palette.setColor(QPalette::Mid, QColor(grid));
+        day.editor->setPalette(palette);
+    } else {
+        day.editor->setStyleSheet(sheet);
+    }
     const QImage image = day.display->grab().toImage();
     const int w = day.display->width();
     const auto x = [w](int secs) { return AlarmDefenceTimeUtil::SecondsToPos(secs, w); };
@@ -396,7 +406,8 @@ void tst_AlarmDayEditor::erasePreviewClearsRange()
 void tst_AlarmDayEditor::styleSheetBackgroundShowsThrough()
 {
     QWidget page;
-    page.setStyleSheet(QStringLiteral("QWidget#wndDisplay { background: #123456; }"));
+    page.setStyleSheet(QStringLiteral("QWidget#wndDisplay { background: #123456; }\n"
+                                      "AlarmConfigUI--QAlarmDayEditor { qproperty-fillColor: #5DE6A3; }"));
     auto* editor = new QAlarmDayEditor(&page);
     editor->SetPeriods(Periods{{Hms(8, 0), Hms(9, 0)}});
     page.resize(556, 20);
@@ -412,7 +423,8 @@ void tst_AlarmDayEditor::styleSheetBackgroundShowsThrough()
 
 void tst_AlarmDayEditor::detailDialogResult_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("dayIndex");
+    QTest::addColumn<int>("ownMask");
     QTest::addColumn<int>("ticked");
     QTest::addColumn<bool>("accept");
     QTest::addColumn<Periods>("ownAfter");
@@ -420,25 +432,28 @@ void tst_AlarmDayEditor::detailDialogResult_data()
 
     const Periods before{{Hms(1, 0), Hms(2, 0)}};
     const Periods typed{{Hms(8, 0), Hms(12, 0)}};
-    // editor2 is Tuesday (mask 4); a name without a final digit counts as Sunday.
-    QTest::newRow("own day only") << "editor2" << 4 << true << typed << 0;
-    QTest::newRow("own day and others") << "editor2" << (4 | 1 | 64) << true << typed << (1 | 64);
-    QTest::newRow("other days only") << "editor2" << (8 | 16) << true << before << (8 | 16);
-    QTest::newRow("no day ticked") << "editor2" << 0 << true << before << 0;
-    QTest::newRow("cancelled") << "editor2" << (4 | 8) << false << before << 0;
-    QTest::newRow("unnumbered editor is Sunday") << "QAlarmDayEditor" << (1 | 2) << true << typed << 2;
+    // Day 2 is Tuesday (mask 4); an editor made without a day is Sunday's.
+    QTest::newRow("own day only") << 2 << 4 << 4 << true << typed << 0;
+    QTest::newRow("own day and others") << 2 << 4 << (4 | 1 | 64) << true << typed << (1 | 64);
+    QTest::newRow("other days only") << 2 << 4 << (8 | 16) << true << before << (8 | 16);
+    QTest::newRow("no day ticked") << 2 << 4 << 0 << true << before << 0;
+    QTest::newRow("cancelled") << 2 << 4 << (4 | 8) << false << before << 0;
+    QTest::newRow("made without a day is Sunday") << -1 << 1 << (1 | 2) << true << typed << 2;
+    // No weekday of its own: every ticked day receives a copy and the editor keeps its periods.
+    QTest::newRow("day beyond the week") << 7 << 0 << (1 | 2) << true << before << (1 | 2);
 }
 
 void tst_AlarmDayEditor::detailDialogResult()
 {
-    QFETCH(QString, name);
+    QFETCH(int, dayIndex);
+    QFETCH(int, ownMask);
     QFETCH(int, ticked);
     QFETCH(bool, accept);
     QFETCH(Periods, ownAfter);
     QFETCH(int, copiedTo);
 
-    Day day(Periods{{Hms(1, 0), Hms(2, 0)}});
-    day.editor->setObjectName(name);
+    Day day(Periods{{Hms(1, 0), Hms(2, 0)}},
+            dayIndex < 0 ? new QAlarmDayEditor : new QAlarmDayEditor(nullptr, dayIndex));
     QSignalSpy copies(day.editor.get(), &QAlarmDayEditor::SignalCopySettingToOthers);
 
     QString title;
@@ -458,7 +473,7 @@ void tst_AlarmDayEditor::detailDialogResult()
     QVERIFY2(answer->Answered(), qPrintable(answer->Error()));
 
     QCOMPARE(title, QStringLiteral("Defence Time"));
-    QCOMPARE(openedWith, name == QLatin1String("editor2") ? 4 : 1);
+    QCOMPARE(openedWith, ownMask);
     QCOMPARE(openedBegin, QTime(1, 0));
     COMPARE_PERIODS(day.periods(), ownAfter);
     QCOMPARE(copies.count(), copiedTo ? 1 : 0);
@@ -475,8 +490,7 @@ void tst_AlarmDayEditor::detailDialogKeepsRowsAfterReversedRow()
 {
     auto& notify = KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance();
     notify.ClearHistory();
-    Day day(Periods{{Hms(1, 0), Hms(2, 0)}});
-    day.editor->setObjectName(QStringLiteral("editor1"));
+    Day day(Periods{{Hms(1, 0), Hms(2, 0)}}, new QAlarmDayEditor(nullptr, 1));
     QSignalSpy copies(day.editor.get(), &QAlarmDayEditor::SignalCopySettingToOthers);
 
     bool stayedOpen = false;
@@ -517,6 +531,7 @@ void tst_AlarmDayEditor::rulerNeedsScaleWiderThan200()
     QFETCH(bool, drawn);
 
     QWidget parent;
+    parent.setStyleSheet(QStringLiteral("AlarmConfigUI--QAlarmDayItem { qproperty-tickDarkColor: #4B5057; }"));
     auto* ruler = new QAlarmDayItem(&parent);
     ruler->resize(width, 50);
     QCOMPARE(ruler->height(), 23);

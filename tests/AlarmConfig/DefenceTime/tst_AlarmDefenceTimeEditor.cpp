@@ -116,10 +116,12 @@ private slots:
     void lockedDaysPreviewWhileDragging();
     void linkedEditAllOrNone_data();
     void linkedEditAllOrNone();
+    void firstRefusingDayInDayOrderShowsTheTip();
     void copySettingToOthers_data();
     void copySettingToOthers();
     void detailDialogCopiesToOtherDays_data();
     void detailDialogCopiesToOtherDays();
+    void eachDaysDialogTicksItsOwnDay();
     void rulerTicksOverEveryDaysGrid_data();
     void rulerTicksOverEveryDaysGrid();
 };
@@ -263,7 +265,7 @@ void tst_AlarmDefenceTimeEditor::lockedDaysPreviewWhileDragging()
         QWidget* display = week.DayDisplay(day);
         const QImage image = display->grab().toImage();
         const int x = AlarmConfigUI::AlarmDefenceTimeUtil::SecondsToPos(secs, display->width());
-        return image.pixelColor(x, image.height() / 2) == QColor("#5DE6A3");
+        return image.pixelColor(x, image.height() / 2) == week.Day(day)->FillColor();
     };
 
     Hover(monday, Hms(8, 10));
@@ -317,6 +319,24 @@ void tst_AlarmDefenceTimeEditor::linkedEditAllOrNone()
     COMPARE_PERIODS(week.PeriodsOf(1), monday);
     COMPARE_PERIODS(week.PeriodsOf(3), wednesday);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("6 regions at most."));
+}
+
+// The locked days are tested in day order, so the tip stands on the earliest day that refuses.
+void tst_AlarmDefenceTimeEditor::firstRefusingDayInDayOrderShowsTheTip()
+{
+    Week week;
+    QVERIFY(QTest::qWaitForWindowExposed(week.page.get()));
+    week.Day(3)->SetPeriods(SixPeriods());
+    week.Day(5)->SetPeriods(SixPeriods());
+    week.LockDays(2 | 8 | 32);
+    QSignalSpy wednesdayTip(week.Day(3), &QAlarmDayEditor::SignalInternalShowTip);
+    QSignalSpy fridayTip(week.Day(5), &QAlarmDayEditor::SignalInternalShowTip);
+
+    Drag(week.DayDisplay(1), Hms(19, 10), Hms(20, 20));
+
+    QCOMPARE(wednesdayTip.count(), 1);
+    QCOMPARE(fridayTip.count(), 0);
+    COMPARE_PERIODS(week.PeriodsOf(1), Periods());
 }
 
 void tst_AlarmDefenceTimeEditor::copySettingToOthers_data()
@@ -384,6 +404,24 @@ void tst_AlarmDefenceTimeEditor::detailDialogCopiesToOtherDays()
     const Periods typed{{Hms(1, 0), Hms(2, 0)}, {Hms(8, 0), Hms(12, 30, 15)}};
     for (int day = 0; day < 7; ++day)
         COMPARE_PERIODS(week.PeriodsOf(day), (changed & (1 << day)) ? typed : before);
+}
+
+// Each day must know its own weekday: a wrong one would apply the typed periods to another day.
+void tst_AlarmDefenceTimeEditor::eachDaysDialogTicksItsOwnDay()
+{
+    Week week;
+    QVERIFY(QTest::qWaitForWindowExposed(week.page.get()));
+    for (int day = 0; day < 7; ++day) {
+        int openedWith = -1;
+        const auto answer = TestSupport::DoOnNextModal([&openedWith](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QAlarmDayDetailEditor*>(modal))
+                openedWith = dialog->GetCheckedDays();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        QTest::mouseClick(week.Day(day)->findChild<QPushButton*>(QStringLiteral("btnDetail")), Qt::LeftButton);
+        QVERIFY2(answer->Answered(), qPrintable(answer->Error()));
+        QCOMPARE(openedWith, 1 << day);
+    }
 }
 
 void tst_AlarmDefenceTimeEditor::rulerTicksOverEveryDaysGrid_data()

@@ -25,6 +25,7 @@ constexpr qint64 kWideCamera = 5000000001LL;
 constexpr qint64 kMultiRecorder = 6;
 constexpr qint64 kAlarmHost = 7;
 constexpr qint64 kEmap = 9;
+constexpr qint64 kLobbyGroup = 2;  // holds the recorder alone
 
 inline const QString& CameraChannelName()
 {
@@ -44,12 +45,13 @@ inline SiteModel Site(int recorderChannels = 3)
     using TestSupport::Require;
     SiteModel site;
     Require(site.addGroup({1, QStringLiteral("Head office"), 0}));
+    Require(site.addGroup({kLobbyGroup, QStringLiteral("Lobby"), 1}));
     SiteModel::Device camera = Device(kCamera, QStringLiteral("Gate camera"), 1, 1);
     camera.streamCount = 2;
     Require(site.addDevice(camera));
     Require(site.addChannel(Channel(11, kCamera, SiteModel::VideoChannel, 0, CameraChannelName())));
 
-    SiteModel::Device recorder = Device(kRecorder, QStringLiteral("Lobby recorder"), 2, 1);
+    SiteModel::Device recorder = Device(kRecorder, QStringLiteral("Lobby recorder"), 2, kLobbyGroup);
     Require(site.addDevice(recorder));
     Require(site.addChannel(Channel(20, kRecorder, SiteModel::AlarmInput, 0, QStringLiteral("Panic button"))));
     for (int i = 0; i < recorderChannels; ++i)

@@ -259,17 +259,21 @@ void tst_SystemCommonWidgets::videoWindowRefusesLayoutWithoutWindows()
 
 void tst_SystemCommonWidgets::videoWindowClickSelectsAndFrames_data()
 {
-    QTest::addColumn<QString>("skin");
-    QTest::newRow("light skin") << QStringLiteral("White");
-    QTest::newRow("dark skin") << QStringLiteral("Black");
+    // The frame is the skin sheet's selection colour, or the palette's highlight without one.
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QColor>("frame");
+    QTest::newRow("palette colours") << QString() << QApplication::palette().color(QPalette::Highlight);
+    QTest::newRow("style sheet colours") << QStringLiteral("QVideoWindow { qproperty-selectedColor: #E69500; }")
+                                         << QColor(0xE6, 0x95, 0x00);
 }
 
 void tst_SystemCommonWidgets::videoWindowClickSelectsAndFrames()
 {
-    QFETCH(QString, skin);
-    KvGUI::SetSkinVersion(skin);
+    QFETCH(QString, sheet);
+    QFETCH(QColor, frame);
 
     auto window = ShownVideoWindow(9);
+    window->setStyleSheet(sheet);
     QCOMPARE(window->GetSelWndIndex(), 0);
     QSignalSpy focus(window.get(), &QVideoWindow::sgnScreenFoucsChanged);
 
@@ -283,6 +287,7 @@ void tst_SystemCommonWidgets::videoWindowClickSelectsAndFrames()
     const QImage image = window->grab().toImage();
     const QColor plain = EdgeColour(image, window->GetWndRect(5));
     QVERIFY(EdgeColour(image, window->GetWndRect(4)) != plain);
+    QCOMPARE(EdgeColour(image, window->GetWndRect(4)), frame);
     QCOMPARE(EdgeColour(image, window->GetWndRect(0)), plain);
     QCOMPARE(EdgeColour(image, window->GetWndRect(3)), plain);
 
