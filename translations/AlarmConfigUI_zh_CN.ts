@@ -265,6 +265,10 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Link Video</source>
+        <translation>联动视频</translation>
+    </message>
 </context>
 <context>
     <name>QAlarmVideoEditor</name>

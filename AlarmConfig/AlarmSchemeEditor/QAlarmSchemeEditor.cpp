@@ -5,6 +5,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditorForm.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
+#include "AlarmConfig/LinkEditors/QAlarmVideoEditor.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
@@ -149,16 +150,21 @@ void QAlarmSchemeEditor::InitEditors()
     const QString editorStyle = QStringLiteral("QLabel::disabled{background: transparent;}");
     m_pOutEditor = new QAlarmOutEditor(m_pUi->wndSubSetting);
     m_pOutEditor->setStyleSheet(editorStyle);
+    m_pVideoEditor = new QAlarmVideoEditor(m_pUi->wndSubSetting);
+    m_pVideoEditor->setStyleSheet(editorStyle);
     m_pDefenceEditor = new QAlarmDefenceTimeEditor(m_pUi->wndSubSetting);
     m_pDefenceEditor->setStyleSheet(editorStyle);
 
     auto* layout = new QHBoxLayout(m_pUi->wndSubSetting);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pOutEditor);
+    layout->addWidget(m_pVideoEditor);
     layout->addWidget(m_pDefenceEditor);
 
     // In the order of the tab buttons.
-    m_listTabs = {{m_pUi->btnAlarmOut, m_pOutEditor}, {m_pUi->btnDefTime, m_pDefenceEditor}};
+    m_listTabs = {{m_pUi->btnVideo, m_pVideoEditor},
+                  {m_pUi->btnAlarmOut, m_pOutEditor},
+                  {m_pUi->btnDefTime, m_pDefenceEditor}};
 }
 
 void QAlarmSchemeEditor::ConnectSignals()
@@ -344,6 +350,7 @@ void QAlarmSchemeEditor::ShowRecord(const AlarmInfo& record, bool /*channelEvent
 {
     m_pUi->btnOpenStatus->setToggleNoSignal(record.bEnable);
     m_pUi->btnAttachPic->setToggleNoSignal(record.bAttachPic);
+    m_pVideoEditor->LoadVideoLink(&record.videoLink);
     m_pOutEditor->LoadAlarmOut(record.alarmOut);
     m_pDefenceEditor->SetDefenceTime(record.defenceTime);
 }
@@ -371,8 +378,14 @@ void QAlarmSchemeEditor::CommitCurrent()
     AlarmInfo& record = m_mapScheme[key];
     record.bEnable = m_pUi->btnOpenStatus->isToggled();
     record.bAttachPic = m_pUi->btnAttachPic->isToggled();
+    m_pVideoEditor->SaveVideoLink(&record.videoLink);
     m_pOutEditor->SaveAlarmOut(record.alarmOut);
     m_pDefenceEditor->GetDefenceTime(record.defenceTime);
+
+    // The host links the alarm's video to the TV wall; its target comes from the registry,
+    // since the plug-in's resources may be gone while the host keeps this widget.
+    if (record.videoLink.bLinkTVWall && HostServices().messageTarget)
+        QCommon::QtSendMessage(HostServices().messageTarget, 2, 0, 4, 0);
 
     if (m_keySource.iAlarmType == kDoorOpenEvent) {
         const AlarmInfo doorOpen = m_mapScheme.value(m_keySource);

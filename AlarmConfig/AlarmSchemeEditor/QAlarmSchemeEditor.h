@@ -36,6 +36,7 @@ namespace AlarmConfigUI {
 
 class QAlarmDefenceTimeEditor;
 class QAlarmOutEditor;
+class QAlarmVideoEditor;
 class QAlarmListItemView;
 struct QAlarmSchemeEditorForm;
 
@@ -137,6 +138,7 @@ private:
     int m_iSourceKind = -1;
     QAbstractButton* m_pCurTypeBtn = nullptr;
     QAlarmOutEditor* m_pOutEditor = nullptr;
+    QAlarmVideoEditor* m_pVideoEditor = nullptr;
     QAlarmDefenceTimeEditor* m_pDefenceEditor = nullptr;
     VeskComponent::GroupTreeCtrl* m_pDevTree = nullptr;
     VeskModel::ACSGroupTreeModel* m_pDevTreeModel = nullptr;

@@ -195,9 +195,10 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     buttonGroupTab = new QButtonGroup(editor);
     buttonGroupTab->setObjectName(QStringLiteral("buttonGroupTab"));
     buttonGroupTab->setExclusive(true);
+    btnVideo = MakeTab("btnVideo", QAlarmSchemeEditorTr::tr("Link Video"));
     btnAlarmOut = MakeTab("btnAlarmOut", QAlarmSchemeEditorTr::tr("Alarm Output"));
-    btnAlarmOut->setChecked(true);
     btnDefTime = MakeTab("btnDefTime", QAlarmSchemeEditorTr::tr("Defence Time"));
+    buttonGroupTab->buttons().constFirst()->setChecked(true);
     verticalLayout_3->addWidget(wndTabContainer);
 
     wndSubSetting = new QWidget(wndSettingDetail);

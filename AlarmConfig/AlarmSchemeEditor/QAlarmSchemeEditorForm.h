@@ -59,6 +59,7 @@ struct QAlarmSchemeEditorForm
     QWidget* wndSettingDetail = nullptr;
     QWidget* wndTabContainer = nullptr;
     QButtonGroup* buttonGroupTab = nullptr;
+    QPushButton* btnVideo = nullptr;
     QPushButton* btnAlarmOut = nullptr;
     QPushButton* btnDefTime = nullptr;
     QWidget* wndSubSetting = nullptr;

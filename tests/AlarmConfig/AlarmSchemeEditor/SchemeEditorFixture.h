@@ -38,6 +38,7 @@ inline SimHost::SiteModel Site()
     channel(101, 1, Site::VideoChannel, 0, "Gate");
     channel(102, 1, Site::VideoChannel, 1, "Yard");
     channel(103, 1, Site::AlarmInput, 0, "Smoke sensor");
+    channel(104, 1, Site::AlarmOutput, 0, "Siren");
     add(Device(2, "Camera", 1));
     channel(201, 2, Site::VideoChannel, 0, "Camera view");
     channel(202, 2, Site::AlarmInput, 0, "Camera input");

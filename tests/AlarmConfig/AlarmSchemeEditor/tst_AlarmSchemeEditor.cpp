@@ -11,6 +11,8 @@
 #include "SystemCommon/HostRequestEvent.h"
 #include "SystemCommon/QSystem.h"
 #include "SystemCommonWidgets/QRecoverSubWndBase.h"
+#include "SystemCommonWidgets/QVideoWindow.h"
+#include "VeskComponent/GroupTreeCtrl.h"
 #include "simhost/AlarmScheme/EventType.h"
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 #include "simhost/AlarmScheme/SchemeStoreInstance.h"
@@ -45,6 +47,19 @@ bool Click(QWidget* editor, const QString& node)
     return node.startsWith(QLatin1Char('d')) ? ClickDevice(editor, id) : ClickChannel(editor, id);
 }
 
+// The index of an alarm output in the alarm output tab's tree.
+QModelIndex OutputIndex(QWidget* editor, qint64 id)
+{
+    const QAbstractItemModel* model = Child<QTreeView>(Child(editor, "treeAlarmOut"), "treeView")->model();
+    const QModelIndexList found = model->match(model->index(0, 0), VeskModel::GroupTreeModel::RoleNodeId, id, -1,
+                                               Qt::MatchExactly | Qt::MatchRecursive);
+    for (const QModelIndex& index : found) {
+        if (index.data(VeskModel::GroupTreeModel::RoleNodeType).toInt() == VeskModel::GroupTreeModel::NodeChannel)
+            return index;
+    }
+    return QModelIndex();
+}
+
 QList<int> Sorted(QList<int> types)
 {
     std::sort(types.begin(), types.end());
@@ -52,6 +67,14 @@ QList<int> Sorted(QList<int> types)
 }
 
 } // namespace
+
+// An edit in one tab and what that tab shows of it.
+struct TabEdit
+{
+    void (*apply)(QWidget* editor);
+    QString (*state)(QWidget* editor);
+};
+Q_DECLARE_METATYPE(TabEdit)
 
 class tst_AlarmSchemeEditor : public QObject
 {
@@ -70,6 +93,7 @@ private slots:
     void unusableSourcesClearTheSelection_data();
     void unusableSourcesClearTheSelection();
     void alarmHostShowsDefenceAreasNotItsVideo();
+    void editsSurviveSwitchesOfTypeAndSource_data();
     void editsSurviveSwitchesOfTypeAndSource();
     void armedMarkFollowsTheSwitchAtOnce();
     void optionPaneOrdersCategoriesWithSeparators();
@@ -290,37 +314,67 @@ void tst_AlarmSchemeEditor::alarmHostShowsDefenceAreasNotItsVideo()
     QCOMPARE(inputs->columnWidth(1), 28);
 }
 
-void tst_AlarmSchemeEditor::editsSurviveSwitchesOfTypeAndSource()
+void tst_AlarmSchemeEditor::editsSurviveSwitchesOfTypeAndSource_data()
 {
     using namespace DayDrawing;
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<TabEdit>("edit");
+
+    QTest::newRow("scheme switch") << "btnDefTime"
+        << TabEdit{[](QWidget* editor) { QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton); },
+                   [](QWidget* editor) {
+                       return QString::number(Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus")->isToggled());
+                   }};
+    QTest::newRow("week plan") << "btnDefTime"
+        << TabEdit{[](QWidget* editor) { Drag(Display(Child(editor, "editor0")), Hms(2, 0), Hms(4, 0)); },
+                   [](QWidget* editor) {
+                       AlarmDefenceTime_t periods;
+                       Child<QAlarmDayEditor>(editor, "editor0")->GetPeriods(periods);
+                       return PeriodsText(periods);
+                   }};
+    QTest::newRow("video layout") << "btnVideo"
+        << TabEdit{[](QWidget* editor) {
+                       QTest::mouseClick(Child(Child(editor, "wndSplitToolBar"), "btnSplit9"), Qt::LeftButton);
+                   },
+                   [](QWidget* editor) {
+                       return QString::number(Child<QVideoWindow>(editor, "wndSplitWindow")->GetShowWindowNum());
+                   }};
+    QTest::newRow("alarm output") << "btnAlarmOut"
+        << TabEdit{[](QWidget* editor) {
+                       auto* view = Child<QTreeView>(Child(editor, "treeAlarmOut"), "treeView");
+                       const QModelIndex output = OutputIndex(editor, 104);
+                       view->expandAll();
+                       QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(output).center());
+                       QTest::keyClick(view, Qt::Key_Space);
+                   },
+                   [](QWidget* editor) {
+                       auto* tree = Child<VeskComponent::GroupTreeCtrl>(editor, "treeAlarmOut");
+                       return QString::number(tree->GetCheckState(tree->GetItem(OutputIndex(editor, 104))));
+                   }};
+}
+
+// Each tab's edit stays with its scheme: another event type and another source show their own
+// schemes, and coming back shows the edit again. Nothing is stored until Save.
+void tst_AlarmSchemeEditor::editsSurviveSwitchesOfTypeAndSource()
+{
+    QFETCH(QString, tab);
+    QFETCH(TabEdit, edit);
     QWidget* editor = m_editor.get();
-    auto* openStatus = Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus");
-    const auto sunday = [editor] {
-        AlarmDefenceTime_t periods;
-        Child<QAlarmDayEditor>(editor, "editor0")->GetPeriods(periods);
-        return periods;
-    };
-    const AlarmDefenceTime_t wholeDay{{0, 86399}};
 
     QTRY_VERIFY(ClickChannel(editor, 101));
-    QTest::mouseClick(Child(editor, "btnDefTime"), Qt::LeftButton);
-    QTest::mouseClick(openStatus, Qt::LeftButton);
-    Drag(Display(Child(editor, "editor0")), Hms(2, 0), Hms(4, 0));
-    const AlarmDefenceTime_t edited = sunday();
-    QVERIFY(edited != wholeDay);
+    QTest::mouseClick(Child(editor, qPrintable(tab)), Qt::LeftButton);
+    const QString untouched = edit.state(editor);
+    edit.apply(editor);
+    const QString edited = edit.state(editor);
+    QVERIFY(edited != untouched);
 
-    // Another event type of the same source shows its own, untouched scheme.
     QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
-    QVERIFY(!openStatus->isToggled());
-    COMPARE_PERIODS(sunday(), wholeDay);
-    // Another source, then back.
+    QCOMPARE(edit.state(editor), untouched);
     QTRY_VERIFY(ClickChannel(editor, 102));
-    QVERIFY(!openStatus->isToggled());
+    QCOMPARE(edit.state(editor), untouched);
     QTRY_VERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Row(editor, "listChannel", EventType::MotionDetection), Qt::LeftButton);
-    QVERIFY(openStatus->isToggled());
-    COMPARE_PERIODS(sunday(), edited);
-    // Nothing was stored: edits stay in the editor until Save.
+    QCOMPARE(edit.state(editor), edited);
     QVERIFY(StoredTable().isEmpty());
 }
 
@@ -359,7 +413,7 @@ void tst_AlarmSchemeEditor::tabsOverlapByFourteenPixels()
 {
     QWidget* editor = m_editor.get();
     QWidget* container = Child(editor, "wndTabContainer");
-    const QStringList tabs{"btnAlarmOut", "btnDefTime"};
+    const QStringList tabs{"btnVideo", "btnAlarmOut", "btnDefTime"};
     int x = 0;
     for (const QString& name : tabs) {
         QWidget* tab = Child(editor, qPrintable(name));
@@ -372,7 +426,8 @@ void tst_AlarmSchemeEditor::tabsOverlapByFourteenPixels()
     QTest::mouseClick(Child(editor, "btnDefTime"), Qt::LeftButton);
     QVERIFY(Child(editor, "QAlarmDefenceTimeEditor")->isVisible());
     QVERIFY(!Child(editor, "QAlarmOutEditor")->isVisible());
-    QCOMPARE(container->childAt(110, container->height() - 5), Child(editor, "btnDefTime"));
+    QCOMPARE(container->childAt(2 * 106 + 4, container->height() - 5), Child(editor, "btnDefTime"));
+    QCOMPARE(container->childAt(2 * 106 - 4, container->height() - 5), Child(editor, "btnAlarmOut"));
 }
 
 void tst_AlarmSchemeEditor::renamedTypeShowsItsNewName()
