@@ -109,6 +109,33 @@
     </message>
 </context>
 <context>
+    <name>QAlarmDoorEditor</name>
+    <message>
+        <source>Always Open</source>
+        <translation>常开</translation>
+    </message>
+    <message>
+        <source>Always Close</source>
+        <translation>常闭</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Link Channel</source>
+        <translation>联动通道</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>QAlarmListItem</name>
     <message>
         <source>Prompt</source>
@@ -250,6 +277,10 @@
         <translation>附带智能图片</translation>
     </message>
     <message>
+        <source>Link Video</source>
+        <translation>联动视频</translation>
+    </message>
+    <message>
         <source>Alarm Output</source>
         <translation>报警输出</translation>
     </message>
@@ -264,10 +295,6 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Link Video</source>
-        <translation>联动视频</translation>
     </message>
 </context>
 <context>
@@ -419,6 +446,10 @@
     <message>
         <source>Unknow Stream</source>
         <translation>未知码流</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
     <message>
         <source>DefenceArea</source>
