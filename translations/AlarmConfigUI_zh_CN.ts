@@ -296,6 +296,10 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Link Door</source>
+        <translation>联动门禁</translation>
+    </message>
 </context>
 <context>
     <name>QAlarmVideoEditor</name>

@@ -4,6 +4,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditorForm.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
+#include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoEditor.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
@@ -152,6 +153,8 @@ void QAlarmSchemeEditor::InitEditors()
     m_pOutEditor->setStyleSheet(editorStyle);
     m_pVideoEditor = new QAlarmVideoEditor(m_pUi->wndSubSetting);
     m_pVideoEditor->setStyleSheet(editorStyle);
+    m_pDoorEditor = new QAlarmDoorEditor(m_pUi->wndSubSetting);
+    m_pDoorEditor->setStyleSheet(editorStyle);
     m_pDefenceEditor = new QAlarmDefenceTimeEditor(m_pUi->wndSubSetting);
     m_pDefenceEditor->setStyleSheet(editorStyle);
 
@@ -159,10 +162,12 @@ void QAlarmSchemeEditor::InitEditors()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pOutEditor);
     layout->addWidget(m_pVideoEditor);
+    layout->addWidget(m_pDoorEditor);
     layout->addWidget(m_pDefenceEditor);
 
     // In the order of the tab buttons.
     m_listTabs = {{m_pUi->btnVideo, m_pVideoEditor},
+                  {m_pUi->btnLinkDoor, m_pDoorEditor},
                   {m_pUi->btnAlarmOut, m_pOutEditor},
                   {m_pUi->btnDefTime, m_pDefenceEditor}};
 }
@@ -221,6 +226,8 @@ QList<QAlarmListItemView*> QAlarmSchemeEditor::AllLists() const
 
 void QAlarmSchemeEditor::OnOptionBtnClicked()
 {
+    if (m_pUi->btnLinkDoor->isChecked() && !IsDoorTabOffered())
+        m_listTabs.constFirst().first->setChecked(true);
     OnTabBtnClicked();
     RebuildOptionPane();
     CommitCurrent();
@@ -296,6 +303,11 @@ void QAlarmSchemeEditor::RebuildOptionPane()
         m_pUi->verticalLayout->addStretch(1);
 }
 
+bool QAlarmSchemeEditor::IsDoorTabOffered() const
+{
+    return !m_pUi->btnAlarm->isHidden() && !m_pUi->btnAlarmIn->isHidden() && m_pUi->btnAlarmIn->isChecked();
+}
+
 void QAlarmSchemeEditor::OnTabBtnClicked()
 {
     LayoutTabs();
@@ -306,10 +318,13 @@ void QAlarmSchemeEditor::OnTabBtnClicked()
 
 void QAlarmSchemeEditor::LayoutTabs()
 {
+    const bool doorOffered = IsDoorTabOffered();
     const int containerHeight = m_pUi->wndTabContainer->height();
     int x = 0;
     for (const auto& tab : qAsConst(m_listTabs)) {
         QPushButton* button = tab.first;
+        if (button == m_pUi->btnLinkDoor && !doorOffered)
+            continue;
         // The skin decides the tab's height; it must be applied before the tab is placed.
         button->ensurePolished();
         const int height = button->height();
@@ -351,6 +366,7 @@ void QAlarmSchemeEditor::ShowRecord(const AlarmInfo& record, bool /*channelEvent
     m_pUi->btnOpenStatus->setToggleNoSignal(record.bEnable);
     m_pUi->btnAttachPic->setToggleNoSignal(record.bAttachPic);
     m_pVideoEditor->LoadVideoLink(&record.videoLink);
+    m_pDoorEditor->LoadDoorLink(record.doorLink);
     m_pOutEditor->LoadAlarmOut(record.alarmOut);
     m_pDefenceEditor->SetDefenceTime(record.defenceTime);
 }
@@ -368,6 +384,7 @@ void QAlarmSchemeEditor::LoadCurrent()
     }
     UpdateListStatus();
     ShowRecord(*record, m_pUi->btnChnnel->isChecked());
+    m_pUi->btnLinkDoor->setVisible(IsDoorTabOffered());
 }
 
 void QAlarmSchemeEditor::CommitCurrent()
@@ -379,6 +396,7 @@ void QAlarmSchemeEditor::CommitCurrent()
     record.bEnable = m_pUi->btnOpenStatus->isToggled();
     record.bAttachPic = m_pUi->btnAttachPic->isToggled();
     m_pVideoEditor->SaveVideoLink(&record.videoLink);
+    m_pDoorEditor->SaveDoorLink(record.doorLink);
     m_pOutEditor->SaveAlarmOut(record.alarmOut);
     m_pDefenceEditor->GetDefenceTime(record.defenceTime);
 

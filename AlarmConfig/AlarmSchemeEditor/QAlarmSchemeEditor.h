@@ -35,6 +35,7 @@ class ACSGroupTreeModel;
 namespace AlarmConfigUI {
 
 class QAlarmDefenceTimeEditor;
+class QAlarmDoorEditor;
 class QAlarmOutEditor;
 class QAlarmVideoEditor;
 class QAlarmListItemView;
@@ -126,6 +127,8 @@ private:
     void ShowRecord(const AlarmInfo& record, bool channelEvent);
     // The source's attach-pictures flag: that of its first other event type in the table.
     bool SourceAttachPicture(const AlarmSchemeKey& key, bool own) const;
+    // Doors are linked to the alarm inputs of access controllers only.
+    bool IsDoorTabOffered() const;
 
     QPushButton* CategoryButton(Category_e category) const;
     Category_e CategoryOf(const QAbstractButton* button) const;
@@ -139,6 +142,7 @@ private:
     QAbstractButton* m_pCurTypeBtn = nullptr;
     QAlarmOutEditor* m_pOutEditor = nullptr;
     QAlarmVideoEditor* m_pVideoEditor = nullptr;
+    QAlarmDoorEditor* m_pDoorEditor = nullptr;
     QAlarmDefenceTimeEditor* m_pDefenceEditor = nullptr;
     VeskComponent::GroupTreeCtrl* m_pDevTree = nullptr;
     VeskModel::ACSGroupTreeModel* m_pDevTreeModel = nullptr;

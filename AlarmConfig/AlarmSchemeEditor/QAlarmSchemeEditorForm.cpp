@@ -196,6 +196,7 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     buttonGroupTab->setObjectName(QStringLiteral("buttonGroupTab"));
     buttonGroupTab->setExclusive(true);
     btnVideo = MakeTab("btnVideo", QAlarmSchemeEditorTr::tr("Link Video"));
+    btnLinkDoor = MakeTab("btnLinkDoor", QAlarmSchemeEditorTr::tr("Link Door"));
     btnAlarmOut = MakeTab("btnAlarmOut", QAlarmSchemeEditorTr::tr("Alarm Output"));
     btnDefTime = MakeTab("btnDefTime", QAlarmSchemeEditorTr::tr("Defence Time"));
     buttonGroupTab->buttons().constFirst()->setChecked(true);

@@ -60,6 +60,7 @@ struct QAlarmSchemeEditorForm
     QWidget* wndTabContainer = nullptr;
     QButtonGroup* buttonGroupTab = nullptr;
     QPushButton* btnVideo = nullptr;
+    QPushButton* btnLinkDoor = nullptr;
     QPushButton* btnAlarmOut = nullptr;
     QPushButton* btnDefTime = nullptr;
     QWidget* wndSubSetting = nullptr;

@@ -54,6 +54,7 @@ inline SimHost::SiteModel Site()
     add(Device(6, "Access controller", 13));
     channel(601, 6, Site::DoorChannel, 0, "Front door");
     channel(602, 6, Site::AlarmInput, 0, "Door contact");
+    channel(603, 6, Site::AlarmInput, 1, "Glass break");
     add(Device(7, "Small controller", 29));
     channel(701, 7, Site::DoorChannel, 0, "Back door");
     add(Device(8, "Smart lock", 22));

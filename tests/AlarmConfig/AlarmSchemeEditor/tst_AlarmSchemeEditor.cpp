@@ -97,7 +97,10 @@ private slots:
     void editsSurviveSwitchesOfTypeAndSource();
     void armedMarkFollowsTheSwitchAtOnce();
     void optionPaneOrdersCategoriesWithSeparators();
+    void tabsOverlapByFourteenPixels_data();
     void tabsOverlapByFourteenPixels();
+    void linkDoorFallsBackToTheFirstTab();
+    void doorLinksSurviveSwitchesOfInputAndSource();
     void renamedTypeShowsItsNewName();
     void hostNotificationsArriveFromItsThread();
     void hostRequestsARecoverableWindow_data();
@@ -409,25 +412,81 @@ void tst_AlarmSchemeEditor::optionPaneOrdersCategoriesWithSeparators()
     QVERIFY(!Child(editor, "listAlarm")->isVisible());
 }
 
+void tst_AlarmSchemeEditor::tabsOverlapByFourteenPixels_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QStringList>("tabs");
+
+    QTest::newRow("channel: no door tab") << "c101" << QStringList{"btnVideo", "btnAlarmOut", "btnDefTime"};
+    QTest::newRow("controller's input: door tab")
+        << "d6" << QStringList{"btnVideo", "btnLinkDoor", "btnAlarmOut", "btnDefTime"};
+}
+
 void tst_AlarmSchemeEditor::tabsOverlapByFourteenPixels()
 {
+    QFETCH(QString, node);
+    QFETCH(QStringList, tabs);
     QWidget* editor = m_editor.get();
     QWidget* container = Child(editor, "wndTabContainer");
-    const QStringList tabs{"btnVideo", "btnAlarmOut", "btnDefTime"};
+    QTRY_VERIFY(Click(editor, node));
+
+    QCOMPARE(Child(editor, "btnLinkDoor")->isHidden(), !tabs.contains("btnLinkDoor"));
     int x = 0;
-    for (const QString& name : tabs) {
+    for (const QString& name : qAsConst(tabs)) {
         QWidget* tab = Child(editor, qPrintable(name));
         QCOMPARE(tab->parentWidget(), container);
         QCOMPARE(tab->geometry(), QRect(x, container->height() - tab->height(), 120, tab->height()));
         x += 120 - 14;
     }
     // The tab clicked shows its editor and lies above its neighbours.
-    QTRY_VERIFY(ClickChannel(editor, 101));
-    QTest::mouseClick(Child(editor, "btnDefTime"), Qt::LeftButton);
+    const QString last = tabs.constLast();
+    QTest::mouseClick(Child(editor, qPrintable(last)), Qt::LeftButton);
     QVERIFY(Child(editor, "QAlarmDefenceTimeEditor")->isVisible());
     QVERIFY(!Child(editor, "QAlarmOutEditor")->isVisible());
-    QCOMPARE(container->childAt(2 * 106 + 4, container->height() - 5), Child(editor, "btnDefTime"));
-    QCOMPARE(container->childAt(2 * 106 - 4, container->height() - 5), Child(editor, "btnAlarmOut"));
+    const int overlap = (tabs.size() - 1) * 106;
+    QCOMPARE(container->childAt(overlap + 4, container->height() - 5), Child(editor, qPrintable(last)));
+    QCOMPARE(container->childAt(overlap - 4, container->height() - 5), Child(editor, qPrintable(tabs.at(tabs.size() - 2))));
+}
+
+void tst_AlarmSchemeEditor::linkDoorFallsBackToTheFirstTab()
+{
+    QWidget* editor = m_editor.get();
+    QTRY_VERIFY(ClickDevice(editor, 6));
+    QTest::mouseClick(Child(editor, "btnLinkDoor"), Qt::LeftButton);
+    QVERIFY(Child(editor, "QAlarmDoorEditor")->isVisible());
+
+    QTest::mouseClick(Child(editor, "btnAlarm"), Qt::LeftButton);
+    QVERIFY(Child<QAbstractButton>(editor, "btnVideo")->isChecked());
+    QVERIFY(Child(editor, "QAlarmVideoEditor")->isVisible());
+    QVERIFY(!Child(editor, "QAlarmDoorEditor")->isVisible());
+    QVERIFY(Child(editor, "btnLinkDoor")->isHidden());
+}
+
+void tst_AlarmSchemeEditor::doorLinksSurviveSwitchesOfInputAndSource()
+{
+    QWidget* editor = m_editor.get();
+    auto* inputs = Child<QTreeWidget>(editor, "treeAlarmIn");
+    const auto doorRows = [editor] { return Child<QAbstractItemView>(editor, "tableDoor")->model()->rowCount(); };
+    QTRY_VERIFY(ClickDevice(editor, 6));
+    QTest::mouseClick(Child(editor, "btnLinkDoor"), Qt::LeftButton);
+    QCOMPARE(doorRows(), 0);
+
+    auto* view = Child<QTreeView>(Child(editor, "wndDoorTree"), "treeView");
+    view->expandAll();
+    const QAbstractItemModel* model = view->model();
+    const QModelIndexList doors = model->match(model->index(0, 0), VeskModel::GroupTreeModel::RoleNodeId, 701, 1,
+                                               Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(doors.size(), 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(doors.first()).center());
+    QTest::keyClick(view, Qt::Key_Space);
+    QTRY_COMPARE(doorRows(), 1);
+
+    inputs->setCurrentItem(inputs->topLevelItem(0)->child(1));
+    QTRY_COMPARE(doorRows(), 0);
+    QTRY_VERIFY(ClickDevice(editor, 2));
+    QTRY_VERIFY(ClickDevice(editor, 6));
+    QCOMPARE(inputs->currentItem(), inputs->topLevelItem(0)->child(0));
+    QTRY_COMPARE(doorRows(), 1);
 }
 
 void tst_AlarmSchemeEditor::renamedTypeShowsItsNewName()
