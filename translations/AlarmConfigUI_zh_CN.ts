@@ -18,6 +18,10 @@
         <source>IVS Alarm</source>
         <translation>智能报警</translation>
     </message>
+    <message>
+        <source>Choose a device or channel on the left.</source>
+        <translation>请在左侧选择设备或通道。</translation>
+    </message>
 </context>
 <context>
     <name>QAlarmDayDetailEditor</name>

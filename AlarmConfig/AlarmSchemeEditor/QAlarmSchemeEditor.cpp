@@ -371,11 +371,18 @@ void QAlarmSchemeEditor::ShowRecord(const AlarmInfo& record, bool /*channelEvent
     m_pDefenceEditor->SetDefenceTime(record.defenceTime);
 }
 
+void QAlarmSchemeEditor::ShowSettingType(int type)
+{
+    if (m_keySource.strId.isEmpty())
+        m_pUi->lblSettingType->setText(tr("Choose a device or channel on the left."));
+    else
+        m_pUi->lblSettingType->setText(type >= 0 ? AlarmSchemeCommon::GetAlarmNameByType(type, true, 0) : QString());
+}
+
 void QAlarmSchemeEditor::LoadCurrent()
 {
     const AlarmSchemeKey key = m_pUi->btnAlarmIn->isChecked() ? m_keyAlarmIn : m_keySource;
-    m_pUi->lblSettingType->setText(key.iAlarmType >= 0 ? AlarmSchemeCommon::GetAlarmNameByType(key.iAlarmType, true, 0)
-                                                       : QString());
+    ShowSettingType(key.iAlarmType);
     AlarmInfo unstored;
     AlarmInfo* record = &unstored;
     if (key.IsValid()) {
@@ -427,7 +434,7 @@ void QAlarmSchemeEditor::OnTypeSelectionChanged(QString name, int type)
         return;
     }
     // The same type again: its name may have changed (a rename).
-    m_pUi->lblSettingType->setText(AlarmSchemeCommon::GetAlarmNameByType(type, true, 0));
+    ShowSettingType(type);
 }
 
 void QAlarmSchemeEditor::OnAlarmInChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
@@ -604,6 +611,9 @@ void QAlarmSchemeEditor::CreateDevTree()
     for (int type : kHiddenDeviceTypes)
         m_pDevTree->AddDeviceBlackList(type);
     m_pDevTree->DelChannelWhiteList(5);
+    // Alarm inputs are chosen in the editor's own input tree, below "External Alarm"; as nodes
+    // of this tree a click on them would only clear the selection.
+    m_pDevTree->AddChannelBlackList(kChannelAlarmInput);
     HideAlarmHostChannels();
 
     connect(m_pDevTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this, &QAlarmSchemeEditor::OnGroupTreeFocusChanged);
@@ -776,6 +786,7 @@ void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId,
     m_keyAlarmIn.strId.clear();
     ShowRecord(AlarmInfo(), false);
     UpdateListStatus();
+    ShowSettingType(-1);
 }
 
 bool QAlarmSchemeEditor::FillAlarmInTree(const QString& id)

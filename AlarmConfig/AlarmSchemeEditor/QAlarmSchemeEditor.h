@@ -123,6 +123,8 @@ private:
     void ClearSelection();
     // The key of the current record; false when there is none.
     bool CurrentKey(AlarmSchemeKey* key) const;
+    // The name of the event type above the tabs; without a source, what to do first.
+    void ShowSettingType(int type);
     // Shows a record in the switches and the linkage editors, emitting nothing.
     void ShowRecord(const AlarmInfo& record, bool channelEvent);
     // The source's attach-pictures flag: that of its first other event type in the table.
