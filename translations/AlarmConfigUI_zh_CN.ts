@@ -11,6 +11,10 @@
 <context>
     <name>AlarmConfigUI::QAlarmSchemeEditor</name>
     <message>
+        <source>Choose a device or channel on the left.</source>
+        <translation>请在左侧选择设备或通道。</translation>
+    </message>
+    <message>
         <source>Opening picture enable will increase traffic consumption.</source>
         <translation>开启图片将增加流量消耗。</translation>
     </message>
@@ -18,9 +22,16 @@
         <source>IVS Alarm</source>
         <translation>智能报警</translation>
     </message>
+</context>
+<context>
+    <name>QAlarmCopyToPopup</name>
     <message>
-        <source>Choose a device or channel on the left.</source>
-        <translation>请在左侧选择设备或通道。</translation>
+        <source>Copy to</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>The schemes of this device cannot be copied to other devices.</source>
+        <translation>该设备的预案不能复制到其他设备。</translation>
     </message>
 </context>
 <context>
@@ -285,6 +296,10 @@
         <translation>联动视频</translation>
     </message>
     <message>
+        <source>Link Door</source>
+        <translation>联动门禁</translation>
+    </message>
+    <message>
         <source>Alarm Output</source>
         <translation>报警输出</translation>
     </message>
@@ -299,10 +314,6 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Link Door</source>
-        <translation>联动门禁</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "AlarmScheme/AlarmInfo.h"
 #include "simhost/AlarmScheme/EventCatalogue.h"
 #include "simhost/AlarmScheme/EventType.h"
+#include "simhost/SystemCommonWidgets/SplitLayouts.h"
 
 #include <cstring>
 
@@ -154,9 +155,13 @@ bool AlarmSchemeCommon::IsAlarmInfoDefault(const AlarmInfo* info)
         || notify.iLastTime != defaults.notify.iLastTime)
         return false;
 
-    // The split layout is the host's data: any byte that differs is a chosen layout.
+    // The split layout is the host's data: any byte that differs from no layout and from the
+    // host's default layout (which the video linkage page gives a scheme that had none) is a
+    // chosen layout.
+    static const SplitInfo_t hostDefault = SimHost::SplitLayouts::HostDefault();
     const VideoLinkInfo& video = info->videoLink;
-    if (std::memcmp(&video.splitInfo, &defaults.videoLink.splitInfo, sizeof(tagSplitInfo)) != 0
+    if ((std::memcmp(&video.splitInfo, &defaults.videoLink.splitInfo, sizeof(tagSplitInfo)) != 0
+         && std::memcmp(&video.splitInfo, &hostDefault, sizeof(tagSplitInfo)) != 0)
         || video.bLinkTVWall != defaults.videoLink.bLinkTVWall
         || video.iLinkTime != defaults.videoLink.iLinkTime || !video.mapBind.isEmpty())
         return false;

@@ -119,7 +119,8 @@ QString ButtonRowStyleSheet(const KitColors& c)
 {
     return QStringLiteral(
                "QWidget#wndButtons { background-color: %1; border: none; border-top: 1px solid %2; }\n"
-               "QPushButton { min-width: 76px; min-height: 26px; padding: 0px 14px; border-radius: 3px;"
+               // Narrow enough that OK and Cancel fit side by side in a dialog of 222 pixels.
+               "QPushButton { min-width: 64px; min-height: 26px; padding: 0px 10px; border-radius: 3px;"
                " border: 1px solid %3; background-color: %4; color: %5; }\n"
                "QPushButton:hover { background-color: %6; }\n"
                "QPushButton:pressed { background-color: %7; }\n"

@@ -5,10 +5,6 @@
 
 namespace SimHost {
 
-namespace {
-constexpr int kDefaultWindowCount = 4;
-}
-
 ManagerHub::ManagerHub()
     : ManagerHub(HostRuntime::Instance().DeviceManager(), HostRuntime::Instance().AlarmManager())
 {
@@ -18,7 +14,7 @@ ManagerHub::ManagerHub(VeskLogic::IDeviceManager* deviceManager,
                        VeskLogic::IAlarmManager* alarmManager)
     : m_deviceManager(deviceManager), m_alarmManager(alarmManager)
 {
-    m_videoWndDefaults.defaultSplit = SplitLayouts::Make(kDefaultWindowCount);
+    m_videoWndDefaults.defaultSplit = SplitLayouts::HostDefault();
 }
 
 ManagerHub::~ManagerHub() = default;

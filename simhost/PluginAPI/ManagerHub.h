@@ -30,7 +30,7 @@ public:
     VeskModel::GroupTreeModel* GetGroupTreeModel() override;
     VeskLogic::IAlarmManager* GetAlarmManager() override;
     VeskModel::ACSTreeModelExpand* GetTreeModelExpand() override;
-    // The default split layout is four windows.
+    // The default split layout is SplitLayouts::HostDefault().
     tagVideoWndDefaults* GetVideoWndDefaults() override;
     // Null also once the target has been destroyed.
     QObject* GetMessageTarget() override;

@@ -69,6 +69,11 @@ SplitInfo_t SplitLayouts::Make(int windows)
     return split;
 }
 
+SplitInfo_t SplitLayouts::HostDefault()
+{
+    return Make(4);
+}
+
 QVector<QRect> SplitLayouts::Arrange(const SplitInfo_t& split, int* side)
 {
     QVector<QRect> cells;

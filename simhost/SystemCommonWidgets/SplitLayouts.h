@@ -24,6 +24,10 @@ public:
     // are a plain square grid. Any other count gives a layout of no windows.
     static SplitInfo_t Make(int windows);
 
+    // The layout the host hands out for schemes that have none yet (the manager hub's default
+    // split layout): four windows.
+    static SplitInfo_t HostDefault();
+
     // The cells each window of `split` covers, in window order, in a grid of `*side` x `*side`
     // cells. Spans that do not fit any grid up to kMaxSide are taken as 1. Empty, with side 0,
     // when the layout has no windows.

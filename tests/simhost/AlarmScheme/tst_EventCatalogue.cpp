@@ -7,6 +7,7 @@
 #include "simhost/AlarmScheme/EventType.h"
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 #include "simhost/AlarmScheme/SchemeStoreInstance.h"
+#include "simhost/PluginAPI/ManagerHub.h"
 #include "Common/QCommon.h"
 #include "ScopedTranslation.h"
 
@@ -371,7 +372,20 @@ void tst_EventCatalogue::defaultRecord_data()
     QTest::newRow("save recording") << RecordChange{[](AlarmInfo& r) { r.notify.bSaveRecord = true; }} << false;
     QTest::newRow("pop-up stream") << RecordChange{[](AlarmInfo& r) { r.notify.iStreamType = 1; }} << false;
     QTest::newRow("recording length") << RecordChange{[](AlarmInfo& r) { r.notify.iLastTime = 60; }} << false;
-    QTest::newRow("split window count") << RecordChange{[](AlarmInfo& r) { r.videoLink.splitInfo.iWndNum = 4; }}
+    // The video linkage page gives a scheme without a layout the host's default one: still
+    // untouched, so a copy of it deletes the targets' schemes instead of copying.
+    QTest::newRow("the host's default layout") << RecordChange{[](AlarmInfo& r) {
+        r.videoLink.splitInfo = SimHost::ManagerHub().GetVideoWndDefaults()->defaultSplit;
+    }} << true;
+    QTest::newRow("the default layout, first window wider") << RecordChange{[](AlarmInfo& r) {
+        r.videoLink.splitInfo = SimHost::ManagerHub().GetVideoWndDefaults()->defaultSplit;
+        r.videoLink.splitInfo.wnd[0].iColSpan = 2;
+    }} << false;
+    QTest::newRow("the default layout with a TV wall link") << RecordChange{[](AlarmInfo& r) {
+        r.videoLink.splitInfo = SimHost::ManagerHub().GetVideoWndDefaults()->defaultSplit;
+        r.videoLink.bLinkTVWall = true;
+    }} << false;
+    QTest::newRow("split window count") << RecordChange{[](AlarmInfo& r) { r.videoLink.splitInfo.iWndNum = 9; }}
                                         << false;
     QTest::newRow("split layout first byte") << RecordChange{[](AlarmInfo& r) {
         reinterpret_cast<unsigned char*>(&r.videoLink.splitInfo)[0] = 3;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "KvGUI/KvCustomDialog.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+class QStandardItem;
+
+namespace VeskComponent {
+class GroupTreeCtrl;
+} // namespace VeskComponent
+
+namespace VeskModel {
+class ACSGroupTreeModel;
+} // namespace VeskModel
+
+namespace AlarmConfigUI {
+
+// The "Copy to" dialog of the scheme editor: a device tree with check boxes, filtered to the
+// event sources that can take the current source's schemes, with OK and Cancel. It pops up
+// above its parent (the "Copy to" button). OK turns the ticked nodes into the identifiers by
+// which those sources are selected and emits them with SignalCopyTo; the editor reads the mode
+// back from the dialog that sent them. OK and Cancel only hide the dialog; its owner deletes it.
+//
+// Modes (chosen by the editor from the current source): 1 video channels of recorders and
+// cameras, 2 whole recorders, 3 IP cameras (the device when it has one video channel, else its
+// video channels), 4 alarm hosts, 5 alarm inputs, 6 alarm inputs of access controllers,
+// 7 access controllers, 8 doors, 9 smart locks, 10 smart-lock channels, 11 door stations,
+// 12 indoor monitors. Mode 13 (and any other) has nothing to copy: see CanCopy.
+class QAlarmCopyToPopup : public KvGUI::KvCustomDialog
+{
+    Q_OBJECT
+
+public:
+    QAlarmCopyToPopup(int iMode, QWidget* parent = nullptr);
+    ~QAlarmCopyToPopup() override;
+
+    int GetMode() const { return m_iMode; }
+
+    // Whether the schemes of a mode's sources can be copied at all. The editor asks first and,
+    // when not, tells the operator CannotCopyText() instead of opening a dialog.
+    static bool CanCopy(int iMode);
+    static QString CannotCopyText();
+
+    // Reads a source identifier as the copy reads its targets: exactly four fields joined by
+    // "$", the first (the device) and the last (channel, input or 0) decimal 64-bit numbers.
+    // False, with both numbers left alone, for anything else. Touches no host service.
+    static bool ParseTarget(const QString& strTarget, qint64& llDevId, qint64& llNumber);
+    // The channel number under which a target's schemes are filed: for a channel of a recorder
+    // or camera (device types 2, 3, 4, 5, 14, 19, 30) its index on the device, as the video
+    // bindings name it; 0 for such a device as a whole; for any other device the number itself.
+    static int TargetChannel(qint64 llDevId, qint64 llNumber);
+
+signals:
+    void SignalCopyTo(QList<QString> listTargets);
+
+public slots:
+    void OnOk();
+    void OnCancel();
+    void OnGroupTreeChkChanged(const QModelIndex& index, bool bChecked);
+
+private:
+    struct Form;
+
+    void BuildTree();
+    void ApplyFilter();
+    void PlaceAboveParent();
+    // The identifier a ticked node gives in this mode; empty when it gives none.
+    QString TargetOf(const QStandardItem* item) const;
+    QList<QStandardItem*> CheckedInTreeOrder() const;
+
+    int m_iMode;
+    std::unique_ptr<Form> m_pUi;
+    VeskComponent::GroupTreeCtrl* m_pTree = nullptr;
+    VeskModel::ACSGroupTreeModel* m_pTreeModel = nullptr;
+    QSet<QStandardItem*> m_setChecked;
+};
+
+} // namespace AlarmConfigUI

@@ -1,0 +1,166 @@
+// Renders the copy-to dialog open above the "Copy to" button of a settings pane, for the video
+// channels of two recorders with three of them ticked, in the "White" and "Dark" skins, and
+// writes the pictures as PNG files:
+//
+//     CopyToShots <folder> [--skin-root <skin folder>]
+//
+// The pane gets the module's style sheet "QAlarmSchemeEditor.css" as the scheme editor applies
+// it; the dialog, a child of the button, follows it. Run it from the build folder: the style
+// sheet names its images by paths relative to the working folder (./Skin/...).
+
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
+
+#include "SiteFixtureBuilders.h"
+
+#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "KvGUI/KvSkin.h"
+#include "simhost/KvGUI/KitStyle.h"
+#include "simhost/KvGUI/SkinSettings.h"
+#include "simhost/Runtime/HostRuntime.h"
+#include "UICommonMdl/CommonFun.h"
+#include "VeskComponent/GroupTreeCtrl.h"
+#include "VeskModel/GroupTreeModel.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextStream>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+SimHost::SiteModel Site()
+{
+    using SimHost::SiteModel;
+    using TestSupport::Channel;
+    using TestSupport::Device;
+    using TestSupport::Require;
+    SiteModel site;
+    Require(site.addGroup({1, QStringLiteral("Head office"), 0}));
+    Require(site.addDevice(Device(1, QStringLiteral("Lobby recorder"), 2, 1)));
+    Require(site.addChannel(Channel(11, 1, SiteModel::VideoChannel, 0, QStringLiteral("Entrance"))));
+    Require(site.addChannel(Channel(12, 1, SiteModel::VideoChannel, 1, QStringLiteral("Reception"))));
+    Require(site.addChannel(Channel(13, 1, SiteModel::VideoChannel, 2, QStringLiteral("Lifts"))));
+    Require(site.addDevice(Device(2, QStringLiteral("Car park recorder"), 3, 1)));
+    Require(site.addChannel(Channel(21, 2, SiteModel::VideoChannel, 0, QStringLiteral("Ramp"))));
+    Require(site.addChannel(Channel(22, 2, SiteModel::VideoChannel, 1, QStringLiteral("Barrier"))));
+    SiteModel::Device offline = Device(3, QStringLiteral("Warehouse recorder"), 2, 1);
+    offline.available = false;
+    Require(site.addDevice(offline));
+    Require(site.addChannel(Channel(31, 3, SiteModel::VideoChannel, 0, QStringLiteral("Dock"))));
+    Require(site.addDevice(Device(4, QStringLiteral("Gate camera"), 1, 1)));
+    Require(site.addChannel(Channel(41, 4, SiteModel::VideoChannel, 0, QStringLiteral("Gate"))));
+    return site;
+}
+
+bool Shoot(const QString& folder, const QString& skin, QTextStream& out)
+{
+    KvGUI::SetSkinVersion(skin);
+    QApplication::setPalette(KvGUI::KitStyle::Palette(QApplication::style()->standardPalette(),
+                                                      KvGUI::KitStyle::Colors()));
+    const QString sheet = UICommonMdl::CommonFun::GetSkinPath(QStringLiteral("AlarmConfigUI"), QString())
+        + QStringLiteral("QAlarmSchemeEditor.css");
+    if (!QFileInfo::exists(sheet)) {
+        out << "no " << sheet << ": build the skins first\n";
+        return false;
+    }
+
+    // The lower part of the settings pane with its two buttons.
+    QWidget pane;
+    pane.setObjectName(QStringLiteral("wndSettings"));
+    pane.setAutoFillBackground(true);
+    UICommonMdl::CommonFun::SetStyleSheet(&pane, QString(), QStringLiteral("QAlarmSchemeEditor.css"),
+                                          QStringLiteral("AlarmConfigUI"));
+    auto* column = new QVBoxLayout(&pane);
+    column->addStretch();
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto* copyTo = new QPushButton(QStringLiteral("Copy to"), &pane);
+    copyTo->setObjectName(QStringLiteral("btnCopyTo"));
+    copyTo->setMinimumSize(70, 24);
+    copyTo->setMaximumHeight(24);
+    auto* save = new QPushButton(QStringLiteral("Save"), &pane);
+    save->setObjectName(QStringLiteral("btnSave"));
+    save->setMinimumSize(70, 24);
+    save->setMaximumHeight(24);
+    row->addWidget(copyTo);
+    row->addWidget(save);
+    column->addLayout(row);
+    pane.setGeometry(0, 0, 420, 580);
+    pane.show();
+    QApplication::processEvents();
+
+    AlarmConfigUI::QAlarmCopyToPopup dialog(1, copyTo);
+    dialog.show();
+    QApplication::processEvents();
+    auto* tree = dialog.findChild<VeskComponent::GroupTreeCtrl*>(QStringLiteral("wndCopyToTree"));
+    if (!tree) {
+        out << "the dialog has no tree\n";
+        return false;
+    }
+    VeskModel::GroupTreeModel* model = tree->GetModel();
+    tree->CheckItem(model->GetItem(VeskModel::GroupTreeModel::NodeDevice, 2), true);
+    tree->CheckItem(model->GetItem(VeskModel::GroupTreeModel::NodeChannel, 12), true);
+    if (auto* view = tree->findChild<QTreeView*>(QStringLiteral("treeView")))
+        view->expandAll();
+    QApplication::processEvents();
+
+    // The pane with the dialog where it opens, above the button.
+    QImage picture = pane.grab().toImage();
+    QPainter painter(&picture);
+    painter.drawImage(dialog.pos() - pane.mapToGlobal(QPoint(0, 0)), dialog.grab().toImage());
+    painter.end();
+    const QString name = QStringLiteral("%1/CopyTo_%2.png").arg(folder, skin);
+    if (!picture.save(name)) {
+        out << "cannot write " << name << '\n';
+        return false;
+    }
+    out << name << '\n';
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders the copy-to dialog in both skins."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("where the PNG files go"));
+    const QCommandLineOption skinRoot(QStringLiteral("skin-root"), QStringLiteral("the skin folder"),
+                                      QStringLiteral("folder"));
+    parser.addOption(skinRoot);
+    parser.process(app);
+
+    QTextStream out(stdout);
+    if (parser.positionalArguments().size() != 1) {
+        out << parser.helpText();
+        return 2;
+    }
+    const QString folder = parser.positionalArguments().first();
+    if (!QDir().mkpath(folder)) {
+        out << "cannot create " << folder << '\n';
+        return 1;
+    }
+    if (parser.isSet(skinRoot))
+        KvGUI::SetSkinRoot(parser.value(skinRoot));
+
+    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
+    runtime.InstallSite(Site());
+    AlarmConfigUI::HostServices().deviceManager = runtime.DeviceManager();
+    AlarmConfigUI::HostServices().alarmManager = runtime.AlarmManager();
+
+    bool ok = true;
+    for (const char* skin : {"White", "Dark"})
+        ok = Shoot(folder, QString::fromLatin1(skin), out) && ok;
+    return ok ? 0 : 1;
+}
