@@ -70,6 +70,9 @@ inline SimHost::SiteModel Site()
     gone.available = false;
     add(gone);
     channel(1301, 13, Site::VideoChannel, 0, "Unreachable");
+    add(Device(14, "Perimeter recorder", 14));
+    add(Device(15, "Edge storage", 21));
+    add(Device(16, "Network keyboard", 17));
     add(Device(kWideDevice, "Wide recorder", 2));
     channel(kWideDevice + 1, kWideDevice, Site::VideoChannel, 0, "Wide view");
     channel(kWideDevice + 2, kWideDevice, Site::AlarmInput, 0, "Wide input");

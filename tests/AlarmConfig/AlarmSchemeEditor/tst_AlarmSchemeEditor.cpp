@@ -87,6 +87,7 @@ private slots:
 
     void sourcesAndTheirCategories_data();
     void sourcesAndTheirCategories();
+    void treeHidesOnlyDevicesThatAreNoSource();
     void listsHoldOnlyTheSourcesEventTypes_data();
     void listsHoldOnlyTheSourcesEventTypes();
     void rememberedCategoryStaysOpen();
@@ -162,6 +163,8 @@ void tst_AlarmSchemeEditor::sourcesAndTheirCategories_data()
     QTest::newRow("2: 64-bit device id") << QString("d%1").arg(kWideDevice)
                                          << QStringList{"btnAlarmIn", "btnDevError"} << "btnAlarmIn" << ""
                                          << QString("%1$3$0$%2").arg(kWideDevice).arg(kWideDevice + 2);
+    QTest::newRow("2: type-14 recorder") << "d14" << QStringList{"btnDevError"} << "btnDevError" << "" << "14$1$0$0";
+    QTest::newRow("2: type-21 device") << "d15" << QStringList{"btnDevError"} << "btnDevError" << "" << "15$1$0$0";
     QTest::newRow("3: alarm host") << "d5" << QStringList{"btnAlarmHost", "btnAlarmIn"} << "btnAlarmHost"
                                    << "btnAlarmIn" << "5$3$0$502";
     QTest::newRow("4: channel of a type-19 device") << "c401" << channelOnly << "btnChnnel" << "" << "4$1$0$401";
@@ -214,6 +217,21 @@ void tst_AlarmSchemeEditor::sourcesAndTheirCategories()
     QVERIFY(stored.value(key).bEnable);
     // Every device and channel object asked for on the way was handed back.
     QCOMPARE(SimHost::HostRuntime::Instance().DeviceManager()->OutstandingObjects(), 0);
+}
+
+// Devices that raise no event handled here stay out of the tree; every kind of source shows.
+void tst_AlarmSchemeEditor::treeHidesOnlyDevicesThatAreNoSource()
+{
+    QWidget* editor = m_editor.get();
+    const auto shown = [editor](qint64 device) {
+        return TreeIndex(editor, VeskModel::GroupTreeModel::NodeDevice, device).isValid();
+    };
+    QTRY_VERIFY(shown(5));
+    for (qint64 device : {1, 2, 4, 5, 6, 7, 8, 9, 11, 14, 15})
+        QVERIFY2(shown(device), qPrintable(QString::number(device)));
+    QVERIFY(!shown(16));
+    // Alarm inputs are chosen below "External Alarm", not in the tree.
+    QVERIFY(!TreeIndex(editor, VeskModel::GroupTreeModel::NodeChannel, 103).isValid());
 }
 
 void tst_AlarmSchemeEditor::listsHoldOnlyTheSourcesEventTypes_data()
