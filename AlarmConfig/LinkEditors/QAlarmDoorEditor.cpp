@@ -1,13 +1,12 @@
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
 
+#include "AlarmConfig/LinkEditors/DoorReaderRights.h"
 #include "AlarmConfig/LinkEditors/EventLinkBtnWidget.h"
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditorTr.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoView.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
 #include "KvGUI/KvComboBox.h"
-#include "SystemCommon/DoorReaderInfo.h"
-#include "SystemCommon/RightManagerAnalyse.h"
 #include "SystemCommonWidgets/PixmapButtonEx.h"
 #include "SystemCommonWidgets/QStyleTableView.h"
 #include "UICommonMdl/CommonFun.h"
@@ -21,7 +20,6 @@
 #include <QHeaderView>
 #include <QPixmap>
 #include <QPointer>
-#include <QSet>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -512,20 +510,7 @@ void QAlarmDoorEditor::showEvent(QShowEvent* event)
     VeskLogic::IDeviceManager* devices = Devices();
     if (!devices)
         return;
-    std::vector<ChannelInfo> channels;
-    devices->GetAllChannels(channels);
-    QSet<qint64> hidden;
-    for (const ChannelInfo& channel : channels) {
-        if (channel.iKind != kDoorKind)
-            continue;
-        SystemCommon::DoorReaderInfo reader;
-        reader.bEnable = true;
-        reader.bVisible = true;
-        SystemCommon::RightManagerAnalyse::GetDoorReaderByDoorID(channel.llChannelId, reader);
-        if (!reader.bVisible)
-            hidden.insert(channel.llChannelId);
-    }
-    m_pDoorTree->HideNodeChannel(hidden);
+    m_pDoorTree->HideNodeChannel(DoorsWithHiddenReaders(*devices));
 }
 
 void QAlarmDoorEditor::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmVideoEditor.h"
 
+#include "AlarmConfig/LinkEditors/DoorReaderRights.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoView.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
@@ -7,8 +8,6 @@
 #include "KvGUI/KvMenu.h"
 #include "KvGUI/KvMessageBox.h"
 #include "KvGUI/KvSwitchButton.h"
-#include "SystemCommon/DoorReaderInfo.h"
-#include "SystemCommon/RightManagerAnalyse.h"
 #include "SystemCommon/UserExperienceCtrl.h"
 #include "SystemCommonWidgets/QSplitControl.h"
 #include "SystemCommonWidgets/QVideoWindow.h"
@@ -54,7 +53,6 @@ constexpr int kTvWallSolution = 3;
 constexpr int kRightButton = 2;
 constexpr int kIpcType = 1;
 constexpr int kAlarmInputKind = 3;
-constexpr int kDoorChannelKind = 6;
 
 // Device types that the video tree does not offer: door stations, indoor monitors, smart locks
 // and other devices without video of their own.
@@ -357,20 +355,7 @@ void QAlarmVideoEditor::showEvent(QShowEvent* event)
     VeskLogic::IDeviceManager* manager = DeviceManager();
     if (!manager || !m_pVideoTree)
         return;
-    std::vector<ChannelInfo> channels;
-    manager->GetAllChannels(channels);
-    std::set<int64_t> hidden;
-    for (const ChannelInfo& channel : channels) {
-        if (channel.iKind != kDoorChannelKind)
-            continue;
-        SystemCommon::DoorReaderInfo reader;
-        reader.bEnable = true;
-        reader.bVisible = true;
-        SystemCommon::RightManagerAnalyse::GetDoorReaderByDoorID(channel.llChannelId, reader);
-        if (!reader.bVisible)
-            hidden.insert(channel.llChannelId);
-    }
-    m_pVideoTree->HideNodeChannel(hidden);
+    m_pVideoTree->HideNodeChannel(DoorsWithHiddenReaders(*manager));
 }
 
 void QAlarmVideoEditor::LoadVideoLink(const VideoLinkInfo* p)

@@ -10,6 +10,8 @@
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
 
+#include "BenchHarness.h"
+
 #include "simhost/Site/SiteGenerator.h"
 #include "simhost/Site/SiteModel.h"
 #include "simhost/VeskLogic/SiteDeviceManager.h"
@@ -26,9 +28,10 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <vector>
 
 using AlarmConfigUI::QAlarmOutEditor;
+using BenchHarness::Median;
+using BenchHarness::Milliseconds;
 using SimHost::SiteDeviceManager;
 using SimHost::SiteGenerator;
 using SimHost::SiteModel;
@@ -39,22 +42,6 @@ namespace {
 
 constexpr int kRepeats = 5;
 constexpr int kAlarmOutput = 4;
-
-// The median of a few runs, in milliseconds; `prepare` runs before each, untimed.
-double Median(const std::function<void()>& work, const std::function<void()>& prepare = {})
-{
-    std::vector<double> times;
-    for (int i = 0; i < kRepeats; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // Every n-th alarm output of the devices the editor's tree shows, `count` in all.
 QList<AlarmOutInfo> SpreadLinks(const SiteModel& site, int count)
@@ -94,27 +81,13 @@ void RecheckEveryNode(GroupTreeCtrl& tree, const QSet<qint64>& linked)
     }
 }
 
-QtMessageHandler g_previousHandler = nullptr;
-
-// The offscreen platform warns once per shown window that it cannot pass size hints on.
-void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, text);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchHarness::DefaultToOffscreen();
     QApplication app(argc, argv);
-    g_previousHandler = qInstallMessageHandler(DropSizeHintWarnings);
+    BenchHarness::QuietSizeHints();
     const QStringList args = app.arguments();
     const int deviceCount = args.value(1, QStringLiteral("10000")).toInt();
     const int linkCount = args.value(2, QStringLiteral("1000")).toInt();
@@ -126,7 +99,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     auto editor = std::make_unique<QAlarmOutEditor>();
-    const double build = double(timer.nsecsElapsed()) / 1e6;
+    const double build = Milliseconds(timer);
     editor->show();
     QApplication::processEvents();
 
@@ -138,9 +111,10 @@ int main(int argc, char** argv)
     QSet<qint64> linked;
     for (const AlarmOutInfo& info : links)
         linked.insert(info.strId.section(QLatin1Char('$'), 0, 0).toLongLong());
-    const double load = Median([&] { editor->LoadAlarmOut(links); }, [&] { editor->LoadAlarmOut({}); });
+    const double load =
+        Median(kRepeats, [&] { editor->LoadAlarmOut(links); }, [&] { editor->LoadAlarmOut({}); });
     QList<AlarmOutInfo> saved;
-    const double save = Median([&] { editor->SaveAlarmOut(saved); });
+    const double save = Median(kRepeats, [&] { editor->SaveAlarmOut(saved); });
 
     std::printf("Alarm output editor, %d devices, %d nodes in its model, %d linked outputs (%d saved)\n",
                 deviceCount, [&] {
@@ -175,16 +149,16 @@ int main(int argc, char** argv)
         QObject::disconnect(editorTree, &GroupTreeCtrl::SignalSearchChanged, editor.get(),
                             &QAlarmOutEditor::OnSearchChanged);
         const double filter =
-            Median([&] { editorSearch->setText(after); }, [&] { editorSearch->setText(before); });
+            Median(kRepeats, [&] { editorSearch->setText(after); }, [&] { editorSearch->setText(before); });
         QObject::connect(editorTree, &GroupTreeCtrl::SignalSearchChanged, editor.get(),
                          &QAlarmOutEditor::OnSearchChanged);
         // The editor's slot after its tree has been filtered by the same keystroke.
-        const double marks = Median([&] { editor->OnSearchChanged(after); },
+        const double marks = Median(kRepeats, [&] { editor->OnSearchChanged(after); },
                                     [&] {
                                         editorSearch->setText(before);
                                         editorSearch->setText(after);
                                     });
-        const double everyNode = Median([&] { RecheckEveryNode(*editorTree, linked); },
+        const double everyNode = Median(kRepeats, [&] { RecheckEveryNode(*editorTree, linked); },
                                         [&] {
                                             editorSearch->setText(before);
                                             editorSearch->setText(after);

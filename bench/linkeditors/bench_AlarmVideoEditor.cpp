@@ -8,6 +8,9 @@
 
 #include "AlarmConfig/LinkEditors/QAlarmVideoEditor.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
+
+#include "BenchHarness.h"
+
 #include "simhost/Runtime/HostRuntime.h"
 #include "simhost/Site/SiteGenerator.h"
 #include "simhost/Site/SiteModel.h"
@@ -20,32 +23,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
-#include <vector>
 
+using BenchHarness::Median;
+using BenchHarness::Milliseconds;
 using SimHost::SiteModel;
 
 namespace {
 
 constexpr int kRepeats = 9;
 constexpr int kWindows = 36;
-
-// The median of a few runs, in milliseconds; `prepare` runs before each, untimed.
-double Median(const std::function<void()>& work, const std::function<void()>& prepare)
-{
-    std::vector<double> times;
-    for (int i = 0; i < kRepeats; ++i) {
-        prepare();
-        QApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // Bindings spread over the whole site, of every kind the page shows, one per window.
 VideoLinkInfo BoundRecord(const SiteModel& site)
@@ -99,11 +86,11 @@ int main(int argc, char** argv)
     QElapsedTimer buildTimer;
     buildTimer.start();
     AlarmConfigUI::QAlarmVideoEditor editor;
-    const double build = double(buildTimer.nsecsElapsed()) / 1e6;
+    const double build = Milliseconds(buildTimer);
     editor.resize(1537, 710);
     buildTimer.restart();
     editor.show();
-    const double show = double(buildTimer.nsecsElapsed()) / 1e6;
+    const double show = Milliseconds(buildTimer);
     QApplication::processEvents();
 
     const VideoLinkInfo bound = BoundRecord(site);
@@ -114,12 +101,16 @@ int main(int argc, char** argv)
     // Every timed load follows an untimed load of the empty record.
     const auto load = [&](const VideoLinkInfo& record, bool paint) {
         return Median(
+            kRepeats,
             [&] {
                 editor.LoadVideoLink(&record);
                 if (paint)
                     editor.grab();
             },
-            [&] { editor.LoadVideoLink(&empty); });
+            [&] {
+                editor.LoadVideoLink(&empty);
+                QApplication::processEvents();
+            });
     };
     const double emptyLoad = load(empty, false);
     const double boundLoad = load(bound, false);

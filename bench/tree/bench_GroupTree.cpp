@@ -4,6 +4,8 @@
 //
 //   bench_GroupTree [small devices] [large devices]     (defaults: 1000 10000)
 
+#include "BenchHarness.h"
+
 #include "simhost/Site/SiteGenerator.h"
 #include "simhost/Site/SiteModel.h"
 #include "VeskComponent/GroupTreeCtrl.h"
@@ -11,17 +13,14 @@
 #include "VeskModel/GroupTreeModel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QStandardItem>
 #include <QTreeView>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
-#include <vector>
 
+using BenchHarness::Median;
 using SimHost::SiteDeviceManager;
 using SimHost::SiteGenerator;
 using SimHost::SiteModel;
@@ -31,22 +30,6 @@ using VeskModel::GroupTreeModel;
 namespace {
 
 constexpr int kRepeats = 5;
-
-// The median of a few runs, in milliseconds; `prepare` runs before each, untimed.
-double Median(const std::function<void()>& work, const std::function<void()>& prepare = {})
-{
-    std::vector<double> times;
-    for (int i = 0; i < kRepeats; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 struct Measures
 {
@@ -80,8 +63,9 @@ Measures Measure(int deviceCount)
     SiteDeviceManager manager(site);
 
     std::unique_ptr<GroupTreeModel> model;
-    m.build = Median([&] { model = std::make_unique<GroupTreeModel>(&manager, GroupTreeModel::ModeAccessControl); },
-                     [&] { model.reset(); });
+    m.build = Median(
+        kRepeats, [&] { model = std::make_unique<GroupTreeModel>(&manager, GroupTreeModel::ModeAccessControl); },
+        [&] { model.reset(); });
     m.nodes = CountNodes(model->invisibleRootItem());
 
     std::unique_ptr<GroupTreeCtrl> tree;
@@ -91,6 +75,7 @@ Measures Measure(int deviceCount)
         tree->SetDeviceManager(&manager);
     };
     m.show = Median(
+        kRepeats,
         [&] {
             tree->SetModel(model.get());
             tree->show();
@@ -100,6 +85,7 @@ Measures Measure(int deviceCount)
         makeTree);
 
     m.lists = Median(
+        kRepeats,
         [&] {
             for (int type : {17, 7, 15, 4, 5, 30, 6, 8, 9, 11, 14, 16, 20, 21, 22, 23, 34})
                 tree->AddDeviceBlackList(type);
@@ -116,16 +102,18 @@ Measures Measure(int deviceCount)
     QApplication::processEvents();
     auto* search = tree->findChild<QLineEdit*>(QStringLiteral("edtSearch"));
     auto searchFor = [&](const QString& text) {
-        return Median([&] { search->setText(text); }, [&] { search->clear(); });
+        return Median(kRepeats, [&] { search->setText(text); }, [&] { search->clear(); });
     };
     m.searchFew = searchFor(QStringLiteral("Access Controller 12"));
     m.searchMany = searchFor(QStringLiteral("Camera"));
     m.searchNone = searchFor(QStringLiteral("zzz"));
-    m.searchClear = Median([&] { search->clear(); }, [&] { search->setText(QStringLiteral("Door 3")); });
+    m.searchClear =
+        Median(kRepeats, [&] { search->clear(); }, [&] { search->setText(QStringLiteral("Door 3")); });
 
     tree->EnableCheckBox(true);
     QStandardItem* root = model->invisibleRootItem();
     m.tickAll = Median(
+        kRepeats,
         [&] {
             for (int row = 0; row < root->rowCount(); ++row)
                 tree->CheckItem(root->child(row), true);
@@ -134,13 +122,13 @@ Measures Measure(int deviceCount)
             for (int row = 0; row < root->rowCount(); ++row)
                 tree->CheckItem(root->child(row), false);
         });
-    m.checkedQuery = Median([&] { tree->GetAllCheckedItem(); });
+    m.checkedQuery = Median(kRepeats, [&] { tree->GetAllCheckedItem(); });
 
     const QVector<qint64> deviceIds = site.deviceIds();
     QVector<qint64> channelIds;
     for (qint64 deviceId : deviceIds)
         channelIds += site.channelIds(deviceId);
-    m.lookUp = Median([&] {
+    m.lookUp = Median(kRepeats, [&] {
         int found = 0;
         for (qint64 id : channelIds)
             found += model->GetItem(GroupTreeModel::NodeChannel, id) ? 1 : 0;
@@ -149,19 +137,6 @@ Measures Measure(int deviceCount)
     });
     tree.reset();
     return m;
-}
-
-QtMessageHandler g_previousHandler = nullptr;
-
-// The offscreen platform warns once per shown window that it cannot pass size hints on.
-void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, text);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
 void Row(const char* name, double small, double large)
@@ -173,10 +148,9 @@ void Row(const char* name, double small, double large)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchHarness::DefaultToOffscreen();
     QApplication app(argc, argv);
-    g_previousHandler = qInstallMessageHandler(DropSizeHintWarnings);
+    BenchHarness::QuietSizeHints();
     const QStringList args = app.arguments();
     const int smallSize = args.value(1, QStringLiteral("1000")).toInt();
     const int largeSize = args.value(2, QStringLiteral("10000")).toInt();

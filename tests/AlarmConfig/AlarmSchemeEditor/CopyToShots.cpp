@@ -11,26 +11,18 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 
 #include "SiteFixtureBuilders.h"
+#include "SkinShots.h"
 
 #include "AlarmConfigUI/HostServiceRegistry.h"
-#include "KvGUI/KvSkin.h"
-#include "simhost/KvGUI/KitStyle.h"
-#include "simhost/KvGUI/SkinSettings.h"
 #include "simhost/Runtime/HostRuntime.h"
-#include "UICommonMdl/CommonFun.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskModel/GroupTreeModel.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
-#include <QPalette>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextStream>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -61,24 +53,14 @@ SimHost::SiteModel Site()
     return site;
 }
 
-bool Shoot(const QString& folder, const QString& skin, QTextStream& out)
+bool Shoot(TestSupport::SkinShots& shots, const QString& skin)
 {
-    KvGUI::SetSkinVersion(skin);
-    QApplication::setPalette(KvGUI::KitStyle::Palette(QApplication::style()->standardPalette(),
-                                                      KvGUI::KitStyle::Colors()));
-    const QString sheet = UICommonMdl::CommonFun::GetSkinPath(QStringLiteral("AlarmConfigUI"), QString())
-        + QStringLiteral("QAlarmSchemeEditor.css");
-    if (!QFileInfo::exists(sheet)) {
-        out << "no " << sheet << ": build the skins first\n";
-        return false;
-    }
-
     // The lower part of the settings pane with its two buttons.
     QWidget pane;
     pane.setObjectName(QStringLiteral("wndSettings"));
     pane.setAutoFillBackground(true);
-    UICommonMdl::CommonFun::SetStyleSheet(&pane, QString(), QStringLiteral("QAlarmSchemeEditor.css"),
-                                          QStringLiteral("AlarmConfigUI"));
+    if (!shots.ApplyPageSheet(&pane))
+        return false;
     auto* column = new QVBoxLayout(&pane);
     column->addStretch();
     auto* row = new QHBoxLayout;
@@ -103,7 +85,7 @@ bool Shoot(const QString& folder, const QString& skin, QTextStream& out)
     QApplication::processEvents();
     auto* tree = dialog.findChild<VeskComponent::GroupTreeCtrl*>(QStringLiteral("wndCopyToTree"));
     if (!tree) {
-        out << "the dialog has no tree\n";
+        shots.Out() << "the dialog has no tree\n";
         return false;
     }
     VeskModel::GroupTreeModel* model = tree->GetModel();
@@ -118,13 +100,7 @@ bool Shoot(const QString& folder, const QString& skin, QTextStream& out)
     QPainter painter(&picture);
     painter.drawImage(dialog.pos() - pane.mapToGlobal(QPoint(0, 0)), dialog.grab().toImage());
     painter.end();
-    const QString name = QStringLiteral("%1/CopyTo_%2.png").arg(folder, skin);
-    if (!picture.save(name)) {
-        out << "cannot write " << name << '\n';
-        return false;
-    }
-    out << name << '\n';
-    return true;
+    return shots.Save(picture, QStringLiteral("CopyTo_%1.png").arg(skin));
 }
 
 } // namespace
@@ -132,35 +108,18 @@ bool Shoot(const QString& folder, const QString& skin, QTextStream& out)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Renders the copy-to dialog in both skins."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("where the PNG files go"));
-    const QCommandLineOption skinRoot(QStringLiteral("skin-root"), QStringLiteral("the skin folder"),
-                                      QStringLiteral("folder"));
-    parser.addOption(skinRoot);
-    parser.process(app);
-
     QTextStream out(stdout);
-    if (parser.positionalArguments().size() != 1) {
-        out << parser.helpText();
-        return 2;
-    }
-    const QString folder = parser.positionalArguments().first();
-    if (!QDir().mkpath(folder)) {
-        out << "cannot create " << folder << '\n';
-        return 1;
-    }
-    if (parser.isSet(skinRoot))
-        KvGUI::SetSkinRoot(parser.value(skinRoot));
+    TestSupport::SkinShots shots(QStringLiteral("Renders the copy-to dialog in both skins."), out);
+    int status = 0;
+    if (!shots.ReadCommandLine(app, status))
+        return status;
 
     SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
     runtime.InstallSite(Site());
     AlarmConfigUI::HostServices().deviceManager = runtime.DeviceManager();
     AlarmConfigUI::HostServices().alarmManager = runtime.AlarmManager();
 
-    bool ok = true;
-    for (const char* skin : {"White", "Dark"})
-        ok = Shoot(folder, QString::fromLatin1(skin), out) && ok;
+    const bool ok = shots.EachSkin([&shots](const QString& skin) { return Shoot(shots, skin); });
+    AlarmConfigUI::HostServices() = AlarmConfigUI::HostServiceRegistry();
     return ok ? 0 : 1;
 }

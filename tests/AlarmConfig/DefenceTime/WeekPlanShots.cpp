@@ -12,21 +12,12 @@
 #include "AlarmConfig/DefenceTime/QAlarmDayEditor.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
 
-#include "simhost/KvGUI/KitStyle.h"
-#include "simhost/KvGUI/SkinSettings.h"
-#include "UICommonMdl/CommonFun.h"
+#include "SkinShots.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
-#include <QPalette>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextStream>
-
-#include <cstdio>
 
 namespace {
 
@@ -53,10 +44,8 @@ void FillWeek(AlarmConfigUI::QAlarmDefenceTimeEditor& page)
 
 // The detail dialog of Monday, opened from its day as the timeline opens it, so that the page's
 // style sheet reaches it.
-bool ShootDetail(const QString& folder, const QString& skin, AlarmConfigUI::QAlarmDefenceTimeEditor& page,
-                 QTextStream& out)
+bool ShootDetail(TestSupport::SkinShots& shots, const QString& skin, AlarmConfigUI::QAlarmDefenceTimeEditor& page)
 {
-    const QString name = QStringLiteral("%1/DetailDialog_%2.png").arg(folder, skin);
     auto* monday = page.findChild<AlarmConfigUI::QAlarmDayEditor*>(QStringLiteral("editor1"));
     AlarmDefenceTime_t periods;
     monday->GetPeriods(periods);
@@ -65,43 +54,23 @@ bool ShootDetail(const QString& folder, const QString& skin, AlarmConfigUI::QAla
     dialog.SetCheckedDays(1 << 1);
     dialog.show();
     QApplication::processEvents();
-    if (!dialog.grab().save(name)) {
-        out << "cannot write " << name << '\n';
-        return false;
-    }
-    out << name << '\n';
-    return true;
+    return shots.Save(dialog, QStringLiteral("DetailDialog_%1.png").arg(skin));
 }
 
-bool Shoot(const QString& folder, const QString& skin, int width, bool withDetail, QTextStream& out)
+bool Shoot(TestSupport::SkinShots& shots, const QString& skin, int width, bool withDetail)
 {
-    KvGUI::SetSkinVersion(skin);
-    const KvGUI::KitColors colors = KvGUI::KitStyle::Colors();
-    QApplication::setPalette(KvGUI::KitStyle::Palette(QApplication::style()->standardPalette(), colors));
-
-    const QString sheet = UICommonMdl::CommonFun::GetSkinPath(QStringLiteral("AlarmConfigUI"), QString())
-        + QStringLiteral("QAlarmSchemeEditor.css");
-    if (!QFileInfo::exists(sheet)) {
-        out << "no style sheet " << sheet << ": build the skin target, or give --skin-root\n";
-        return false;
-    }
     AlarmConfigUI::QAlarmDefenceTimeEditor page;
     page.setAutoFillBackground(true);
-    UICommonMdl::CommonFun::SetStyleSheet(&page, QString(), QStringLiteral("QAlarmSchemeEditor.css"),
-                                          QStringLiteral("AlarmConfigUI"));
-    out << "style sheet " << sheet << '\n';
+    if (!shots.ApplyPageSheet(&page))
+        return false;
     FillWeek(page);
     page.resize(width, 437);
     page.show();
     QApplication::processEvents();
 
     const QImage shot = page.grab().toImage();
-    const QString name = QStringLiteral("%1/WeekPlan_%2_%3.png").arg(folder, skin).arg(width);
-    if (!shot.save(name)) {
-        out << "cannot write " << name << '\n';
+    if (!shots.Save(shot, QStringLiteral("WeekPlan_%1_%2.png").arg(skin).arg(width)))
         return false;
-    }
-    out << name << '\n';
 
     // The ruler over the first two days, in two halves enlarged four times without smoothing.
     const QWidget* display = page.findChild<QWidget*>(QStringLiteral("editor1"))
@@ -115,17 +84,14 @@ bool Shoot(const QString& folder, const QString& skin, int width, bool withDetai
     for (int half = 0; half < 2; ++half) {
         const QRect area = halves[half].intersected(shot.rect());
         const QImage zoom = shot.copy(area).scaled(area.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        const QString zoomName = QStringLiteral("%1/WeekPlan_%2_%3_ruler_%4_x4.png")
-                                     .arg(folder, skin)
+        const QString zoomName = QStringLiteral("WeekPlan_%1_%2_ruler_%3_x4.png")
+                                     .arg(skin)
                                      .arg(width)
                                      .arg(half == 0 ? QStringLiteral("left") : QStringLiteral("right"));
-        if (!zoom.save(zoomName)) {
-            out << "cannot write " << zoomName << '\n';
+        if (!shots.Save(zoom, zoomName))
             return false;
-        }
-        out << zoomName << '\n';
     }
-    return !withDetail || ShootDetail(folder, skin, page, out);
+    return !withDetail || ShootDetail(shots, skin, page);
 }
 
 } // namespace
@@ -133,32 +99,16 @@ bool Shoot(const QString& folder, const QString& skin, int width, bool withDetai
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Renders the week plan page in both skins."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("where the PNG files go"));
-    const QCommandLineOption skinRoot(QStringLiteral("skin-root"), QStringLiteral("the skin folder"),
-                                      QStringLiteral("folder"));
-    parser.addOption(skinRoot);
-    parser.process(app);
-
     QTextStream out(stdout);
-    if (parser.positionalArguments().size() != 1) {
-        out << parser.helpText();
-        return 2;
-    }
-    const QString folder = parser.positionalArguments().first();
-    if (!QDir().mkpath(folder)) {
-        out << "cannot create " << folder << '\n';
-        return 1;
-    }
-    if (parser.isSet(skinRoot))
-        KvGUI::SetSkinRoot(parser.value(skinRoot));
-
-    bool ok = true;
-    for (const char* skin : {"White", "Dark"}) {
+    TestSupport::SkinShots shots(QStringLiteral("Renders the week plan page in both skins."), out);
+    int status = 0;
+    if (!shots.ReadCommandLine(app, status))
+        return status;
+    const bool ok = shots.EachSkin([&shots](const QString& skin) {
+        bool done = true;
         for (int width : {700, 1100})
-            ok = Shoot(folder, QString::fromLatin1(skin), width, width == 700, out) && ok;
-    }
+            done = Shoot(shots, skin, width, width == 700) && done;
+        return done;
+    });
     return ok ? 0 : 1;
 }

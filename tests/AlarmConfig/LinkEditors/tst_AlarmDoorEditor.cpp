@@ -6,6 +6,7 @@
 
 #include "OffscreenNotices.h"
 #include "SiteFixtureBuilders.h"
+#include "TreeDriving.h"
 
 #include "AlarmConfigUI/HostServiceRegistry.h"
 #include "KvGUI/KvSkin.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QStandardItem>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -93,12 +93,6 @@ QString Describe(const std::list<DoorLinkInfo>& doors)
     return parts.join(QStringLiteral(", "));
 }
 
-class OptionDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::initStyleOption;
-};
-
 // One shown editor with its children found by their names.
 struct Page
 {
@@ -154,31 +148,11 @@ struct Page
     QModelIndex ViewIndex(int nodeType, qint64 id) const
     {
         view->expandAll();
-        const QAbstractItemModel* model = view->model();
-        const QModelIndexList found = model->match(model->index(0, 0), GroupTreeModel::RoleNodeId, id, -1,
-                                                   Qt::MatchExactly | Qt::MatchRecursive);
-        for (const QModelIndex& index : found) {
-            if (index.data(GroupTreeModel::RoleNodeType).toInt() == nodeType)
-                return index;
-        }
-        return QModelIndex();
+        return TestSupport::FindNode(view->model(), nodeType, id);
     }
 
     // The tree as shown: node type letter and id, children in brackets.
-    QString Shown(const QModelIndex& parent = QModelIndex()) const
-    {
-        QStringList parts;
-        const QAbstractItemModel* model = view->model();
-        for (int row = 0; row < model->rowCount(parent); ++row) {
-            const QModelIndex index = model->index(row, 0, parent);
-            QString part = QLatin1Char("?gdce"[qBound(0, index.data(GroupTreeModel::RoleNodeType).toInt(), 4)])
-                + QString::number(index.data(GroupTreeModel::RoleNodeId).toLongLong());
-            if (model->rowCount(index) > 0)
-                part += QLatin1Char('(') + Shown(index) + QLatin1Char(')');
-            parts << part;
-        }
-        return parts.join(QLatin1Char(' '));
-    }
+    QString Shown() const { return TestSupport::DescribeTree(view->model()); }
 
     // Ticks or unticks a node with the mouse, as the operator does.
     bool ClickCheckBox(int nodeType, qint64 id) const
@@ -187,13 +161,7 @@ struct Page
         if (!index.isValid())
             return false;
         view->scrollTo(index);
-        OptionDelegate delegate;
-        QStyleOptionViewItem option;
-        option.initFrom(view);
-        option.rect = view->visualRect(index);
-        delegate.initStyleOption(&option, index);
-        const QPoint centre = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+        TestSupport::ClickCheckBox(view, index);
         return true;
     }
 

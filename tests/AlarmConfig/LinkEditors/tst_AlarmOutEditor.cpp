@@ -7,6 +7,7 @@
 
 #include "OffscreenNotices.h"
 #include "SiteFixtureBuilders.h"
+#include "TreeDriving.h"
 
 #include "KvGUI/KvLineEdit.h"
 #include "KvGUI/KvMessageNotify.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QStandardItem>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QValidator>
 #include <QtTest>
@@ -35,7 +35,11 @@ using KvGUI::KvMessageNotify;
 using SimHost::SiteDeviceManager;
 using SimHost::SiteModel;
 using TestSupport::Channel;
+using TestSupport::ClickCheckBox;
+using TestSupport::DescribeTree;
 using TestSupport::Device;
+using TestSupport::FindNode;
+using TestSupport::NodeKey;
 using TestSupport::Require;
 using VeskComponent::GroupTreeCtrl;
 using VeskModel::GroupTreeModel;
@@ -93,28 +97,6 @@ QString Describe(const QList<AlarmOutInfo>& list)
     return parts.join(QLatin1Char(' '));
 }
 
-QString Key(const QModelIndex& index)
-{
-    static const char letters[] = "?gdce";
-    const int type = index.data(GroupTreeModel::RoleNodeType).toInt();
-    return QLatin1Char(type >= 1 && type <= 4 ? letters[type] : '?')
-        + QString::number(index.data(GroupTreeModel::RoleNodeId).toLongLong());
-}
-
-// What a view shows, children in brackets.
-QString DescribeView(const QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
-{
-    QStringList parts;
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        QString part = Key(index);
-        if (model->rowCount(index) > 0)
-            part += QLatin1Char('(') + DescribeView(model, index) + QLatin1Char(')');
-        parts << part;
-    }
-    return parts.join(QLatin1Char(' '));
-}
-
 KvMessageNotify& Notifier()
 {
     return KvGUI::KvSingleton<KvMessageNotify>::Instance();
@@ -128,13 +110,6 @@ QStringList NoticeTexts()
         texts << notice.text;
     return texts;
 }
-
-// Exposes the delegate's style option, to find where a row's check box is painted.
-class OptionDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::initStyleOption;
-};
 
 } // namespace
 
@@ -204,7 +179,7 @@ void tst_AlarmOutEditor::init()
     m_editor = std::make_unique<QAlarmOutEditor>();
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
-    QTRY_VERIFY(!DescribeView(View()->model()).isEmpty());
+    QTRY_VERIFY(!DescribeTree(View()->model()).isEmpty());
     View()->expandAll();
 }
 
@@ -218,14 +193,7 @@ void tst_AlarmOutEditor::cleanup()
 
 QModelIndex tst_AlarmOutEditor::ViewIndex(int nodeType, qint64 id) const
 {
-    const QAbstractItemModel* model = View()->model();
-    const QModelIndexList found = model->match(model->index(0, 0), GroupTreeModel::RoleNodeId, id, -1,
-                                               Qt::MatchExactly | Qt::MatchRecursive);
-    for (const QModelIndex& index : found) {
-        if (index.data(GroupTreeModel::RoleNodeType).toInt() == nodeType)
-            return index;
-    }
-    return QModelIndex();
+    return FindNode(View()->model(), nodeType, id);
 }
 
 QStandardItem* tst_AlarmOutEditor::Node(int nodeType, qint64 id) const
@@ -237,14 +205,7 @@ void tst_AlarmOutEditor::Tick(int nodeType, qint64 id)
 {
     const QModelIndex index = ViewIndex(nodeType, id);
     QVERIFY2(index.isValid(), "the node is shown");
-    OptionDelegate delegate;
-    QStyleOptionViewItem option;
-    option.initFrom(View());
-    option.rect = View()->visualRect(index);
-    delegate.initStyleOption(&option, index);
-    const QPoint box =
-        View()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, View()).center();
-    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, box);
+    ClickCheckBox(View(), index);
 }
 
 void tst_AlarmOutEditor::Click(int nodeType, qint64 id)
@@ -302,7 +263,7 @@ void tst_AlarmOutEditor::form()
 void tst_AlarmOutEditor::treeShowsAlarmOutputsOnly()
 {
     // Video channels and inputs are left out, and so is the door station's type.
-    QCOMPARE(DescribeView(View()->model()), QStringLiteral("g1(d101(c2 c3) d102(c5)) d103(c6)"));
+    QCOMPARE(DescribeTree(View()->model()), QStringLiteral("g1(d101(c2 c3) d102(c5)) d103(c6)"));
     QCOMPARE(Tree()->GetModel()->GetMode(), int(GroupTreeModel::ModeDevice));
     // The editor's own model, not the host's shared one.
     QVERIFY(Tree()->GetModel() != HostServices().groupTreeModel);
@@ -441,7 +402,7 @@ void tst_AlarmOutEditor::searchKeepsLinksAndSettings()
     QVERIFY(Setting()->isEnabled());
 
     SetSearch(QStringLiteral("gate"));
-    QCOMPARE(DescribeView(View()->model()), QStringLiteral("g1(d102(c5))"));
+    QCOMPARE(DescribeTree(View()->model()), QStringLiteral("g1(d102(c5))"));
     QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 5)), Qt::Checked);
     // The selected output is out of view: nothing to edit.
     QVERIFY(!Setting()->isEnabled());
@@ -450,7 +411,7 @@ void tst_AlarmOutEditor::searchKeepsLinksAndSettings()
     QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 5)), Qt::Unchecked);
 
     SetSearch(QString());
-    QCOMPARE(DescribeView(View()->model()), QStringLiteral("g1(d101(c2 c3) d102(c5)) d103(c6)"));
+    QCOMPARE(DescribeTree(View()->model()), QStringLiteral("g1(d101(c2 c3) d102(c5)) d103(c6)"));
     QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 2)), Qt::Checked);
     QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 3)), Qt::Unchecked);
     QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeDevice, 101)), Qt::PartiallyChecked);
@@ -544,7 +505,7 @@ void tst_AlarmOutEditor::roundTrip()
     const QList<QStandardItem*> checked = Tree()->GetAllCheckedItem();
     for (const QStandardItem* item : checked) {
         if (item->data(GroupTreeModel::RoleNodeType).toInt() == GroupTreeModel::NodeChannel)
-            marks << Key(item->index());
+            marks << NodeKey(item->index());
     }
     marks.sort();
     QCOMPARE(marks.join(QLatin1Char(' ')), ticked);

@@ -8,6 +8,7 @@
 
 #include "ModalAnswer.h"
 #include "OffscreenNotices.h"
+#include "TreeDriving.h"
 #include "VideoLinkFixture.h"
 
 #include "KvGUI/KvLineEdit.h"
@@ -89,17 +90,7 @@ struct Page
         return editor->findChild<T*>(QLatin1String(name));
     }
 
-    QModelIndex Node(int type, qint64 id) const
-    {
-        const QAbstractItemModel* model = TreeView()->model();
-        const QModelIndexList found = model->match(model->index(0, 0), GroupTreeModel::RoleNodeId, id, -1,
-                                                   Qt::MatchExactly | Qt::MatchRecursive);
-        for (const QModelIndex& index : found) {
-            if (index.data(GroupTreeModel::RoleNodeType).toInt() == type)
-                return index;
-        }
-        return QModelIndex();
-    }
+    QModelIndex Node(int type, qint64 id) const { return TestSupport::FindNode(TreeView()->model(), type, id); }
     QPoint NodeCentre(int type, qint64 id) const { return TreeView()->visualRect(Node(type, id)).center(); }
 
     void SelectWnd(int wnd) const

@@ -3,6 +3,7 @@
 // trees on one model, remembered expansion).
 
 #include "SiteFixtureBuilders.h"
+#include "TreeDriving.h"
 #include "simhost/Site/SiteModel.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskLogic/ChannelInfo.h"
@@ -19,7 +20,6 @@
 #include <QMimeData>
 #include <QStandardItem>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QtTest>
 
@@ -31,7 +31,11 @@ using SimHost::HostLogicThread;
 using SimHost::SiteDeviceManager;
 using SimHost::SiteModel;
 using TestSupport::Channel;
+using TestSupport::ClickCheckBox;
+using TestSupport::DescribeTree;
 using TestSupport::Device;
+using TestSupport::FindNode;
+using TestSupport::NodeKey;
 using TestSupport::Require;
 using VeskComponent::GroupTreeCtrl;
 using VeskModel::ACSGroupTreeModel;
@@ -81,40 +85,12 @@ const QString kFullTree = QStringLiteral(
 const QString kDefaultTree = QStringLiteral(
     "g1(g2(d101(c1 c2 c3) d102(c7 c5 c6) e1) d103(c8) d105(c11)) d104(c10 c9) e2");
 
-QString Key(int nodeType, qint64 id)
-{
-    static const char letters[] = "?gdce";
-    const char letter = nodeType >= 1 && nodeType <= 4 ? letters[nodeType] : '?';
-    return QLatin1Char(letter) + QString::number(id);
-}
-
-QString Key(const QModelIndex& index)
-{
-    return Key(index.data(GroupTreeModel::RoleNodeType).toInt(),
-               index.data(GroupTreeModel::RoleNodeId).toLongLong());
-}
-
 QString Keys(const QList<QStandardItem*>& items)
 {
     QStringList keys;
     for (const QStandardItem* item : items)
-        keys << Key(item->index());
+        keys << NodeKey(item->index());
     return keys.join(QLatin1Char(' '));
-}
-
-// The tree below `parent` as keys, children in brackets: works on a model and on a view's
-// filter alike, so it shows what a view shows.
-QString Describe(const QAbstractItemModel* model, const QModelIndex& parent = QModelIndex())
-{
-    QStringList parts;
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        QString part = Key(index);
-        if (model->rowCount(index) > 0)
-            part += QLatin1Char('(') + Describe(model, index) + QLatin1Char(')');
-        parts << part;
-    }
-    return parts.join(QLatin1Char(' '));
 }
 
 // The tree's own nodes as keys in pre-order, for comparing with the item lists of the control.
@@ -123,7 +99,7 @@ QString Flatten(const QAbstractItemModel* model, const QModelIndex& parent = QMo
     QStringList keys;
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, 0, parent);
-        keys << Key(index);
+        keys << NodeKey(index);
         const QString below = Flatten(model, index);
         if (!below.isEmpty())
             keys << below;
@@ -173,13 +149,6 @@ int VirtualSlot(MemberFunction function)
     return int((words[0] - 1) / std::ptrdiff_t(sizeof(void*)));
 }
 
-// Exposes the delegate's style option, to find where a row's check box is painted.
-class OptionDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::initStyleOption;
-};
-
 } // namespace
 
 class tst_GroupTree : public QObject
@@ -222,7 +191,6 @@ private:
     QTreeView* View(GroupTreeCtrl* tree) const;
     QModelIndex ViewIndex(GroupTreeCtrl* tree, int nodeType, qint64 id) const;
     void ExpandAll(GroupTreeCtrl* tree) const;
-    QPoint CheckBoxCenter(GroupTreeCtrl* tree, const QModelIndex& viewIndex) const;
     QStandardItem* Node(int nodeType, qint64 id) const { return m_model->GetItem(nodeType, id); }
 
     std::unique_ptr<SiteDeviceManager> m_manager;
@@ -274,33 +242,13 @@ QTreeView* tst_GroupTree::View(GroupTreeCtrl* tree) const
 
 QModelIndex tst_GroupTree::ViewIndex(GroupTreeCtrl* tree, int nodeType, qint64 id) const
 {
-    const QAbstractItemModel* model = View(tree)->model();
-    const QModelIndexList found = model->match(model->index(0, 0), GroupTreeModel::RoleNodeId,
-                                               id, -1, Qt::MatchExactly | Qt::MatchRecursive);
-    for (const QModelIndex& index : found) {
-        if (index.data(GroupTreeModel::RoleNodeType).toInt() == nodeType)
-            return index;
-    }
-    return QModelIndex();
+    return FindNode(View(tree)->model(), nodeType, id);
 }
 
 void tst_GroupTree::ExpandAll(GroupTreeCtrl* tree) const
 {
     // The fixture is tiny; large trees are never expanded whole.
     View(tree)->expandAll();
-}
-
-QPoint tst_GroupTree::CheckBoxCenter(GroupTreeCtrl* tree, const QModelIndex& viewIndex) const
-{
-    QTreeView* view = View(tree);
-    OptionDelegate delegate;
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.rect = view->visualRect(viewIndex);
-    delegate.initStyleOption(&option, viewIndex);
-    return view->style()
-        ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view)
-        .center();
 }
 
 void tst_GroupTree::bindingPositions()
@@ -345,13 +293,13 @@ void tst_GroupTree::modelStructure()
         model = std::make_unique<GroupTreeModel>(m_manager.get(), mode);
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
-    QCOMPARE(Describe(model.get()), expected);
+    QCOMPARE(DescribeTree(model.get()), expected);
     QCOMPARE(model->columnCount(), 1);
     QCOMPARE(model->GetMode(), mode);
 
     // A reload gives the same tree and a consistent look-up.
     model->Reload();
-    QCOMPARE(Describe(model.get()), expected);
+    QCOMPARE(DescribeTree(model.get()), expected);
     QCOMPARE(model->GetItem(GroupTreeModel::NodeDevice, 103)->text(), QStringLiteral("Gate camera"));
 }
 
@@ -500,7 +448,7 @@ void tst_GroupTree::followsDeviceManager()
     QVERIFY(snapshot.GetItem(2, 101));
     // The tree forgets the removed nodes' marks instead of keeping dangling items.
     QVERIFY(tree->GetAllCheckedItem().isEmpty());
-    QTRY_COMPARE(Describe(View(tree.get())->model()),
+    QTRY_COMPARE(DescribeTree(View(tree.get())->model()),
                  QStringLiteral("g1(g2(d102(c7 c5 c6) e1) d103(c8) d105(c11)) d104(c10 c9) e2"));
 
     // A finished update reads the device again; a device new to the tree joins its group,
@@ -516,12 +464,12 @@ void tst_GroupTree::followsDeviceManager()
     QVERIFY(logic.PostUpdateFinished(106));
     QTRY_VERIFY(following.GetItem(2, 106));
     QCOMPARE(following.GetItem(2, 103)->text(), QStringLiteral("Gate camera 2"));
-    QCOMPARE(Describe(&following),
+    QCOMPARE(DescribeTree(&following),
              QStringLiteral("g1(g2(d102(c7 c5 c6) d106 e1) d103(c8 c12) d105(c11)) g3 d104(c10 c9) e2"));
     QVERIFY(following.GetItem(3, 12));
-    QTRY_COMPARE(Describe(View(tree.get())->model()),
+    QTRY_COMPARE(DescribeTree(View(tree.get())->model()),
                  QStringLiteral("g1(g2(d102(c7 c5 c6) d106 e1) d103(c8 c12) d105(c11)) d104(c10 c9) e2"));
-    QCOMPARE(Describe(&snapshot), kFullTree);
+    QCOMPARE(DescribeTree(&snapshot), kFullTree);
     logic.Stop();
 }
 
@@ -553,12 +501,12 @@ void tst_GroupTree::search()
     QVERIFY(!searched.isEmpty());
     QCOMPARE(searched.last().at(0).toString(), text);
     // The tree is filtered by the time the signal arrives.
-    QCOMPARE(Describe(View(m_tree.get())->model()), expected);
+    QCOMPARE(DescribeTree(View(m_tree.get())->model()), expected);
     QCOMPARE(Keys(m_tree->GetAllVisibleItem()), Flatten(View(m_tree.get())->model()));
 
     edit->clear();
     QCOMPARE(searched.last().at(0).toString(), QString());
-    QCOMPARE(Describe(View(m_tree.get())->model()), kDefaultTree);
+    QCOMPARE(DescribeTree(View(m_tree.get())->model()), kDefaultTree);
 }
 
 void tst_GroupTree::searchExpandsAndRestores()
@@ -664,7 +612,7 @@ void tst_GroupTree::listsAndHiding()
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
     // The view follows by itself, at the next turn of the event loop.
-    QTRY_COMPARE(Describe(View(m_tree.get())->model()), expected);
+    QTRY_COMPARE(DescribeTree(View(m_tree.get())->model()), expected);
     QCOMPARE(Keys(m_tree->GetAllVisibleItem()), Flatten(View(m_tree.get())->model()));
 }
 
@@ -678,15 +626,15 @@ void tst_GroupTree::operatorTicks()
     connect(m_tree.get(), &GroupTreeCtrl::SignalChecked, this,
             [&](const QModelIndex& index, bool checked) {
                 QCOMPARE(index.model(), m_model.get());
-                events << QStringLiteral("checked %1 %2").arg(Key(index)).arg(checked);
+                events << QStringLiteral("checked %1 %2").arg(NodeKey(index)).arg(checked);
             });
     connect(m_tree.get(), &GroupTreeCtrl::SignalClicked, this,
             [&](const QModelIndex& index, int button) {
-                events << QStringLiteral("clicked %1 %2").arg(Key(index)).arg(button);
+                events << QStringLiteral("clicked %1 %2").arg(NodeKey(index)).arg(button);
             });
 
     const QModelIndex device = ViewIndex(m_tree.get(), 2, 101);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CheckBoxCenter(m_tree.get(), device));
+    ClickCheckBox(view, device);
 
     // The tick comes first, then the click, as the door editor's rebuild expects.
     QCOMPARE(events, (QStringList{"checked d101 1", "clicked d101 1"}));
@@ -709,7 +657,7 @@ void tst_GroupTree::operatorTicks()
     QCOMPARE(Keys(m_tree->GetUnCheckedItem(Node(2, 101))), QStringLiteral("c2 c4"));
 
     // Ticking the partly ticked device ticks all it shows again.
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CheckBoxCenter(m_tree.get(), device));
+    ClickCheckBox(view, device);
     QCOMPARE(Keys(m_tree->GetCheckedItem(Node(2, 101))), QStringLiteral("d101 c1 c2 c3"));
 }
 
@@ -718,7 +666,7 @@ void tst_GroupTree::ticksReachShownNodesOnly()
     m_tree->EnableCheckBox(true);
     auto* edit = m_tree->findChild<QLineEdit*>(QStringLiteral("edtSearch"));
     QTest::keyClicks(edit, QStringLiteral("cam"));
-    QCOMPARE(Describe(View(m_tree.get())->model()), QStringLiteral("g1(g2(d101(c1 c2)) d103(c8))"));
+    QCOMPARE(DescribeTree(View(m_tree.get())->model()), QStringLiteral("g1(g2(d101(c1 c2)) d103(c8))"));
 
     m_tree->CheckItem(Node(2, 101), true);
     QCOMPARE(m_tree->GetCheckState(Node(2, 101)), Qt::Checked);
@@ -790,7 +738,7 @@ void tst_GroupTree::clickSignals()
     connect(m_tree.get(), &GroupTreeCtrl::SignalClicked, this,
             [&](const QModelIndex& index, int pressed) {
                 QCOMPARE(index.model(), m_model.get());
-                clicks.append({Key(index), pressed});
+                clicks.append({NodeKey(index), pressed});
                 selectedAtSignal = m_tree->GetSelectedItem();
             });
 
@@ -827,7 +775,7 @@ void tst_GroupTree::doubleClick()
     QCOMPARE(doubleClicked.count(), 1);
     const QModelIndex index = doubleClicked.first().at(0).value<QModelIndex>();
     QCOMPARE(index.model(), m_model.get());
-    QCOMPARE(Key(index), QStringLiteral("d104"));
+    QCOMPARE(NodeKey(index), QStringLiteral("d104"));
     // The first release is a click; the one that ends the double click is not.
     QCOMPARE(clicked.count(), 1);
 }
@@ -845,9 +793,9 @@ void tst_GroupTree::twoTreesOnOneModel()
     // Setting the model item's own check state ticks nothing in either tree.
     Node(3, 1)->setCheckState(Qt::Checked);
 
-    QTRY_COMPARE(Describe(View(m_tree.get())->model()),
+    QTRY_COMPARE(DescribeTree(View(m_tree.get())->model()),
                  QStringLiteral("g1(g2(d102(c7 c5 c6) e1) d103(c8) d105(c11)) d104(c10 c9) e2"));
-    QCOMPARE(Describe(View(other.get())->model()), QStringLiteral("g1(g2(d102(c5 c6)))"));
+    QCOMPARE(DescribeTree(View(other.get())->model()), QStringLiteral("g1(g2(d102(c5 c6)))"));
     QCOMPARE(Keys(m_tree->GetAllCheckedItem()), QStringLiteral("d102 c7 c5 c6"));
     QCOMPARE(Keys(other->GetAllCheckedItem()), QStringLiteral("c8"));
     QCOMPARE(View(other.get())->model()->data(ViewIndex(other.get(), 3, 5), Qt::CheckStateRole).toInt(),
