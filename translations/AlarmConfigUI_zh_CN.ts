@@ -22,6 +22,14 @@
         <source>IVS Alarm</source>
         <translation>智能报警</translation>
     </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The alarm switch is not enabled. Do you want to enable it right now?</source>
+        <translation>报警开关未开启，是否立即开启？</translation>
+    </message>
 </context>
 <context>
     <name>QAlarmCopyToPopup</name>
@@ -314,6 +322,10 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation>通知</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "AlarmScheme/AlarmSchemeManager.h"
 #include "Common/QCommon.h"
+#include "KvGUI/KvMessageBox.h"
 #include "KvGUI/KvMessageNotify.h"
 #include "KvGUI/KvPushButton.h"
 #include "KvGUI/KvSingleton.h"
@@ -149,6 +150,8 @@ void QAlarmSchemeEditor::SetResourceManager(const KvPluginAPI::ResourceList* res
 void QAlarmSchemeEditor::InitEditors()
 {
     const QString editorStyle = QStringLiteral("QLabel::disabled{background: transparent;}");
+    m_pNotifyEditor = new QAlarmNotifyEditor(m_pUi->wndSubSetting);
+    m_pNotifyEditor->setStyleSheet(editorStyle);
     m_pOutEditor = new QAlarmOutEditor(m_pUi->wndSubSetting);
     m_pOutEditor->setStyleSheet(editorStyle);
     m_pVideoEditor = new QAlarmVideoEditor(m_pUi->wndSubSetting);
@@ -160,13 +163,15 @@ void QAlarmSchemeEditor::InitEditors()
 
     auto* layout = new QHBoxLayout(m_pUi->wndSubSetting);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pNotifyEditor);
     layout->addWidget(m_pOutEditor);
     layout->addWidget(m_pVideoEditor);
     layout->addWidget(m_pDoorEditor);
     layout->addWidget(m_pDefenceEditor);
 
     // In the order of the tab buttons.
-    m_listTabs = {{m_pUi->btnVideo, m_pVideoEditor},
+    m_listTabs = {{m_pUi->btnNotify, m_pNotifyEditor},
+                  {m_pUi->btnVideo, m_pVideoEditor},
                   {m_pUi->btnLinkDoor, m_pDoorEditor},
                   {m_pUi->btnAlarmOut, m_pOutEditor},
                   {m_pUi->btnDefTime, m_pDefenceEditor}};
@@ -180,6 +185,7 @@ void QAlarmSchemeEditor::ConnectSignals()
             &QAlarmSchemeEditor::OnTabBtnClicked);
     connect(m_pUi->btnOpenStatus, &QAbstractButton::toggled, this, &QAlarmSchemeEditor::OnOpenStatusChanged);
     connect(m_pUi->btnSave, &QAbstractButton::clicked, this, &QAlarmSchemeEditor::OnSave);
+    connect(m_pNotifyEditor, &QAlarmNotifyEditor::SgnEditorChange, this, &QAlarmSchemeEditor::DealAlarmNotifyChanged);
     connect(m_pUi->btnAttachPic, &QAbstractButton::toggled, this, &QAlarmSchemeEditor::OnOpenAttachPicStatusChanged);
     // Copying to other sources comes with its dialog; until then the button offers nothing.
     m_pUi->btnCopyTo->setEnabled(false);
@@ -361,10 +367,11 @@ bool QAlarmSchemeEditor::SourceAttachPicture(const AlarmSchemeKey& key, bool own
     return own;
 }
 
-void QAlarmSchemeEditor::ShowRecord(const AlarmInfo& record, bool /*channelEvent*/)
+void QAlarmSchemeEditor::ShowRecord(const AlarmInfo& record, bool channelEvent)
 {
     m_pUi->btnOpenStatus->setToggleNoSignal(record.bEnable);
     m_pUi->btnAttachPic->setToggleNoSignal(record.bAttachPic);
+    m_pNotifyEditor->LoadNotify(&record.notify, channelEvent);
     m_pVideoEditor->LoadVideoLink(&record.videoLink);
     m_pDoorEditor->LoadDoorLink(record.doorLink);
     m_pOutEditor->LoadAlarmOut(record.alarmOut);
@@ -402,6 +409,7 @@ void QAlarmSchemeEditor::CommitCurrent()
     AlarmInfo& record = m_mapScheme[key];
     record.bEnable = m_pUi->btnOpenStatus->isToggled();
     record.bAttachPic = m_pUi->btnAttachPic->isToggled();
+    m_pNotifyEditor->SaveNotify(&record.notify);
     m_pVideoEditor->SaveVideoLink(&record.videoLink);
     m_pDoorEditor->SaveDoorLink(record.doorLink);
     m_pOutEditor->SaveAlarmOut(record.alarmOut);
@@ -474,6 +482,19 @@ void QAlarmSchemeEditor::OnOpenAttachPicStatusChanged()
     for (auto it = m_mapScheme.lowerBound(first); it != m_mapScheme.end() && it.key().strId == key.strId; ++it)
         it->bAttachPic = on;
     UpdateListStatus();
+}
+
+void QAlarmSchemeEditor::DealAlarmNotifyChanged(AlarmConfigUI::QAlarmNotifyEditor::AlarmNotify_e eAlarmNotify,
+                                                bool togled)
+{
+    Q_UNUSED(eAlarmNotify)
+    if (!togled || m_pUi->btnOpenStatus->isToggled())
+        return;
+    const int answer = KvGUI::KvMessageBox::ShowInformation(
+        nullptr, tr("Prompt"), tr("The alarm switch is not enabled. Do you want to enable it right now?"),
+        KvGUI::KvMessageBox::Ok | KvGUI::KvMessageBox::Cancel);
+    if (answer == KvGUI::KvMessageBox::Ok)
+        m_pUi->btnOpenStatus->setToggle(true);
 }
 
 void QAlarmSchemeEditor::OnSave()
@@ -769,6 +790,13 @@ void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId,
     if (id == m_keySource.strId)
         return;
 
+    // The device type decides the notify options; field 1 is the whole 64-bit device id.
+    qint64 device = -1;
+    const bool named = AlarmSourceId::ReadDeviceId(id, &device);
+    const int deviceType = named && m_pDeviceManager ? m_pDeviceManager->GetDeviceType(device) : -1;
+    if (named)
+        m_pNotifyEditor->ShowOptionsForDevice(deviceType, kind);
+
     CommitCurrent();
     m_keySource.strId = id;
     m_keySource.iAlarmType = -1;
@@ -777,9 +805,6 @@ void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId,
     FillAlarmInTree(id);
 
     if (!id.isEmpty()) {
-        qint64 device = -1;
-        AlarmSourceId::ReadDeviceId(id, &device);
-        const int deviceType = m_pDeviceManager ? m_pDeviceManager->GetDeviceType(device) : -1;
         UpdateEventLists(kind, deviceType);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmEventLists.h"
+#include "AlarmConfig/LinkEditors/QAlarmNotifyEditor.h"
 
 #include "AlarmScheme/AlarmSchemeKey.h"
 #include "AlarmScheme/AlarmSchemeTable.h"
@@ -111,6 +112,7 @@ protected slots:
 private slots:
     void DealNotifyUpdateFinish(int64_t deviceUniqueID);
     void DealDeleteDevie(int64_t deviceUniqueID);
+    void DealAlarmNotifyChanged(AlarmConfigUI::QAlarmNotifyEditor::AlarmNotify_e eAlarmNotify, bool togled);
 
 protected:
     void customEvent(QEvent* event) override;
@@ -142,6 +144,7 @@ private:
     const KvPluginAPI::ResourceList* m_pResourceList = nullptr;
     int m_iSourceKind = -1;
     QAbstractButton* m_pCurTypeBtn = nullptr;
+    QAlarmNotifyEditor* m_pNotifyEditor = nullptr;
     QAlarmOutEditor* m_pOutEditor = nullptr;
     QAlarmVideoEditor* m_pVideoEditor = nullptr;
     QAlarmDoorEditor* m_pDoorEditor = nullptr;

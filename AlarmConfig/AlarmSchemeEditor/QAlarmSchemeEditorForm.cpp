@@ -195,11 +195,12 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     buttonGroupTab = new QButtonGroup(editor);
     buttonGroupTab->setObjectName(QStringLiteral("buttonGroupTab"));
     buttonGroupTab->setExclusive(true);
+    btnNotify = MakeTab("btnNotify", QAlarmSchemeEditorTr::tr("Notify"));
+    btnNotify->setChecked(true);
     btnVideo = MakeTab("btnVideo", QAlarmSchemeEditorTr::tr("Link Video"));
     btnLinkDoor = MakeTab("btnLinkDoor", QAlarmSchemeEditorTr::tr("Link Door"));
     btnAlarmOut = MakeTab("btnAlarmOut", QAlarmSchemeEditorTr::tr("Alarm Output"));
     btnDefTime = MakeTab("btnDefTime", QAlarmSchemeEditorTr::tr("Defence Time"));
-    buttonGroupTab->buttons().constFirst()->setChecked(true);
     verticalLayout_3->addWidget(wndTabContainer);
 
     wndSubSetting = new QWidget(wndSettingDetail);

@@ -59,6 +59,7 @@ struct QAlarmSchemeEditorForm
     QWidget* wndSettingDetail = nullptr;
     QWidget* wndTabContainer = nullptr;
     QButtonGroup* buttonGroupTab = nullptr;
+    QPushButton* btnNotify = nullptr;
     QPushButton* btnVideo = nullptr;
     QPushButton* btnLinkDoor = nullptr;
     QPushButton* btnAlarmOut = nullptr;

@@ -18,6 +18,7 @@
 #include "simhost/AlarmScheme/SchemeStoreInstance.h"
 #include "simhost/PluginAPI/ManagerHub.h"
 #include "simhost/Runtime/HostRuntime.h"
+#include "ModalAnswer.h"
 #include "OffscreenNotices.h"
 #include "SchemeEditorFixture.h"
 #include "../DefenceTime/DayDrawing.h"
@@ -100,7 +101,11 @@ private slots:
     void optionPaneOrdersCategoriesWithSeparators();
     void tabsOverlapByFourteenPixels_data();
     void tabsOverlapByFourteenPixels();
-    void linkDoorFallsBackToTheFirstTab();
+    void linkDoorFallsBackToNotify();
+    void notifyOptionsFollowTheSourceDevice_data();
+    void notifyOptionsFollowTheSourceDevice();
+    void notifyOptionAsksToArmTheScheme_data();
+    void notifyOptionAsksToArmTheScheme();
     void doorLinksSurviveSwitchesOfInputAndSource();
     void renamedTypeShowsItsNewName();
     void hostNotificationsArriveFromItsThread();
@@ -346,6 +351,15 @@ void tst_AlarmSchemeEditor::editsSurviveSwitchesOfTypeAndSource_data()
                    [](QWidget* editor) {
                        return QString::number(Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus")->isToggled());
                    }};
+    QTest::newRow("notify") << "btnNotify"
+        << TabEdit{[](QWidget* editor) {
+                       // The scheme is off: the tab asks to arm it, and is told no.
+                       const auto asked = TestSupport::AnswerNextModal("btnCancel");
+                       QTest::mouseClick(Child(editor, "btnEmapTinkle"), Qt::LeftButton);
+                   },
+                   [](QWidget* editor) {
+                       return QString::number(Child<KvGUI::KvSwitchButton>(editor, "btnEmapTinkle")->isToggled());
+                   }};
     QTest::newRow("week plan") << "btnDefTime"
         << TabEdit{[](QWidget* editor) { Drag(Display(Child(editor, "editor0")), Hms(2, 0), Hms(4, 0)); },
                    [](QWidget* editor) {
@@ -435,9 +449,10 @@ void tst_AlarmSchemeEditor::tabsOverlapByFourteenPixels_data()
     QTest::addColumn<QString>("node");
     QTest::addColumn<QStringList>("tabs");
 
-    QTest::newRow("channel: no door tab") << "c101" << QStringList{"btnVideo", "btnAlarmOut", "btnDefTime"};
+    QTest::newRow("channel: no door tab") << "c101"
+                                          << QStringList{"btnNotify", "btnVideo", "btnAlarmOut", "btnDefTime"};
     QTest::newRow("controller's input: door tab")
-        << "d6" << QStringList{"btnVideo", "btnLinkDoor", "btnAlarmOut", "btnDefTime"};
+        << "d6" << QStringList{"btnNotify", "btnVideo", "btnLinkDoor", "btnAlarmOut", "btnDefTime"};
 }
 
 void tst_AlarmSchemeEditor::tabsOverlapByFourteenPixels()
@@ -466,7 +481,7 @@ void tst_AlarmSchemeEditor::tabsOverlapByFourteenPixels()
     QCOMPARE(container->childAt(overlap - 4, container->height() - 5), Child(editor, qPrintable(tabs.at(tabs.size() - 2))));
 }
 
-void tst_AlarmSchemeEditor::linkDoorFallsBackToTheFirstTab()
+void tst_AlarmSchemeEditor::linkDoorFallsBackToNotify()
 {
     QWidget* editor = m_editor.get();
     QTRY_VERIFY(ClickDevice(editor, 6));
@@ -474,10 +489,68 @@ void tst_AlarmSchemeEditor::linkDoorFallsBackToTheFirstTab()
     QVERIFY(Child(editor, "QAlarmDoorEditor")->isVisible());
 
     QTest::mouseClick(Child(editor, "btnAlarm"), Qt::LeftButton);
-    QVERIFY(Child<QAbstractButton>(editor, "btnVideo")->isChecked());
-    QVERIFY(Child(editor, "QAlarmVideoEditor")->isVisible());
+    QVERIFY(Child<QAbstractButton>(editor, "btnNotify")->isChecked());
+    QVERIFY(Child(editor, "QAlarmNotifyEditor")->isVisible());
     QVERIFY(!Child(editor, "QAlarmDoorEditor")->isVisible());
     QVERIFY(Child(editor, "btnLinkDoor")->isHidden());
+}
+
+void tst_AlarmSchemeEditor::notifyOptionsFollowTheSourceDevice_data()
+{
+    QTest::addColumn<QStringList>("nodes");
+    QTest::addColumn<bool>("twinkle");
+    QTest::addColumn<bool>("mail");
+
+    QTest::newRow("recorder channel") << QStringList{"d5", "c101"} << true << true;
+    QTest::newRow("alarm host") << QStringList{"d5"} << false << false;
+    QTest::newRow("access controller") << QStringList{"d6"} << false << true;
+    QTest::newRow("whole recorder") << QStringList{"d1"} << false << true;
+    QTest::newRow("64-bit device id") << QStringList{"d5", QString("d%1").arg(kWideDevice)} << false << true;
+}
+
+void tst_AlarmSchemeEditor::notifyOptionsFollowTheSourceDevice()
+{
+    QFETCH(QStringList, nodes);
+    QFETCH(bool, twinkle);
+    QFETCH(bool, mail);
+    QWidget* editor = m_editor.get();
+    for (const QString& node : qAsConst(nodes))
+        QTRY_VERIFY(Click(editor, node));
+    QCOMPARE(!Child(editor, "btnEmapTinkle")->isHidden(), twinkle);
+    QCOMPARE(!Child(editor, "btnSendEmail")->isHidden(), mail);
+}
+
+void tst_AlarmSchemeEditor::notifyOptionAsksToArmTheScheme_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("armed");
+    QTest::newRow("OK arms it") << "btnOk" << true;
+    QTest::newRow("Cancel leaves it off") << "btnCancel" << false;
+}
+
+void tst_AlarmSchemeEditor::notifyOptionAsksToArmTheScheme()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, armed);
+    QWidget* editor = m_editor.get();
+    auto* openStatus = Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus");
+    QTRY_VERIFY(ClickChannel(editor, 101));
+
+    const auto asked = TestSupport::AnswerNextModal(qPrintable(answer));
+    QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
+    QVERIFY2(asked->Answered(), qPrintable(asked->Error()));
+    QCOMPARE(asked->ModalTitle(), QStringLiteral("Prompt"));
+    QCOMPARE(asked->ModalText(), QStringLiteral("The alarm switch is not enabled. Do you want to enable it right now?"));
+    QCOMPARE(openStatus->isToggled(), armed);
+    QCOMPARE(Row(editor, "listChannel", EventType::MotionDetection)->IsMarkVisible(), armed);
+
+    // Turning an option off, or on while the scheme is armed, asks nothing.
+    const auto none = TestSupport::AnswerNextModal("btnOk", 300);
+    QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
+    if (armed)
+        QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
+    QTRY_VERIFY(!none->Error().isEmpty());
+    QVERIFY(!none->Seen());
 }
 
 void tst_AlarmSchemeEditor::doorLinksSurviveSwitchesOfInputAndSource()
