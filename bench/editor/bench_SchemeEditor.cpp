@@ -20,34 +20,17 @@
 #include "simhost/Site/SiteGenerator.h"
 #include "simhost/Site/SiteModel.h"
 #include "VeskModel/ACSGroupTreeModel.h"
+#include "BenchHarness.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <memory>
-#include <vector>
 
 using SimHost::SiteModel;
 
 namespace {
-
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-double Time(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 // One source of the site as the device tree's click names it.
 struct Source
@@ -100,32 +83,24 @@ AlarmSchemeTable MakeTable(const SiteModel& site, int count)
     return table;
 }
 
-struct Site
-{
-    SiteModel model;
-    QVector<Source> sources;
-};
-
 // The median time of one selection, over rounds through the sources.
 double MeasureSelection(AlarmConfigUI::QAlarmSchemeEditor& editor, const QVector<Source>& sources)
 {
-    std::vector<double> times;
-    for (int round = 0; round < 3; ++round) {
-        for (const Source& source : sources) {
-            times.push_back(Time([&] {
-                editor.SelectSource(source.id, source.kind, int(source.device), source.channel);
-                QCoreApplication::processEvents();
-            }));
-        }
-    }
-    return Median(times);
+    int next = 0;
+    return BenchHarness::Median(3 * sources.size(), [&] {
+        const Source& source = sources.at(next++ % sources.size());
+        editor.SelectSource(source.id, source.kind, int(source.device), source.channel);
+        QCoreApplication::processEvents();
+    });
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    BenchHarness::DefaultToOffscreen();
     QApplication app(argc, argv);
+    BenchHarness::QuietSizeHints();
     const QStringList args = QCoreApplication::arguments();
     const int largeDevices = args.size() > 1 ? args.at(1).toInt() : 10000;
     const int smallDevices = args.size() > 2 ? args.at(2).toInt() : 100;
@@ -146,24 +121,18 @@ int main(int argc, char* argv[])
     std::printf("site: %d devices, %d channels; store: %d schemes\n", large.deviceCount(), large.channelCount(),
                 int(table.size()));
 
-    // Opening, three times each; the baseline is the tree model and the store's load alone.
-    std::vector<double> bare;
-    std::vector<double> open;
-    for (int i = 0; i < 3; ++i) {
-        bare.push_back(Time([&] {
-            VeskModel::ACSGroupTreeModel model(SimHost::HostRuntime::Instance().DeviceManager(), 1);
-            AlarmSchemeTable loaded;
-            AlarmSchemeManager::Instance()->LoadSchemes(loaded);
-        }));
-        open.push_back(Time([&] {
-            AlarmConfigUI::QAlarmSchemeEditor editor;
-            editor.resize(1100, 820);
-            editor.show();
-            QCoreApplication::processEvents();
-        }));
-    }
-    const double bareMs = Median(bare);
-    const double openMs = Median(open);
+    // Opening; the baseline is the tree model and the store's load alone.
+    const double bareMs = BenchHarness::Median(3, [] {
+        VeskModel::ACSGroupTreeModel model(SimHost::HostRuntime::Instance().DeviceManager(), 1);
+        AlarmSchemeTable loaded;
+        AlarmSchemeManager::Instance()->LoadSchemes(loaded);
+    });
+    const double openMs = BenchHarness::Median(3, [] {
+        AlarmConfigUI::QAlarmSchemeEditor editor;
+        editor.resize(1100, 820);
+        editor.show();
+        QCoreApplication::processEvents();
+    });
     std::printf("open the page:       %8.1f ms   bare model + load: %8.1f ms   ratio %.2f (goal <= 2)\n", openMs,
                 bareMs, openMs / bareMs);
 

@@ -9,6 +9,7 @@
 #include "AlarmScheme/AlarmSchemeManager.h"
 #include "AlarmScheme/AlarmSchemeTable.h"
 #include "SiteFixtureBuilders.h"
+#include "TreeDriving.h"
 #include "simhost/Site/SiteModel.h"
 #include "VeskModel/GroupTreeModel.h"
 
@@ -93,14 +94,7 @@ T* Child(QWidget* editor, const char* name)
 inline QModelIndex TreeIndex(QWidget* editor, int nodeType, qint64 id)
 {
     auto* view = Child<QTreeView>(Child(editor, "wndDevTree"), "treeView");
-    const QAbstractItemModel* model = view->model();
-    const QModelIndexList found = model->match(model->index(0, 0), VeskModel::GroupTreeModel::RoleNodeId, id, -1,
-                                               Qt::MatchExactly | Qt::MatchRecursive);
-    for (const QModelIndex& index : found) {
-        if (index.data(VeskModel::GroupTreeModel::RoleNodeType).toInt() == nodeType)
-            return index;
-    }
-    return QModelIndex();
+    return TestSupport::FindNode(view->model(), nodeType, id);
 }
 
 // Clicks a node of the device tree as the operator does. False when the tree does not show it.

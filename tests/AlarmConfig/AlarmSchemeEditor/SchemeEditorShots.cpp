@@ -1,7 +1,7 @@
 // Renders the scheme editor over the demo's sample site with a few sources selected, in the
 // "White" and "Dark" skins and in English and Chinese, and writes the pictures as PNG files:
 //
-//     SchemeEditorShots <folder>
+//     SchemeEditorShots <folder> [--skin-root <skin folder>]
 //
 // Run it from the build folder, where the skins and the translations are. Not a test: its
 // pictures are for looking at.
@@ -10,17 +10,14 @@
 #include "AlarmConfigUI/HostServiceRegistry.h"
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 #include "simhost/AlarmScheme/SchemeStoreInstance.h"
-#include "simhost/KvGUI/KitStyle.h"
-#include "simhost/KvGUI/SkinSettings.h"
 #include "simhost/PluginAPI/ManagerHub.h"
 #include "simhost/Runtime/HostRuntime.h"
 #include "simhost/Site/SiteLoader.h"
 #include "SchemeEditorFixture.h"
+#include "SkinShots.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTranslator>
@@ -64,12 +61,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    if (argc != 2) {
-        out << "usage: SchemeEditorShots <folder>\n";
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
+    TestSupport::SkinShots shots(
+        QStringLiteral("Renders the scheme editor over the demo's site in both skins and languages."), out);
+    int status = 0;
+    if (!shots.ReadCommandLine(app, status))
+        return status;
 
     SimHost::SiteModel site;
     QString error;
@@ -86,41 +82,36 @@ int main(int argc, char* argv[])
     AlarmConfigUI::FillHostServices(&resources);
 
     bool ok = true;
-    for (const char* language : {"en", "zh_CN"}) {
+    for (const char* code : {"en", "zh_CN"}) {
+        const QString language = QString::fromLatin1(code);
         QTranslator plugin;
         QTranslator host;
-        if (QString::fromLatin1(language) != QLatin1String("en")) {
+        if (language != QLatin1String("en")) {
             plugin.load(QStringLiteral("translations/AlarmConfigUI_%1.qm").arg(language));
             host.load(QStringLiteral("translations/simhost_%1.qm").arg(language));
             QApplication::installTranslator(&plugin);
             QApplication::installTranslator(&host);
         }
-        for (const char* skin : {"White", "Dark"}) {
-            KvGUI::SetSkinVersion(QString::fromLatin1(skin));
-            QApplication::setPalette(
-                KvGUI::KitStyle::Palette(QApplication::style()->standardPalette(), KvGUI::KitStyle::Colors()));
+        ok = shots.EachSkin([&shots, &language](const QString& skin) {
+            bool shot = true;
             for (const Scene& scene : kScenes) {
                 AlarmConfigUI::QAlarmSchemeEditor editor;
                 editor.resize(1100, 820);
                 editor.show();
                 QApplication::processEvents();
                 if (*scene.node && !Select(&editor, QString::fromLatin1(scene.node))) {
-                    out << "cannot select " << scene.node << '\n';
-                    ok = false;
+                    shots.Out() << "cannot select " << scene.node << '\n';
+                    shot = false;
                     continue;
                 }
                 if (*scene.category)
                     SchemeEditorFixture::Child<QAbstractButton>(&editor, scene.category)->click();
                 QApplication::processEvents();
-                const QString name = QStringLiteral("%1/SchemeEditor_%2_%3_%4.png").arg(folder, skin, language, scene.name);
-                if (!editor.grab().save(name)) {
-                    out << "cannot write " << name << '\n';
-                    ok = false;
-                    continue;
-                }
-                out << name << '\n';
+                shot = shots.Save(editor, QStringLiteral("SchemeEditor_%1_%2_%3.png").arg(skin, language, scene.name))
+                    && shot;
             }
-        }
+            return shot;
+        }) && ok;
         QApplication::removeTranslator(&plugin);
         QApplication::removeTranslator(&host);
     }

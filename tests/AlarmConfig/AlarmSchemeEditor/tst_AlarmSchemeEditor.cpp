@@ -52,13 +52,7 @@ bool Click(QWidget* editor, const QString& node)
 QModelIndex OutputIndex(QWidget* editor, qint64 id)
 {
     const QAbstractItemModel* model = Child<QTreeView>(Child(editor, "treeAlarmOut"), "treeView")->model();
-    const QModelIndexList found = model->match(model->index(0, 0), VeskModel::GroupTreeModel::RoleNodeId, id, -1,
-                                               Qt::MatchExactly | Qt::MatchRecursive);
-    for (const QModelIndex& index : found) {
-        if (index.data(VeskModel::GroupTreeModel::RoleNodeType).toInt() == VeskModel::GroupTreeModel::NodeChannel)
-            return index;
-    }
-    return QModelIndex();
+    return TestSupport::FindNode(model, VeskModel::GroupTreeModel::NodeChannel, id);
 }
 
 QList<int> Sorted(QList<int> types)
@@ -564,11 +558,9 @@ void tst_AlarmSchemeEditor::doorLinksSurviveSwitchesOfInputAndSource()
 
     auto* view = Child<QTreeView>(Child(editor, "wndDoorTree"), "treeView");
     view->expandAll();
-    const QAbstractItemModel* model = view->model();
-    const QModelIndexList doors = model->match(model->index(0, 0), VeskModel::GroupTreeModel::RoleNodeId, 701, 1,
-                                               Qt::MatchExactly | Qt::MatchRecursive);
-    QCOMPARE(doors.size(), 1);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(doors.first()).center());
+    const QModelIndex door = TestSupport::FindNode(view->model(), VeskModel::GroupTreeModel::NodeChannel, 701);
+    QVERIFY(door.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(door).center());
     QTest::keyClick(view, Qt::Key_Space);
     QTRY_COMPARE(doorRows(), 1);
 
