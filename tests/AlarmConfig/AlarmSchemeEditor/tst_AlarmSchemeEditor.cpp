@@ -92,6 +92,7 @@ private slots:
     void editsSurviveSwitchesOfTypeAndSource_data();
     void editsSurviveSwitchesOfTypeAndSource();
     void armedMarkFollowsTheSwitchAtOnce();
+    void attachPicturesFlagBelongsToTheSource();
     void optionPaneOrdersCategoriesWithSeparators();
     void tabsOverlapByFourteenPixels_data();
     void tabsOverlapByFourteenPixels();
@@ -417,6 +418,32 @@ void tst_AlarmSchemeEditor::armedMarkFollowsTheSwitchAtOnce()
         QCOMPARE(Row(editor, "listChannel", type)->IsMarkVisible(), type == EventType::VideoLoss);
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QVERIFY(!Row(editor, "listChannel", EventType::VideoLoss)->IsMarkVisible());
+}
+
+// The flag is the source's: a new event type's scheme takes it from the source's stored ones.
+void tst_AlarmSchemeEditor::attachPicturesFlagBelongsToTheSource()
+{
+    AlarmSchemeTable table;
+    AlarmSchemeKey stored;
+    stored.strId = QStringLiteral("1$1$0$101");
+    stored.iAlarmType = EventType::VideoLoss;
+    table[stored].bAttachPic = false;
+    AlarmSchemeManager::Instance()->StoreSchemes(table, 0);
+    m_editor = std::make_unique<QAlarmSchemeEditor>();
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+
+    QWidget* editor = m_editor.get();
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QTRY_VERIFY(ClickChannel(editor, 102));
+    QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+    AlarmSchemeKey fresh = stored;
+    fresh.iAlarmType = EventType::MotionDetection;
+    const AlarmSchemeTable saved = StoredTable();
+    QVERIFY(saved.contains(fresh));
+    QVERIFY(!saved.value(fresh).bAttachPic);
+    fresh.strId = QStringLiteral("1$1$0$102");
+    QVERIFY(saved.value(fresh).bAttachPic);
 }
 
 void tst_AlarmSchemeEditor::optionPaneOrdersCategoriesWithSeparators()
