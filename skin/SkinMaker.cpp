@@ -670,12 +670,18 @@ QHash<QString, QColor> SheetColours(const SkinColours& c)
         {QStringLiteral("separatorShadow"), QColor(dark ? "#0F1114" : "#DCE1E7")},
         {QStringLiteral("separatorLight"), QColor(dark ? "#2E333A" : "#FFFFFF")},
         {QStringLiteral("tabBarBack"), QColor(dark ? "#1B1E22" : "#F5F7FA")},
+        // A field that holds a value the operator must correct.
+        {QStringLiteral("invalid"), QColor(dark ? "#E5534B" : "#D93025")},
+        {QStringLiteral("invalidBack"), QColor(dark ? "#3A2224" : "#FDECEA")},
         {QStringLiteral("timelineBack"), QColor(dark ? "#33383F" : "#F4F6F9")},
         {QStringLiteral("timelineBorder"), QColor(dark ? "#3C434B" : "#D5DBE3")},
         {QStringLiteral("timelineDisabledBack"), QColor(dark ? "#25292E" : "#F8F9FB")},
         // The day timelines' periods and hour grid, and the hour ruler above them.
         {QStringLiteral("dayFill"), QColor(dark ? "#3AAA24" : "#5DE6A3")},
         {QStringLiteral("dayGrid"), QColor(dark ? "#DDDDDD" : "#E5E5E5")},
+        // The keyboard's cursor cell on the focused day: apart from the periods' green and
+        // the grid's grey in both skins.
+        {QStringLiteral("dayCursor"), QColor(dark ? "#F0B429" : "#1F6FEB")},
         {QStringLiteral("rulerTickDark"), dark ? c.textMuted : QColor("#4B5057")},
         {QStringLiteral("rulerTickLight"), dark ? c.borderStrong : QColor("#4B5057")},
         {QStringLiteral("rulerText"), QColor(dark ? "#DDDDDD" : "#4A4A4A")},

@@ -84,6 +84,14 @@
         <source>At %1 row, the end time is earlier than the start time.</source>
         <translation>第%1行的结束时间早于开始时间。</translation>
     </message>
+    <message>
+        <source>Begin of period %1</source>
+        <translation>时段%1的开始时间</translation>
+    </message>
+    <message>
+        <source>End of period %1</source>
+        <translation>时段%1的结束时间</translation>
+    </message>
 </context>
 <context>
     <name>QAlarmDayEditor</name>
@@ -94,6 +102,42 @@
     <message>
         <source>Defence Time</source>
         <translation>布防时间</translation>
+    </message>
+    <message>
+        <source>This day holds %1 periods; at most %2 can be edited. Copy the periods of another day onto it to change it.</source>
+        <translation>这一天有%1个时间段，最多只能编辑%2个。请把其他某天的时间段复制到这一天来修改它。</translation>
+    </message>
+    <message>
+        <source>no periods</source>
+        <translation>无时间段</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1至%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Defence periods</source>
+        <translation>布防时间段</translation>
+    </message>
+    <message>
+        <source>Edit periods</source>
+        <translation>编辑时间段</translation>
+    </message>
+    <message>
+        <source>Edit periods of %1</source>
+        <translation>编辑%1的时间段</translation>
+    </message>
+    <message>
+        <source>Defence Time - %1</source>
+        <translation>布防时间 - %1</translation>
     </message>
 </context>
 <context>
@@ -129,6 +173,18 @@
     <message>
         <source>Saturday</source>
         <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Edit all days together</source>
+        <translation>同时编辑所有日期</translation>
+    </message>
+    <message>
+        <source>Edit these days together</source>
+        <translation>同时编辑这些日期</translation>
+    </message>
+    <message>
+        <source>Edit %1 together with the other locked days</source>
+        <translation>将%1与其他已锁定的日期一起编辑</translation>
     </message>
 </context>
 <context>

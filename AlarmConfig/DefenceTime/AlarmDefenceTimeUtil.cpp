@@ -7,6 +7,20 @@
 
 namespace AlarmConfigUI {
 
+namespace {
+
+// The periods (b1, b2), (b3, b4), ... of an even boundary list.
+AlarmDefenceTime_t PairsOf(const QList<int>& boundaries)
+{
+    AlarmDefenceTime_t periods;
+    periods.reserve(boundaries.size() / 2);
+    for (int i = 0; i + 1 < boundaries.size(); i += 2)
+        periods.append(qMakePair(boundaries.at(i), boundaries.at(i + 1)));
+    return periods;
+}
+
+} // namespace
+
 bool AlarmDefenceTimeUtil::IsDayInMask(int iDays, int day)
 {
     return (iDays & DayMask(day)) != 0;
@@ -39,7 +53,12 @@ int AlarmDefenceTimeUtil::PosToSeconds(int x, int width)
         return 0;
     if (x > width)
         return DayEnd;
-    return int(qint64(DayEnd) * x / width);
+    // Rounded up: the earliest time whose column is x. Rounding down would give a time of the
+    // column before, so that a press on a grid line read as the cell left of it.
+    const int earliest = int((qint64(DayEnd) * x + width - 1) / width);
+    // Columns are narrower than a grid cell, so at most one grid time falls in a column.
+    const int grid = SnapToGrid(earliest, true);
+    return SecondsToPos(grid, width) == x ? grid : earliest;
 }
 
 int AlarmDefenceTimeUtil::SecondsToPos(int secs, int width)
@@ -49,6 +68,26 @@ int AlarmDefenceTimeUtil::SecondsToPos(int secs, int width)
     if (secs > DayEnd)
         return width;
     return int(qint64(secs) * width / DayEnd);
+}
+
+QPair<int, int> AlarmDefenceTimeUtil::EditRange(int a, int b)
+{
+    const int from = SnapToGrid(std::min(a, b), false);
+    const int to = int(std::min<qint64>(qint64(SnapToGrid(std::max(a, b), false)) + GridStep, DayEnd));
+    return qMakePair(from, to);
+}
+
+AlarmDefenceTime_t AlarmDefenceTimeUtil::NormalForm(const AlarmDefenceTime_t& periods)
+{
+    AlarmDefenceTime_t valid;
+    for (const auto& period : periods) {
+        const int b = qBound(0, period.first, DayEnd);
+        const int e = qBound(0, period.second, DayEnd);
+        if (b < e)
+            valid.append(qMakePair(b, e));
+    }
+    // Every period has begin < end, so the union's boundary count is even.
+    return PairsOf(MergePeriods(valid));
 }
 
 QList<int> AlarmDefenceTimeUtil::MergePeriods(const AlarmDefenceTime_t& periods)
@@ -106,11 +145,7 @@ bool AlarmDefenceTimeUtil::AcceptBoundaries(const QList<int>& boundaries, AlarmD
     if (HasTooManyPeriods(boundaries) || boundaries.size() % 2 != 0)
         return false;
 
-    AlarmDefenceTime_t accepted;
-    accepted.reserve(boundaries.size() / 2);
-    for (int i = 0; i + 1 < boundaries.size(); i += 2)
-        accepted.append(qMakePair(boundaries.at(i), boundaries.at(i + 1)));
-    periods = accepted;
+    periods = PairsOf(boundaries);
     return true;
 }
 

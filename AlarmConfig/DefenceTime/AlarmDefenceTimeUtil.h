@@ -3,6 +3,7 @@
 #include "AlarmScheme/AlarmDefenceTime.h"
 
 #include <QList>
+#include <QPair>
 
 namespace AlarmConfigUI {
 
@@ -31,10 +32,20 @@ public:
 
     // Moves secs down (or up) to the grid, capped at DayEnd. secs is not negative.
     static int SnapToGrid(int secs, bool up);
-    // Time under pixel column x of a timeline width pixels wide, 0..DayEnd.
+    // Time under pixel column x of a timeline width pixels wide, 0..DayEnd: the grid time
+    // whose column x is (so the column of a grid line reads as that line's time), else the
+    // earliest time drawn in column x. Either way SecondsToPos gives x back.
     static int PosToSeconds(int x, int width);
     // Pixel column of time secs on a timeline width pixels wide, 0..width.
     static int SecondsToPos(int secs, int width);
+
+    // The range an edit from time a to time b covers: the grid cells holding a and b and those
+    // between them, so that a click fills the cell under the pointer. from < to always.
+    static QPair<int, int> EditRange(int a, int b);
+
+    // The editors' normal form of a day: times limited to 0..DayEnd, empty periods dropped,
+    // overlapping and touching periods united, sorted. It may hold more than PeriodLimit periods.
+    static AlarmDefenceTime_t NormalForm(const AlarmDefenceTime_t& periods);
 
     // Sorted boundaries (begin, end, begin, end, ...) of the union of periods given in any
     // order; touching and overlapping periods become one.

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -58,7 +59,8 @@ struct QAlarmDayDetailEditor::Form
             gridLayout->addWidget(caption, n - 1, 0);
             rowLabels << caption;
 
-            beginEdits << MakeTimeEdit(central, QStringLiteral("timeEditBegin%1").arg(n));
+            beginEdits << MakeTimeEdit(central, QStringLiteral("timeEditBegin%1").arg(n),
+                                       QAlarmDayDetailEditorTr::tr("Begin of period %1").arg(n));
             gridLayout->addWidget(beginEdits.last(), n - 1, 1);
 
             auto* dash = new QLabel(central);
@@ -66,7 +68,8 @@ struct QAlarmDayDetailEditor::Form
             dash->setText(QStringLiteral("-"));
             gridLayout->addWidget(dash, n - 1, 2);
 
-            endEdits << MakeTimeEdit(central, QStringLiteral("timeEditEnd%1").arg(n));
+            endEdits << MakeTimeEdit(central, QStringLiteral("timeEditEnd%1").arg(n),
+                                     QAlarmDayDetailEditorTr::tr("End of period %1").arg(n));
             gridLayout->addWidget(endEdits.last(), n - 1, 3);
         }
         verticalLayout_2->addLayout(gridLayout);
@@ -120,10 +123,12 @@ struct QAlarmDayDetailEditor::Form
         verticalLayout_2->addItem(new QSpacerItem(20, 16, QSizePolicy::Minimum, QSizePolicy::Fixed));
     }
 
-    static KvGUI::KvTimeEdit* MakeTimeEdit(QWidget* parent, const QString& name)
+    static KvGUI::KvTimeEdit* MakeTimeEdit(QWidget* parent, const QString& name, const QString& title)
     {
         auto* edit = new KvGUI::KvTimeEdit(parent);
         edit->setObjectName(name);
+        edit->setAccessibleName(title);
+        edit->setToolTip(title);
         edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         edit->setDisplayFormat(QStringLiteral("HH:mm:ss"));
         edit->setTime(QTime(0, 0));
@@ -134,7 +139,9 @@ struct QAlarmDayDetailEditor::Form
     {
         auto* box = new KvGUI::KvCheckBox(parent);
         box->setObjectName(name);
-        box->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the boxes and Space ticks them; a click leaves the focus in the row
+        // being typed.
+        box->setFocusPolicy(Qt::TabFocus);
         box->setText(text);
         return box;
     }
@@ -152,6 +159,12 @@ QAlarmDayDetailEditor::QAlarmDayDetailEditor(QWidget* parent)
     connect(this, &KvGUI::KvCustomDialog::SignalCancelButtonClicked, this,
             &QAlarmDayDetailEditor::OnBtnCancelClicked);
     connect(m_pUi->chkAll, &QCheckBox::clicked, this, &QAlarmDayDetailEditor::OnChkAll);
+
+    // Correcting a marked row takes its mark away.
+    for (int row = 0; row < RowCount; ++row) {
+        for (KvGUI::KvTimeEdit* edit : {m_pUi->beginEdits.at(row), m_pUi->endEdits.at(row)})
+            connect(edit, &QTimeEdit::timeChanged, this, [this, row] { MarkRow(row, QString()); });
+    }
 
     m_listDayChk = m_pUi->dayBoxes;
     for (KvGUI::KvCheckBox* box : qAsConst(m_listDayChk))
@@ -213,12 +226,35 @@ bool QAlarmDayDetailEditor::CheckInput()
 {
     for (int n = 1; n <= RowCount; ++n) {
         if (m_pUi->beginEdits.at(n - 1)->time() > m_pUi->endEdits.at(n - 1)->time()) {
-            KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(
-                QAlarmDayDetailEditorTr::tr("At %1 row, the end time is earlier than the start time.").arg(n));
+            const QString text =
+                QAlarmDayDetailEditorTr::tr("At %1 row, the end time is earlier than the start time.").arg(n);
+            KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(text);
+            // The notification passes; the mark stays on the row until it is corrected.
+            MarkRow(n - 1, text);
+            m_pUi->beginEdits.at(n - 1)->setFocus(Qt::OtherFocusReason);
             return false;
         }
     }
     return true;
+}
+
+void QAlarmDayDetailEditor::MarkRow(int row, const QString& fault)
+{
+    const QString titles[] = {QAlarmDayDetailEditorTr::tr("Begin of period %1").arg(row + 1),
+                              QAlarmDayDetailEditorTr::tr("End of period %1").arg(row + 1)};
+    KvGUI::KvTimeEdit* edits[] = {m_pUi->beginEdits.at(row), m_pUi->endEdits.at(row)};
+    for (int i = 0; i < 2; ++i) {
+        KvGUI::KvTimeEdit* edit = edits[i];
+        if (edit->property("invalid").toBool() == !fault.isEmpty())
+            continue;
+        edit->setProperty("invalid", !fault.isEmpty());
+        edit->setToolTip(fault.isEmpty() ? titles[i] : fault);
+        edit->setAccessibleDescription(fault);
+        // The skin's sheet draws the mark by the property.
+        edit->style()->unpolish(edit);
+        edit->style()->polish(edit);
+        edit->update();
+    }
 }
 
 void QAlarmDayDetailEditor::OnBtnOkClicked()

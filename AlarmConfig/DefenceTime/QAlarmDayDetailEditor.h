@@ -34,7 +34,8 @@ public:
     void SetCheckedDays(int iDays);
     int GetCheckedDays() const;
 
-    // False, with a notification naming the row, when a row ends before it begins.
+    // False, with a notification naming the row, when a row ends before it begins; the row is
+    // marked (its time edits carry the property "invalid") until one of its times changes.
     bool CheckInput();
 
 public slots:
@@ -45,6 +46,9 @@ public slots:
 
 private:
     struct Form;
+
+    // Marks row 0..5 with the fault's text, or takes the mark away for an empty text.
+    void MarkRow(int row, const QString& fault);
 
     std::unique_ptr<Form> m_pUi;
     QList<KvGUI::KvCheckBox*> m_listDayChk;

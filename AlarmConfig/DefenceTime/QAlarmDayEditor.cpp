@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMetaType>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStringList>
+#include <QTime>
 #include <QToolTip>
 
 #include <algorithm>
@@ -49,12 +52,16 @@ struct QAlarmDayEditor::Form
         wndDisplay->setMinimumSize(200, 0);
         wndDisplay->setMaximumSize(504, QWIDGETSIZE_MAX);
         wndDisplay->setMouseTracking(true);
+        // Tab reaches the bar for its keyboard cursor; a click does not take the focus, so
+        // drawing with the mouse never shows the cursor cell.
+        wndDisplay->setFocusPolicy(Qt::TabFocus);
         horizontalLayout->addWidget(wndDisplay, 1000);
 
         btnDetail = new QPushButton(editor);
         btnDetail->setObjectName(QStringLiteral("btnDetail"));
         btnDetail->setFixedSize(18, 18);
-        btnDetail->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab; a click leaves the focus where it was.
+        btnDetail->setFocusPolicy(Qt::TabFocus);
         horizontalLayout->addWidget(btnDetail, 1);
 
         horizontalLayout->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -77,6 +84,7 @@ QAlarmDayEditor::QAlarmDayEditor(QWidget* parent, int iDay)
     connect(m_pUi->btnDetail, &QPushButton::clicked, this, &QAlarmDayEditor::OnDetail);
     connect(this, &QAlarmDayEditor::SignalInternalShowTip, this, &QAlarmDayEditor::OnShowTip,
             Qt::QueuedConnection);
+    UpdateTexts();
 }
 
 QAlarmDayEditor::~QAlarmDayEditor() = default;
@@ -101,6 +109,16 @@ void QAlarmDayEditor::SetGridColor(const QColor& color)
     SetColor(m_clrGrid, color);
 }
 
+QColor QAlarmDayEditor::CursorColor() const
+{
+    return m_clrCursor.isValid() ? m_clrCursor : palette().color(QPalette::WindowText);
+}
+
+void QAlarmDayEditor::SetCursorColor(const QColor& color)
+{
+    SetColor(m_clrCursor, color);
+}
+
 void QAlarmDayEditor::SetColor(QColor& member, const QColor& color)
 {
     if (color == member)
@@ -110,15 +128,84 @@ void QAlarmDayEditor::SetColor(QColor& member, const QColor& color)
     emit SignalColorsChanged();
 }
 
+void QAlarmDayEditor::SetDayName(const QString& name)
+{
+    m_strDayName = name;
+    UpdateTexts();
+}
+
 void QAlarmDayEditor::SetPeriods(const AlarmDefenceTime_t& periods)
 {
-    m_periods = periods;
+    // The store's list is the host's: it may hold empty or overlapping periods. They are
+    // shown and edited in normal form, and the list goes back untouched unless edited.
+    m_stored = periods;
+    m_periods = Util::NormalForm(periods);
+    UpdateTexts();
     m_pDisplay->update();
 }
 
 void QAlarmDayEditor::GetPeriods(AlarmDefenceTime_t& periods) const
 {
-    periods = m_periods;
+    periods = m_stored;
+}
+
+bool QAlarmDayEditor::IsOverFull() const
+{
+    return m_periods.size() > Util::PeriodLimit;
+}
+
+QString QAlarmDayEditor::OverFullText() const
+{
+    return QAlarmDayEditorTr::tr("This day holds %1 periods; at most %2 can be edited. "
+                                 "Copy the periods of another day onto it to change it.")
+        .arg(m_periods.size())
+        .arg(Util::PeriodLimit);
+}
+
+void QAlarmDayEditor::ShowTipAt(int secs, const QString& text)
+{
+    const QPoint local(Util::SecondsToPos(secs, m_pDisplay->width()), 0);
+    emit SignalInternalShowTip(m_pDisplay->mapToGlobal(local), text);
+}
+
+namespace {
+
+// 08:00, 08:07:30; the day end reads 24:00.
+QString TimeText(int secs)
+{
+    if (secs >= AlarmDefenceTimeUtil::DayEnd)
+        return QStringLiteral("24:00");
+    const QTime time = QTime(0, 0).addSecs(secs);
+    return time.toString(secs % 60 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+}
+
+} // namespace
+
+QString QAlarmDayEditor::PeriodsText() const
+{
+    if (m_periods.isEmpty())
+        return QAlarmDayEditorTr::tr("no periods");
+    QStringList parts;
+    for (const auto& period : qAsConst(m_periods))
+        parts << QAlarmDayEditorTr::tr("%1 to %2").arg(TimeText(period.first), TimeText(period.second));
+    return parts.join(QAlarmDayEditorTr::tr(", "));
+}
+
+void QAlarmDayEditor::UpdateTexts()
+{
+    const QString periods = PeriodsText();
+    QString description = m_strDayName.isEmpty() ? periods
+                                                 : QAlarmDayEditorTr::tr("%1: %2").arg(m_strDayName, periods);
+    m_pDisplay->setAccessibleName(m_strDayName.isEmpty() ? QAlarmDayEditorTr::tr("Defence periods")
+                                                         : m_strDayName);
+    m_pDisplay->setAccessibleDescription(IsOverFull() ? description + QLatin1Char('\n') + OverFullText()
+                                                      : description);
+    m_pDisplay->setToolTip(m_pDisplay->accessibleDescription());
+
+    const QString detail = m_strDayName.isEmpty() ? QAlarmDayEditorTr::tr("Edit periods")
+                                                  : QAlarmDayEditorTr::tr("Edit periods of %1").arg(m_strDayName);
+    m_pUi->btnDetail->setToolTip(detail);
+    m_pUi->btnDetail->setAccessibleName(detail);
 }
 
 const QAlarmDayEditor* QAlarmDayEditor::DragOwner() const
@@ -129,31 +216,32 @@ const QAlarmDayEditor* QAlarmDayEditor::DragOwner() const
 bool QAlarmDayEditor::ApplyEdit(bool testOnly)
 {
     const QAlarmDayEditor* source = DragOwner();
-    const int from = Util::SnapToGrid(std::min(source->m_iDragStart, source->m_iDragCur), false);
-    const int to = Util::SnapToGrid(std::max(source->m_iDragStart, source->m_iDragCur), true);
-    if (from == to)
-        return true;
+    if (IsOverFull()) {
+        ShowTipAt(source->m_iDragCur, OverFullText());
+        return false;
+    }
+    const QPair<int, int> range = Util::EditRange(source->m_iDragStart, source->m_iDragCur);
 
     QList<int> boundaries;
     if (source->m_bCleanMode) {
-        boundaries = Util::CutPeriods(m_periods, from, to);
+        boundaries = Util::CutPeriods(m_periods, range.first, range.second);
     } else {
         AlarmDefenceTime_t united = m_periods;
-        united.append(qMakePair(from, to));
+        united.append(range);
         boundaries = Util::MergePeriods(united);
     }
 
     if (Util::HasTooManyPeriods(boundaries)) {
-        const QPoint local(Util::SecondsToPos(source->m_iDragCur, m_pDisplay->width()), 0);
-        emit SignalInternalShowTip(m_pDisplay->mapToGlobal(local),
-                                   QAlarmDayEditorTr::tr("6 regions at most."));
+        ShowTipAt(source->m_iDragCur, QAlarmDayEditorTr::tr("6 regions at most."));
         return false;
     }
-    if (boundaries.size() % 2 != 0)
-        return false;
     if (testOnly)
         return true;
-    return Util::AcceptBoundaries(boundaries, m_periods);
+    // A day in normal form and a range with from < to always give an even boundary list.
+    Util::AcceptBoundaries(boundaries, m_periods);
+    m_stored = m_periods;
+    UpdateTexts();
+    return true;
 }
 
 bool QAlarmDayEditor::CheckEdit()
@@ -185,10 +273,16 @@ QRect QAlarmDayEditor::DisplayGeometry() const
 
 void QAlarmDayEditor::OnDetail()
 {
+    // The dialog has six rows: it would show such a day cut short and save it so.
+    if (IsOverFull()) {
+        emit SignalInternalShowTip(m_pUi->btnDetail->mapToGlobal(QPoint(0, 0)), OverFullText());
+        return;
+    }
     QPointer<QAlarmDayDetailEditor> dialog = new QAlarmDayDetailEditor(this);
     dialog->SetPeriods(m_periods);
     const int ownDay = Util::DayMask(m_iDay);
-    dialog->SetTitle(QAlarmDayEditorTr::tr("Defence Time"));
+    dialog->SetTitle(m_strDayName.isEmpty() ? QAlarmDayEditorTr::tr("Defence Time")
+                                            : QAlarmDayEditorTr::tr("Defence Time - %1").arg(m_strDayName));
     dialog->SetCheckedDays(ownDay);
 
     const int result = dialog->exec();
@@ -233,6 +327,96 @@ void QAlarmDayEditor::SetCleanCursor(int hotY)
     SetSkinCursor(QStringLiteral("CleanTime.png"), Qt::PointingHandCursor, hotY);
 }
 
+bool QAlarmDayEditor::IsCovered(int secs) const
+{
+    // Periods are drawn widened to the grid; the column of a period's end line belongs to
+    // the cell after it.
+    return std::any_of(m_periods.cbegin(), m_periods.cend(), [secs](const QPair<int, int>& period) {
+        return Util::SnapToGrid(period.first, false) <= secs && secs < Util::SnapToGrid(period.second, true);
+    });
+}
+
+void QAlarmDayEditor::BeginEdit(int secs)
+{
+    if (IsOverFull()) {
+        ShowTipAt(secs, OverFullText());
+        return;
+    }
+    m_bEditing = true;
+    m_iDragStart = m_iDragCur = secs;
+    m_pDisplay->update();
+    emit SignalEditStart(this);
+}
+
+void QAlarmDayEditor::EndEdit(int secs)
+{
+    m_bEditing = false;
+    m_bKeyEditing = false;
+    m_iDragCur = secs;
+    emit SignalEditReady(this);
+    m_pDisplay->update();
+    m_bCleanMode = false;
+}
+
+void QAlarmDayEditor::MoveCursor(int secs)
+{
+    const int lastCell = Util::SnapToGrid(Util::DayEnd, false);
+    m_iCursor = qBound(0, Util::SnapToGrid(secs, false), lastCell);
+    m_pDisplay->update();
+    if (m_bKeyEditing) {
+        m_iDragCur = m_iCursor;
+        emit SignalEditing(this);
+    }
+}
+
+namespace {
+
+bool IsToggleKey(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+bool QAlarmDayEditor::OnKeyPress(QKeyEvent* key)
+{
+    const int step = (key->modifiers() & Qt::ShiftModifier) ? 4 * Util::GridStep : Util::GridStep;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        MoveCursor(m_iCursor - step);
+        return true;
+    case Qt::Key_Right:
+        MoveCursor(m_iCursor + step);
+        return true;
+    case Qt::Key_Home:
+        MoveCursor(0);
+        return true;
+    case Qt::Key_End:
+        MoveCursor(Util::DayEnd);
+        return true;
+    default:
+        break;
+    }
+    if (!IsToggleKey(key->key()))
+        return false;
+    // Held down, the key repeats; only its first press starts the edit.
+    if (!key->isAutoRepeat() && !m_bEditing && m_pDisplay->isEnabled()) {
+        m_bCleanMode = IsCovered(m_iCursor);
+        BeginEdit(m_iCursor);
+        m_bKeyEditing = m_bEditing;
+    }
+    return true;
+}
+
+bool QAlarmDayEditor::OnKeyRelease(QKeyEvent* key)
+{
+    if (!IsToggleKey(key->key()))
+        return false;
+    if (!key->isAutoRepeat() && m_bKeyEditing)
+        EndEdit(m_iCursor);
+    return true;
+}
+
 bool QAlarmDayEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_pDisplay)
@@ -240,47 +424,65 @@ bool QAlarmDayEditor::eventFilter(QObject* watched, QEvent* event)
 
     switch (event->type()) {
     // Polishing still reaches the drawing area, so that the skin's style sheet can give it
-    // its background; the editor paints nothing beneath its periods.
+    // its background; the editor paints nothing beneath its periods. Its tool tip reads the
+    // day's periods.
     case QEvent::Polish:
     case QEvent::PolishRequest:
     case QEvent::StyleChange:
+    case QEvent::ToolTip:
         return QWidget::eventFilter(watched, event);
+    case QEvent::FocusIn:
+        m_pDisplay->update();
+        return QWidget::eventFilter(watched, event);
+    case QEvent::FocusOut:
+        // Focus leaving while Space is held ends the edit where the cursor stands.
+        if (m_bKeyEditing)
+            EndEdit(m_iCursor);
+        m_pDisplay->update();
+        return QWidget::eventFilter(watched, event);
+    case QEvent::ShortcutOverride: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int code = key->key();
+        if (IsToggleKey(code) || code == Qt::Key_Left || code == Qt::Key_Right || code == Qt::Key_Home
+            || code == Qt::Key_End)
+            key->accept();
+        break;
+    }
+    case QEvent::KeyPress:
+        if (!OnKeyPress(static_cast<QKeyEvent*>(event)))
+            return QWidget::eventFilter(watched, event);   // Tab moves on
+        break;
+    case QEvent::KeyRelease:
+        if (!OnKeyRelease(static_cast<QKeyEvent*>(event)))
+            return QWidget::eventFilter(watched, event);
+        break;
     case QEvent::Paint:
         PaintTimeline();
         break;
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!m_pDisplay->isEnabled() || mouse->button() != Qt::LeftButton)
+        if (!m_pDisplay->isEnabled() || mouse->button() != Qt::LeftButton || m_bKeyEditing)
             break;
-        m_bEditing = true;
-        m_iDragStart = m_iDragCur = Util::PosToSeconds(mouse->pos().x(), m_pDisplay->width());
-        m_pDisplay->update();
-        emit SignalEditStart(this);
+        BeginEdit(Util::PosToSeconds(mouse->pos().x(), m_pDisplay->width()));
         break;
     }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // Only a release that ends a drag: the second release of a double click must not
         // apply the first click's range again, now in draw mode.
-        if (!m_pDisplay->isEnabled() || mouse->button() != Qt::LeftButton || !m_bEditing)
+        if (!m_pDisplay->isEnabled() || mouse->button() != Qt::LeftButton || !m_bEditing || m_bKeyEditing)
             break;
-        m_bEditing = false;
-        m_iDragCur = Util::PosToSeconds(mouse->pos().x(), m_pDisplay->width());
-        emit SignalEditReady(this);
-        m_pDisplay->update();
-        m_bCleanMode = false;
+        EndEdit(Util::PosToSeconds(mouse->pos().x(), m_pDisplay->width()));
         SetDrawCursor(17);
         break;
     }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!m_pDisplay->isEnabled())
+        if (!m_pDisplay->isEnabled() || m_bKeyEditing)
             break;
         const int t = Util::PosToSeconds(mouse->pos().x(), m_pDisplay->width());
         if (!m_bEditing) {
-            m_bCleanMode = std::any_of(m_periods.cbegin(), m_periods.cend(), [t](const QPair<int, int>& period) {
-                return Util::SnapToGrid(period.first, false) <= t && t <= Util::SnapToGrid(period.second, true);
-            });
+            m_bCleanMode = IsCovered(t);
             if (m_bCleanMode)
                 SetCleanCursor(17);
             else
@@ -317,12 +519,10 @@ void QAlarmDayEditor::PaintTimeline()
 
     const QAlarmDayEditor* source = DragOwner();
     if (source->m_bEditing) {
-        const int a = std::min(source->m_iDragStart, source->m_iDragCur);
-        const int z = std::max(source->m_iDragStart, source->m_iDragCur);
-        int x1 = Util::SecondsToPos(Util::SnapToGrid(a, false), w);
-        int x2 = Util::SecondsToPos(Util::SnapToGrid(z, true), w);
-        if (x1 > x2)
-            std::swap(x1, x2);
+        // The range the edit will apply, as the owner will apply it.
+        const QPair<int, int> range = Util::EditRange(source->m_iDragStart, source->m_iDragCur);
+        const int x1 = Util::SecondsToPos(range.first, w);
+        const int x2 = Util::SecondsToPos(range.second, w);
         if (source->m_bCleanMode) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.fillRect(x1, 0, x2 - x1, h, Qt::transparent);
@@ -338,6 +538,16 @@ void QAlarmDayEditor::PaintTimeline()
         if (x == w)
             x = w - 1;
         painter.drawLine(x, 0, x, h - 1);
+    }
+
+    if (m_pDisplay->hasFocus()) {
+        const int x1 = Util::SecondsToPos(m_iCursor, w);
+        const int x2 = Util::SecondsToPos(m_iCursor + Util::GridStep, w);
+        // Two pixels wide, centred on the cell's edges, so that it shows over a grid line and
+        // on a cell only a few pixels wide.
+        painter.setPen(QPen(CursorColor(), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(x1, 1, x2 - x1, h - 2));
     }
     painter.end();
 

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace AlarmConfigUI {
 
 QAlarmDayItem::QAlarmDayItem(QWidget* parent)
@@ -99,7 +101,8 @@ void QAlarmDayItem::paintEvent(QPaintEvent* event)
     painter.setFont(labelFont);
     painter.setPen(isEnabled() ? TextColor() : TextDisabledColor());
     const QFontMetrics metrics(labelFont);
-    for (int i = 0; i <= 24; ++i) {
+    const int step = LabelStep(metrics, w);
+    for (int i = 0; i <= 24; i += step) {
         const QString text = QString::number(i);
         const int tw = metrics.horizontalAdvance(text);
         int x = (i * w) / 24 + m / 2 - tw / 2;
@@ -109,6 +112,21 @@ void QAlarmDayItem::paintEvent(QPaintEvent* event)
             x = m + w - tw;
         painter.drawText(x, 10, text);
     }
+}
+
+int QAlarmDayItem::LabelStep(const QFontMetrics& metrics, int scaleWidth)
+{
+    int widest = 0;
+    for (int i = 0; i <= 24; ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::number(i)));
+    // A blank between neighbours; the digits' side bearings absorb the rounding of places.
+    const int room = widest + metrics.horizontalAdvance(QLatin1Char(' '));
+    // Steps that divide the day, so that 24 keeps its label.
+    for (int step : {1, 2, 3, 4, 6, 8, 12}) {
+        if (step * scaleWidth >= room * 24)
+            return step;
+    }
+    return 24;
 }
 
 } // namespace AlarmConfigUI

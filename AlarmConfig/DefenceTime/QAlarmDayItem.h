@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QWidget>
 
 namespace AlarmConfigUI {
 
 // The hour ruler above the week plan's day timelines: ticks and labels 0 to 24 over a scale
 // that spans the widget's width less a margin, half of it on each side. The week plan editor
-// sizes and places it so that the scale spans exactly one day's drawing area.
+// sizes and places it so that the scale spans exactly one day's drawing area. On a narrow
+// scale it labels every second, third ... hour, so that the labels never run together.
 //
 // Colours come from the skin's style sheet (qproperty-tickDarkColor, -tickLightColor,
 // -textColor, -textDisabledColor); where no sheet sets them they follow the palette.
@@ -43,6 +45,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Hours between two labels: the fewest that keep the labels apart on a scale this wide.
+    // Every hour keeps its tick.
+    static int LabelStep(const QFontMetrics& metrics, int scaleWidth);
     void SetColor(QColor& member, const QColor& color);
 
     int m_iMargin = 20;

@@ -45,7 +45,7 @@ struct QAlarmDefenceTimeEditor::Form
         gridLayout->setObjectName(QStringLiteral("gridLayout"));
         gridLayout->setSpacing(10);
 
-        btnAll = MakeLockButton(page, QStringLiteral("btnAll"));
+        btnAll = MakeLockButton(page, QStringLiteral("btnAll"), QAlarmDefenceTimeEditorTr::tr("Edit all days together"));
         gridLayout->addWidget(btnAll, 0, 0);
         gridLayout->addWidget(MakeLabel(page, QStringLiteral("label"),
                                         QAlarmDefenceTimeEditorTr::tr("Week Plan")),
@@ -68,7 +68,11 @@ struct QAlarmDefenceTimeEditor::Form
         lockButtons->setExclusive(false);
         for (int day = 0; day < Util::DayCount; ++day) {
             const int row = day + 1;
-            auto* button = MakeLockButton(page, QStringLiteral("btn%1").arg(day));
+            auto* button = MakeLockButton(page, QStringLiteral("btn%1").arg(day),
+                                          QAlarmDefenceTimeEditorTr::tr("Edit these days together"));
+            // The tool tip tells what the lock does; the name tells a screen reader whose lock.
+            button->setAccessibleName(QAlarmDefenceTimeEditorTr::tr("Edit %1 together with the other locked days")
+                                          .arg(days[day].text));
             gridLayout->addWidget(button, row, 0);
             lockButtons->addButton(button, day);
 
@@ -79,6 +83,7 @@ struct QAlarmDefenceTimeEditor::Form
 
             auto* editor = new QAlarmDayEditor(page, day);
             editor->setObjectName(QStringLiteral("editor%1").arg(day));
+            editor->SetDayName(days[day].text);
             editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
             editor->setMinimumSize(0, 24);
             editor->setMaximumSize(QWIDGETSIZE_MAX, 24);
@@ -89,13 +94,16 @@ struct QAlarmDefenceTimeEditor::Form
         verticalLayout->addItem(new QSpacerItem(20, 158, QSizePolicy::Minimum, QSizePolicy::Expanding));
     }
 
-    static QPushButton* MakeLockButton(QWidget* parent, const QString& name)
+    static QPushButton* MakeLockButton(QWidget* parent, const QString& name, const QString& tip)
     {
         // No text or icon: the skin's style sheet draws the lock by the property.
         auto* button = new QPushButton(parent);
         button->setObjectName(name);
         button->setFixedSize(18, 18);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches it and Space toggles it; a click leaves the focus where it was.
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
         button->setCheckable(true);
         button->setProperty("ImgLock", true);
         return button;

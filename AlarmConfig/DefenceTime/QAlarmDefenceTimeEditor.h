@@ -15,7 +15,8 @@ class QAlarmDayItem;
 // The week plan page of an alarm scheme: seven day timelines, Sunday first, under a common
 // hour ruler, each with a lock button. A drag on a locked day draws or erases the same range
 // on every locked day, or on none of them when one would exceed its period limit. The day
-// timelines hold the schedule; this page keeps no copy of it.
+// timelines hold the schedule; this page keeps no copy of it. Tab walks the page day by day:
+// lock button, bar, detail button; each carries a tool tip and a name for screen readers.
 class QAlarmDefenceTimeEditor : public QWidget
 {
     Q_OBJECT

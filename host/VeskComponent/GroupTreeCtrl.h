@@ -33,8 +33,9 @@ class GroupTreeCtrlPrivate;
 // when its kind is on the channel white list and not on the channel black list; the channel
 // white list starts with every kind the host knows (0 to 8) except alarm outputs (4), which a
 // tree shows only when asked (AddChannelWhiteList(4)). E-maps show unless HideNodeEmap(true).
-// A group shows while something below it shows. Hidden ids add up over calls. A node below a
-// hidden node is hidden.
+// A group shows while something below it shows. Hidden ids add up over calls of
+// HideNodeChannel and HideNodeDevice; ReplaceHiddenNodeChannel sets the hidden channels anew.
+// A node below a hidden node is hidden.
 //
 // The search (case-insensitive, part of the name) keeps the nodes whose name matches, the
 // nodes below them and the nodes above them; the matching set is computed once per change of
@@ -121,9 +122,20 @@ public:
     // A node that shows nodes below it keeps the mark that follows from them.
     void UpdateSelectedState(QStandardItem* item, bool checked);
 
+    // Replaces the channels hidden by id with exactly these, where HideNodeChannel(ids) adds
+    // to them; an empty set hides no channel by id. For a caller that works out the whole set
+    // at every show (channels without the operator's rights, say), so that a channel whose
+    // reason to hide has gone shows again. HideNodeChannel(true), the lists and the hidden
+    // devices stay as they are. Not virtual: it takes no position in the table of virtual
+    // operations.
+    void ReplaceHiddenNodeChannel(const std::set<int64_t>& channelIds);
+    void ReplaceHiddenNodeChannel(const QSet<qint64>& channelIds);
+
 signals:
     // A click released on the node it was pressed on; button: 1 left, 2 right, 4 middle. A
-    // click on a check box comes after the SignalChecked of the tick.
+    // click on a check box comes after the SignalChecked of the tick. A key that moves the
+    // current node (arrows, Page Up/Down, Home/End, typing a name) selects it and emits this
+    // with button 1, as a left click on it would.
     void SignalClicked(const QModelIndex& index, int button);
     void SignalDblClicked(const QModelIndex& index);
     // After the tree has been filtered by the new text.

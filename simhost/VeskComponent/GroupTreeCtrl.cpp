@@ -90,6 +90,9 @@ GroupTreeCtrl::GroupTreeCtrl(QWidget* parent)
             [this](const QModelIndex& index, int button) {
                 emit SignalClicked(d->m_pFilter->mapToSource(index), button);
             });
+    connect(d->m_pView, &GroupTreeView::SignalKeyboardSelected, this, [this](const QModelIndex& index) {
+        emit SignalClicked(d->m_pFilter->mapToSource(index), int(Qt::LeftButton));
+    });
     connect(d->m_pView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         emit SignalDblClicked(d->m_pFilter->mapToSource(index));
     });
@@ -291,6 +294,16 @@ void GroupTreeCtrl::CheckItem(const QModelIndex& index, bool checked)
 void GroupTreeCtrl::UpdateSelectedState(QStandardItem* item, bool checked)
 {
     d->m_pFilter->SetOwnState(item, checked);
+}
+
+void GroupTreeCtrl::ReplaceHiddenNodeChannel(const std::set<int64_t>& channelIds)
+{
+    d->m_pFilter->SetHiddenChannels(ToQSet(channelIds));
+}
+
+void GroupTreeCtrl::ReplaceHiddenNodeChannel(const QSet<qint64>& channelIds)
+{
+    d->m_pFilter->SetHiddenChannels(channelIds);
 }
 
 QStandardItem* GroupTreeCtrlPrivate::ItemOf(const QModelIndex& index) const

@@ -116,6 +116,12 @@ void GroupTreeFilterModel::HideChannels(const QSet<qint64>& channelIds)
     MarkStale();
 }
 
+void GroupTreeFilterModel::SetHiddenChannels(const QSet<qint64>& channelIds)
+{
+    m_setHiddenChannels = channelIds;
+    MarkStale();
+}
+
 void GroupTreeFilterModel::HideDevices(const QSet<qint64>& deviceIds)
 {
     m_setHiddenDevices.unite(deviceIds);

@@ -46,6 +46,8 @@ public:
     void SetHideEmap(bool hide);
     void SetHideAllChannels(bool hide);
     void HideChannels(const QSet<qint64>& channelIds);
+    // The channels hidden by id become exactly these.
+    void SetHiddenChannels(const QSet<qint64>& channelIds);
     void HideDevices(const QSet<qint64>& deviceIds);
     void AddDeviceBlackList(int deviceType);
     void AddDeviceWhiteList(int deviceType);

@@ -1,5 +1,6 @@
 #include "simhost/VeskComponent/GroupTreeView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace VeskComponent {
@@ -35,6 +36,20 @@ void GroupTreeView::mouseDoubleClickEvent(QMouseEvent* event)
     m_pressedIndex = QPersistentModelIndex();
     m_pressedButton = Qt::NoButton;
     QTreeView::mouseDoubleClickEvent(event);
+}
+
+void GroupTreeView::keyPressEvent(QKeyEvent* event)
+{
+    const QPersistentModelIndex before = currentIndex();
+    QTreeView::keyPressEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || current == before)
+        return;
+    // Moves with Ctrl held change the current row only; the node reached is selected all the
+    // same, so that what the tree highlights is what it reports.
+    if (!selectionModel()->isSelected(current))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    emit SignalKeyboardSelected(current);
 }
 
 } // namespace VeskComponent

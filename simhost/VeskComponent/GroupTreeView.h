@@ -6,7 +6,8 @@
 namespace VeskComponent {
 
 // The device tree control's view: a tree view that reports clicks of every mouse button,
-// after the view has handled them (so a click on a check box comes after the tick).
+// after the view has handled them (so a click on a check box comes after the tick), and
+// the keys that move the current row, which select it as a left click would.
 class GroupTreeView : public QTreeView
 {
     Q_OBJECT
@@ -18,11 +19,14 @@ public:
 signals:
     // A button released on the row it was pressed on; `button` is the Qt::MouseButton.
     void SignalMouseClicked(const QModelIndex& index, int button);
+    // A key moved the current row to `index`, now selected.
+    void SignalKeyboardSelected(const QModelIndex& index);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPersistentModelIndex m_pressedIndex;

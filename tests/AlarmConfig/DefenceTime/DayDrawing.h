@@ -6,6 +6,7 @@
 #include "AlarmConfig/DefenceTime/AlarmDefenceTimeUtil.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QWidget>
@@ -37,11 +38,17 @@ inline int XOf(int secs, int width)
     return AlarmConfigUI::AlarmDefenceTimeUtil::SecondsToPos(secs, width);
 }
 
-inline void Send(QWidget* display, QEvent::Type type, int secs, Qt::MouseButton button, Qt::MouseButtons buttons)
+inline void SendAtColumn(QWidget* display, QEvent::Type type, int x, Qt::MouseButton button,
+                         Qt::MouseButtons buttons)
 {
-    const QPoint local(XOf(secs, display->width()), display->height() / 2);
+    const QPoint local(x, display->height() / 2);
     QMouseEvent event(type, local, display->mapToGlobal(local), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(display, &event);
+}
+
+inline void Send(QWidget* display, QEvent::Type type, int secs, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    SendAtColumn(display, type, XOf(secs, display->width()), button, buttons);
 }
 
 inline void Hover(QWidget* display, int secs)
@@ -75,6 +82,48 @@ inline void Drag(QWidget* display, int fromSecs, int toSecs)
     Release(display, toSecs);
 }
 
+// Keys for a focused widget, written as words: "Home", "End", "Left", "Right", "Tab", with "S+"
+// for Shift and "*n" for n times; "Space" and "Return" are pressed and released, "Space+" is
+// pressed and held, "Space-" released.
+inline void Keys(QWidget* widget, const QString& script)
+{
+    const QStringList words = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString word : words) {
+        int times = 1;
+        const int star = word.indexOf(QLatin1Char('*'));
+        if (star > 0) {
+            times = word.mid(star + 1).toInt();
+            word = word.left(star);
+        }
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        if (word.startsWith(QLatin1String("S+"))) {
+            modifiers = Qt::ShiftModifier;
+            word = word.mid(2);
+        }
+        char action = 'c';
+        if (word.endsWith(QLatin1Char('+')) || word.endsWith(QLatin1Char('-'))) {
+            action = word.endsWith(QLatin1Char('+')) ? 'p' : 'r';
+            word.chop(1);
+        }
+        static const QHash<QString, Qt::Key> keys{
+            {QStringLiteral("Home"), Qt::Key_Home},   {QStringLiteral("End"), Qt::Key_End},
+            {QStringLiteral("Left"), Qt::Key_Left},   {QStringLiteral("Right"), Qt::Key_Right},
+            {QStringLiteral("Space"), Qt::Key_Space}, {QStringLiteral("Return"), Qt::Key_Return},
+            {QStringLiteral("Tab"), Qt::Key_Tab},
+        };
+        QVERIFY2(keys.contains(word), qPrintable(QStringLiteral("unknown key ") + word));
+        for (int i = 0; i < times; ++i) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : widget;
+            if (action == 'p')
+                QTest::keyPress(target, keys.value(word), modifiers);
+            else if (action == 'r')
+                QTest::keyRelease(target, keys.value(word), modifiers);
+            else
+                QTest::keyClick(target, keys.value(word), modifiers);
+        }
+    }
+}
+
 inline QString PeriodsText(const AlarmDefenceTime_t& periods)
 {
     QStringList parts;
@@ -89,6 +138,14 @@ inline AlarmDefenceTime_t SixPeriods()
     AlarmDefenceTime_t periods;
     for (int i = 0; i < 6; ++i)
         periods << qMakePair(Hms(2 * i, 0), Hms(2 * i + 1, 0));
+    return periods;
+}
+
+// Six separate periods and a seventh, as a store may hold them: more than can be edited.
+inline AlarmDefenceTime_t SevenPeriods()
+{
+    AlarmDefenceTime_t periods = SixPeriods();
+    periods << qMakePair(Hms(14, 0), Hms(15, 0));
     return periods;
 }
 

@@ -1,6 +1,7 @@
 // Renders the week plan page alone, with periods on several days and two days locked, in the
-// "White" and "Dark" skins at two widths, and the period detail dialog of one day in each skin,
-// and writes the pictures as PNG files:
+// "White" and "Dark" skins at three widths, the keyboard's cursor cell on a focused day, and
+// the period detail dialog of one day in each skin, as it opens and with a reversed row
+// marked, and writes the pictures as PNG files:
 //
 //     WeekPlanShots <folder> [--skin-root <skin folder>]
 //
@@ -18,6 +19,9 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTextStream>
+#include <QTime>
+#include <QTimeEdit>
+#include <QtTest>
 
 namespace {
 
@@ -54,7 +58,44 @@ bool ShootDetail(TestSupport::SkinShots& shots, const QString& skin, AlarmConfig
     dialog.SetCheckedDays(1 << 1);
     dialog.show();
     QApplication::processEvents();
-    return shots.Save(dialog, QStringLiteral("DetailDialog_%1.png").arg(skin));
+    if (!shots.Save(dialog, QStringLiteral("DetailDialog_%1.png").arg(skin)))
+        return false;
+
+    // Row 3 ending before it begins: OK refuses it and marks the row.
+    dialog.findChild<QTimeEdit*>(QStringLiteral("timeEditBegin3"))->setTime(QTime(10, 0));
+    dialog.findChild<QTimeEdit*>(QStringLiteral("timeEditEnd3"))->setTime(QTime(9, 0));
+    dialog.CheckInput();
+    QApplication::processEvents();
+    return shots.Save(dialog, QStringLiteral("DetailDialogInvalid_%1.png").arg(skin));
+}
+
+// Monday focused by the keyboard with its cursor cell at 12:15, between its two periods, and
+// the same bar with the cursor over a period; each enlarged four times.
+bool ShootCursor(TestSupport::SkinShots& shots, const QString& skin, AlarmConfigUI::QAlarmDefenceTimeEditor& page)
+{
+    QWidget* display = page.findChild<QWidget*>(QStringLiteral("editor1"))->findChild<QWidget*>(QStringLiteral("wndDisplay"));
+    page.activateWindow();
+    QApplication::processEvents();
+    display->setFocus(Qt::TabFocusReason);
+    if (!display->hasFocus()) {
+        shots.Out() << "Monday's bar takes no focus: no cursor shot\n";
+        return false;
+    }
+    const struct
+    {
+        const char* name;
+        int right;
+    } cursors[] = {{"gap", 12 * 4 + 1}, {"period", 4 * 8 + 2}};
+    for (const auto& cursor : cursors) {
+        QTest::keyClick(display, Qt::Key_Home);
+        for (int i = 0; i < cursor.right; ++i)
+            QTest::keyClick(display, Qt::Key_Right);
+        const QImage bar = page.grab(QRect(display->mapTo(&page, QPoint(-40, -30)), display->size() + QSize(80, 60))).toImage();
+        const QString name = QStringLiteral("WeekPlan_%1_cursor_%2_x4.png").arg(skin, QLatin1String(cursor.name));
+        if (!shots.Save(bar.scaled(bar.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation), name))
+            return false;
+    }
+    return true;
 }
 
 bool Shoot(TestSupport::SkinShots& shots, const QString& skin, int width, bool withDetail)
@@ -91,7 +132,7 @@ bool Shoot(TestSupport::SkinShots& shots, const QString& skin, int width, bool w
         if (!shots.Save(zoom, zoomName))
             return false;
     }
-    return !withDetail || ShootDetail(shots, skin, page);
+    return !withDetail || (ShootCursor(shots, skin, page) && ShootDetail(shots, skin, page));
 }
 
 } // namespace
@@ -106,8 +147,8 @@ int main(int argc, char* argv[])
         return status;
     const bool ok = shots.EachSkin([&shots](const QString& skin) {
         bool done = true;
-        for (int width : {700, 1100})
-            done = Shoot(shots, skin, width, width == 700) && done;
+        for (int width : {400, 640, 1100})
+            done = Shoot(shots, skin, width, width == 640) && done;
         return done;
     });
     return ok ? 0 : 1;

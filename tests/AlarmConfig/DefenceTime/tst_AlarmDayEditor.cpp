@@ -96,8 +96,15 @@ private slots:
 
     void drawAndErase_data();
     void drawAndErase();
+    void storedListsLoadShowAndSave_data();
+    void storedListsLoadShowAndSave();
+    void overFullDayOpensNoDialog();
+    void pressOnEachHourLine();
     void seventhPeriodRefusedWithQueuedTip_data();
     void seventhPeriodRefusedWithQueuedTip();
+    void keyboardEdits_data();
+    void keyboardEdits();
+    void cursorCellOnFocusedBar();
     void rightButtonIgnored();
     void rightPressDuringDragNeitherEndsNorChangesIt();
     void doubleClickOnPeriodErasesOnce();
@@ -113,6 +120,8 @@ private slots:
     void detailDialogKeepsRowsAfterReversedRow();
     void rulerNeedsScaleWiderThan200_data();
     void rulerNeedsScaleWiderThan200();
+    void rulerLabelsKeepApart_data();
+    void rulerLabelsKeepApart();
 
 private:
     std::unique_ptr<QTemporaryDir> m_skin;
@@ -151,7 +160,8 @@ void tst_AlarmDayEditor::drawAndErase_data()
     const Periods none;
     QTest::newRow("click at 10:07 draws its grid cell")
         << none << Hms(10, 7) << Hms(10, 7) << Periods{{Hms(10, 0), Hms(10, 15)}};
-    QTest::newRow("click at the left edge draws nothing") << none << 0 << 0 << none;
+    // Every column stands for the cell painted there, the first one too.
+    QTest::newRow("click at the left edge draws the first cell") << none << 0 << 0 << Periods{{0, Hms(0, 15)}};
     QTest::newRow("click at the right edge draws the last cell")
         << none << 86399 << 86399 << Periods{{Hms(23, 45), 86399}};
     QTest::newRow("drag to the right") << none << Hms(8, 10) << Hms(9, 20) << Periods{{Hms(8, 0), Hms(9, 30)}};
@@ -198,6 +208,93 @@ void tst_AlarmDayEditor::drawAndErase()
     QCOMPARE(ready.at(0).at(0).value<QAlarmDayEditor*>(), day.editor.get());
 }
 
+void tst_AlarmDayEditor::storedListsLoadShowAndSave_data()
+{
+    QTest::addColumn<Periods>("stored");
+    QTest::addColumn<Periods>("shown");
+    QTest::addColumn<Periods>("afterDraw");   // empty: the draw is refused
+
+    const Periods drawn{{Hms(8, 0), Hms(9, 30)}};
+    QTest::newRow("seven periods") << SevenPeriods() << SevenPeriods() << Periods();
+    QTest::newRow("an empty period") << Periods{{Hms(1, 0), Hms(2, 0)}, {Hms(5, 0), Hms(5, 0)}}
+                                     << Periods{{Hms(1, 0), Hms(2, 0)}}
+                                     << Periods{{Hms(1, 0), Hms(2, 0)}, {Hms(8, 0), Hms(9, 30)}};
+    QTest::newRow("overlapping periods") << Periods{{Hms(3, 0), Hms(6, 0)}, {Hms(1, 0), Hms(5, 0)}}
+                                         << Periods{{Hms(1, 0), Hms(6, 0)}}
+                                         << Periods{{Hms(1, 0), Hms(6, 0)}, {Hms(8, 0), Hms(9, 30)}};
+}
+
+// Lists from the store are the host's: they come back unchanged until the operator edits the
+// day, show whole, and are edited in normal form; a day beyond the limit refuses with a word.
+void tst_AlarmDayEditor::storedListsLoadShowAndSave()
+{
+    QFETCH(Periods, stored);
+    QFETCH(Periods, shown);
+    QFETCH(Periods, afterDraw);
+
+    Day day(stored);
+    QVERIFY(day.active);
+    QSignalSpy tips(day.editor.get(), &QAlarmDayEditor::SignalInternalShowTip);
+    COMPARE_PERIODS(day.periods(), stored);
+
+    const QImage image = day.display->grab().toImage();
+    const QString fill = Hex(day.editor->FillColor());
+    const int w = day.display->width();
+    for (const auto& period : qAsConst(shown)) {
+        const int middle = AlarmDefenceTimeUtil::SecondsToPos((period.first + period.second) / 2, w);
+        QCOMPARE(Hex(PixelAt(image, middle)), fill);
+    }
+
+    Drag(day.display, Hms(8, 10), Hms(9, 20));
+    if (afterDraw.isEmpty()) {
+        COMPARE_PERIODS(day.periods(), stored);
+        QCOMPARE(tips.count(), 1);
+        QTRY_VERIFY(QToolTip::text().startsWith(QStringLiteral("This day holds 7 periods; at most 6 can be edited.")));
+    } else {
+        COMPARE_PERIODS(day.periods(), afterDraw);
+        QCOMPARE(tips.count(), 0);
+    }
+}
+
+// The dialog has six rows: opened on seven periods, its OK would cut the day short.
+void tst_AlarmDayEditor::overFullDayOpensNoDialog()
+{
+    Day day(SevenPeriods(), new QAlarmDayEditor(nullptr, 1));
+    QVERIFY(day.active);
+    const auto answer = OnDetailDialog([](QAlarmDayDetailEditor* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    QTest::mouseClick(day.editor->findChild<QPushButton*>(QStringLiteral("btnDetail")), Qt::LeftButton);
+
+    QVERIFY(!answer->Answered());
+    COMPARE_PERIODS(day.periods(), SevenPeriods());
+    QTRY_VERIFY(QToolTip::text().startsWith(QStringLiteral("This day holds 7 periods")));
+}
+
+// The column of an hour line reads as that hour: a press there starts at the hour, a hover
+// over a period's first column erases, and the line after a period draws.
+void tst_AlarmDayEditor::pressOnEachHourLine()
+{
+    Day day;
+    const int w = day.display->width();
+    for (int hour = 0; hour < 24; ++hour) {
+        const int line = (w * hour) / 24;   // as the grid is painted
+        day.editor->SetPeriods(Periods());
+        SendAtColumn(day.display, QEvent::MouseMove, line, Qt::NoButton, Qt::NoButton);
+        SendAtColumn(day.display, QEvent::MouseButtonPress, line, Qt::LeftButton, Qt::LeftButton);
+        MoveHeld(day.display, Hms(hour, 20));
+        Release(day.display, Hms(hour, 20));
+        COMPARE_PERIODS(day.periods(), (Periods{{Hms(hour, 0), Hms(hour, 30)}}));
+
+        day.editor->SetPeriods(Periods{{Hms(hour, 0), Hms(hour, 30)}});
+        SendAtColumn(day.display, QEvent::MouseMove, line, Qt::NoButton, Qt::NoButton);
+        QVERIFY2(day.display->cursor().shape() == Qt::PointingHandCursor, qPrintable(QString::number(hour)));
+        SendAtColumn(day.display, QEvent::MouseMove, AlarmDefenceTimeUtil::SecondsToPos(Hms(hour, 30), w),
+                     Qt::NoButton, Qt::NoButton);
+        QVERIFY2(day.display->cursor().shape() == Qt::CrossCursor, qPrintable(QString::number(hour)));
+    }
+}
+
 void tst_AlarmDayEditor::seventhPeriodRefusedWithQueuedTip_data()
 {
     QTest::addColumn<Periods>("before");
@@ -231,6 +328,84 @@ void tst_AlarmDayEditor::seventhPeriodRefusedWithQueuedTip()
     // Queued: not yet shown while the refusing release is being handled.
     QVERIFY(QToolTip::text().isEmpty());
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("6 regions at most."));
+}
+
+void tst_AlarmDayEditor::keyboardEdits_data()
+{
+    QTest::addColumn<Periods>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Periods>("after");
+
+    const Periods none;
+    QTest::newRow("Space draws the cell under the cursor") << none << "Home Right*2 Space"
+                                                           << Periods{{Hms(0, 30), Hms(0, 45)}};
+    QTest::newRow("Return does as Space") << none << "Home Return" << Periods{{0, Hms(0, 15)}};
+    QTest::newRow("Space on a period erases its cell")
+        << Periods{{Hms(8, 0), Hms(10, 0)}} << "Home S+Right*8 Right Space"
+        << Periods{{Hms(8, 0), Hms(8, 15)}, {Hms(8, 30), Hms(10, 0)}};
+    QTest::newRow("Space held draws a range") << none << "Home S+Right*9 Space+ S+Right*8 Left Space-"
+                                              << Periods{{Hms(9, 0), Hms(17, 0)}};
+    QTest::newRow("drawn to the left") << none << "Home S+Right*12 Space+ S+Left*2 Space-"
+                                       << Periods{{Hms(10, 0), Hms(12, 15)}};
+    QTest::newRow("Space held over a period erases a range")
+        << Periods{{0, 86399}} << "Home S+Right*10 Space+ Right*3 Space-"
+        << Periods{{0, Hms(10, 0)}, {Hms(11, 0), 86399}};
+    QTest::newRow("End reaches the last cell") << none << "Home End Right Space" << Periods{{Hms(23, 45), 86399}};
+    QTest::newRow("Left stops at the day's begin") << none << "Home Left S+Left Space" << Periods{{0, Hms(0, 15)}};
+    QTest::newRow("a seventh period is refused") << SixPeriods() << "Home S+Right*20 Space" << SixPeriods();
+}
+
+// The keys do what the mouse does: the same cells, the same draw or erase rule, the same limit.
+void tst_AlarmDayEditor::keyboardEdits()
+{
+    QFETCH(Periods, before);
+    QFETCH(QString, keys);
+    QFETCH(Periods, after);
+
+    Day day(before);
+    QVERIFY(day.active);
+    QSignalSpy started(day.editor.get(), &QAlarmDayEditor::SignalEditStart);
+    QSignalSpy ready(day.editor.get(), &QAlarmDayEditor::SignalEditReady);
+    day.display->setFocus(Qt::TabFocusReason);
+    QVERIFY(day.display->hasFocus());
+
+    Keys(day.display, keys);
+
+    COMPARE_PERIODS(day.periods(), after);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(ready.count(), 1);
+}
+
+// The focused bar frames its cursor cell in the skin's cursor colour; without the focus the
+// frame goes, so that the mouse alone never shows it.
+void tst_AlarmDayEditor::cursorCellOnFocusedBar()
+{
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("AlarmConfigUI--QAlarmDayEditor { qproperty-cursorColor: #FF00FF; }"));
+    auto* editor = new QAlarmDayEditor(&page);
+    auto* other = new QPushButton(&page);
+    other->move(0, 30);
+    page.resize(556, 60);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QWidget* display = Display(editor);
+    const int w = display->width();
+    const auto framed = [display, w](int cellSecs) {
+        const QImage image = display->grab().toImage();
+        return Hex(image.pixelColor(AlarmDefenceTimeUtil::SecondsToPos(cellSecs, w), image.height() / 2))
+            == QStringLiteral("#FF00FF");
+    };
+
+    display->setFocus(Qt::TabFocusReason);
+    Keys(display, QStringLiteral("Home S+Right*8"));
+    QVERIFY(framed(Hms(8, 0)));
+    QVERIFY(framed(Hms(8, 15)));
+    QVERIFY(!framed(Hms(7, 0)));
+    Keys(display, QStringLiteral("Right"));
+    QVERIFY(framed(Hms(8, 30)));
+
+    other->setFocus(Qt::TabFocusReason);
+    QVERIFY(!framed(Hms(8, 15)));
 }
 
 void tst_AlarmDayEditor::rightButtonIgnored()
@@ -495,13 +670,22 @@ void tst_AlarmDayEditor::detailDialogKeepsRowsAfterReversedRow()
 
     bool stayedOpen = false;
     QTime keptBegin;
+    QStringList marks;
     const auto answer = OnDetailDialog([&](QAlarmDayDetailEditor* dialog) {
-        dialog->findChild<QTimeEdit*>(QStringLiteral("timeEditBegin3"))->setTime(QTime(10, 0));
-        dialog->findChild<QTimeEdit*>(QStringLiteral("timeEditEnd3"))->setTime(QTime(9, 0));
+        const auto edit = [dialog](const char* name) { return dialog->findChild<QTimeEdit*>(QLatin1String(name)); };
+        const auto markOf = [](QTimeEdit* e) {
+            return e->property("invalid").toBool() ? e->toolTip() : QStringLiteral("unmarked");
+        };
+        edit("timeEditBegin3")->setTime(QTime(10, 0));
+        edit("timeEditEnd3")->setTime(QTime(9, 0));
         dialog->SetCheckedDays(2 | 4);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
         stayedOpen = dialog->isVisible();
-        keptBegin = dialog->findChild<QTimeEdit*>(QStringLiteral("timeEditBegin3"))->time();
+        keptBegin = edit("timeEditBegin3")->time();
+        // The row is marked in the dialog itself, the notification aside, until corrected.
+        marks << markOf(edit("timeEditBegin3")) << markOf(edit("timeEditEnd3")) << markOf(edit("timeEditBegin1"));
+        edit("timeEditEnd3")->setTime(QTime(11, 0));
+        marks << markOf(edit("timeEditBegin3")) << markOf(edit("timeEditEnd3"));
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")), Qt::LeftButton);
     });
     QTest::mouseClick(day.editor->findChild<QPushButton*>(QStringLiteral("btnDetail")), Qt::LeftButton);
@@ -509,6 +693,8 @@ void tst_AlarmDayEditor::detailDialogKeepsRowsAfterReversedRow()
 
     QVERIFY(stayedOpen);
     QCOMPARE(keptBegin, QTime(10, 0));
+    const QString fault = QStringLiteral("At 3 row, the end time is earlier than the start time.");
+    QCOMPARE(marks, (QStringList{fault, fault, "unmarked", "unmarked", "unmarked"}));
     QCOMPARE(notify.History().size(), 1);
     QCOMPARE(notify.History().last().text,
              QStringLiteral("At 3 row, the end time is earlier than the start time."));
@@ -548,6 +734,78 @@ void tst_AlarmDayEditor::rulerNeedsScaleWiderThan200()
         // The first hour tick stands half the margin in.
         QCOMPARE(Hex(image.pixelColor(10, image.height() - 2)), QStringLiteral("#4B5057"));
     }
+}
+
+void tst_AlarmDayEditor::rulerLabelsKeepApart_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("everyHour");
+
+    QTest::newRow("widest day, 504 pixels") << 504 << true;
+    QTest::newRow("450 pixels") << 450 << false;
+    QTest::newRow("380 pixels") << 380 << false;
+    QTest::newRow("300 pixels") << 300 << false;
+    QTest::newRow("201 pixels") << 201 << false;
+}
+
+// Narrow, the hour labels must not run together ("101112"): labels are left out, each one
+// kept apart from the next by at least a blank, and every tick stays.
+void tst_AlarmDayEditor::rulerLabelsKeepApart()
+{
+    QFETCH(int, scale);
+    QFETCH(bool, everyHour);
+
+    QWidget parent;
+    parent.setStyleSheet(QStringLiteral("AlarmConfigUI--QAlarmDayItem { qproperty-textColor: #FF0000; "
+                                        "qproperty-tickDarkColor: #0000FF; qproperty-tickLightColor: #0000FF; }"));
+    auto* ruler = new QAlarmDayItem(&parent);
+    ruler->resize(scale + ruler->Margin(), 23);
+    const QImage image = ruler->grab().toImage();
+
+    // Columns with text in them: reddish pixels above the ticks.
+    QList<bool> inked;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() - 7; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            ink = ink || (c.red() > 100 && c.blue() < 100 && c.green() < 100);
+        }
+        inked << ink;
+    }
+    QFont font = ruler->font();
+    font.setPointSize(9);
+    const QFontMetrics metrics(font);
+    const int blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    const int widest = metrics.horizontalAdvance(QStringLiteral("24"));
+
+    // Labels: runs of inked columns; a gap narrower than a blank joins two runs into one.
+    QList<QPair<int, int>> labels;
+    for (int x = 0; x < inked.size(); ++x) {
+        if (!inked.at(x))
+            continue;
+        if (!labels.isEmpty() && x - labels.last().second <= blank)
+            labels.last().second = x;
+        else
+            labels << qMakePair(x, x);
+    }
+    QVERIFY2(labels.size() >= 3, qPrintable(QString::number(labels.size())));
+    for (const auto& label : qAsConst(labels))
+        QVERIFY2(label.second - label.first < widest + 1,
+                 qPrintable(QStringLiteral("labels run together over columns %1 to %2").arg(label.first).arg(label.second)));
+    if (everyHour)
+        QCOMPARE(labels.size(), 25);
+    // The first and the last hour are labelled.
+    QVERIFY(labels.first().first <= ruler->Margin() / 2);
+    QVERIFY(labels.last().second >= ruler->width() - ruler->Margin() / 2 - 1);
+
+    // Every hour and half-hour tick is there: 25 double ticks and 24 half ticks on the bottom row.
+    int ticks = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool tick = image.pixelColor(x, image.height() - 1) == QColor(Qt::blue);
+        const bool before = x > 0 && image.pixelColor(x - 1, image.height() - 1) == QColor(Qt::blue);
+        ticks += tick && !before ? 1 : 0;
+    }
+    QCOMPARE(ticks, 49);
 }
 
 QTEST_MAIN(tst_AlarmDayEditor)

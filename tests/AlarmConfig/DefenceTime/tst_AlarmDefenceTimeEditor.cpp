@@ -12,6 +12,8 @@
 
 #include "simhost/KvGUI/SkinSettings.h"
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QToolTip>
@@ -122,6 +124,8 @@ private slots:
     void detailDialogCopiesToOtherDays_data();
     void detailDialogCopiesToOtherDays();
     void eachDaysDialogTicksItsOwnDay();
+    void keyboardWalkGivesTheMouseResult();
+    void accessibleNamesAndTips();
     void rulerTicksOverEveryDaysGrid_data();
     void rulerTicksOverEveryDaysGrid();
 };
@@ -291,13 +295,21 @@ void tst_AlarmDefenceTimeEditor::linkedEditAllOrNone_data()
     QTest::addColumn<Periods>("wednesday");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("tip");
 
+    const QString six = QStringLiteral("6 regions at most.");
     Periods longLast = SixPeriods();
     longLast.last().second = Hms(14, 0);
-    QTest::newRow("a seventh period on Wednesday") << Periods() << SixPeriods() << Hms(19, 10) << Hms(20, 20);
-    QTest::newRow("a seventh period on Monday itself") << SixPeriods() << Periods() << Hms(19, 10) << Hms(20, 20);
+    QTest::newRow("a seventh period on Wednesday") << Periods() << SixPeriods() << Hms(19, 10) << Hms(20, 20) << six;
+    QTest::newRow("a seventh period on Monday itself")
+        << SixPeriods() << Periods() << Hms(19, 10) << Hms(20, 20) << six;
     QTest::newRow("erasing splits Wednesday into seven")
-        << Periods{{0, 86399}} << longLast << Hms(12, 20) << Hms(12, 40);
+        << Periods{{0, 86399}} << longLast << Hms(12, 20) << Hms(12, 40) << six;
+    // Even a draw that would unite Wednesday into fewer periods: that day is not edited.
+    QTest::newRow("Wednesday stored with seven periods")
+        << Periods() << SevenPeriods() << Hms(0, 10) << Hms(12, 0)
+        << QStringLiteral("This day holds 7 periods; at most 6 can be edited. "
+                          "Copy the periods of another day onto it to change it.");
 }
 
 void tst_AlarmDefenceTimeEditor::linkedEditAllOrNone()
@@ -306,6 +318,7 @@ void tst_AlarmDefenceTimeEditor::linkedEditAllOrNone()
     QFETCH(Periods, wednesday);
     QFETCH(int, from);
     QFETCH(int, to);
+    QFETCH(QString, tip);
 
     Week week;
     // Activation arriving after the tip would hide it.
@@ -318,7 +331,7 @@ void tst_AlarmDefenceTimeEditor::linkedEditAllOrNone()
 
     COMPARE_PERIODS(week.PeriodsOf(1), monday);
     COMPARE_PERIODS(week.PeriodsOf(3), wednesday);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("6 regions at most."));
+    QTRY_COMPARE(QToolTip::text(), tip);
 }
 
 // The locked days are tested in day order, so the tip stands on the earliest day that refuses.
@@ -422,6 +435,130 @@ void tst_AlarmDefenceTimeEditor::eachDaysDialogTicksItsOwnDay()
         QVERIFY2(answer->Answered(), qPrintable(answer->Error()));
         QCOMPARE(openedWith, 1 << day);
     }
+}
+
+namespace {
+
+// Presses Tab until `target` has the focus; false when it is not reached in `limit` presses.
+bool TabTo(QWidget* target, int limit = 120)
+{
+    for (int i = 0; i < limit && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+QString WeekText(const QAlarmDefenceTimeEditor& page)
+{
+    Periods week[7];
+    page.GetDefenceTime(week);
+    QStringList days;
+    for (const Periods& day : week)
+        days << PeriodsText(day);
+    return days.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// A whole edit without the mouse: reach Wednesday, move to 09:00, draw to 17:00, open the
+// detail dialog, tick Friday, OK. The week must come out as the same edit by mouse leaves it.
+void tst_AlarmDefenceTimeEditor::keyboardWalkGivesTheMouseResult()
+{
+    QString byKeys;
+    {
+        Week week;
+        QVERIFY(QTest::qWaitForWindowActive(week.page.get()));
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY(TabTo(week.DayDisplay(3)));
+        Keys(week.DayDisplay(3), QStringLiteral("Home S+Right*9 Space+ S+Right*8 Left Space-"));
+        auto* detail = week.Day(3)->findChild<QPushButton*>(QStringLiteral("btnDetail"));
+        QVERIFY(TabTo(detail, 1));
+
+        bool reachedFriday = false;
+        const auto answer = TestSupport::DoOnNextModal([&reachedFriday](QWidget* modal) {
+            auto* friday = modal->findChild<QCheckBox*>(QStringLiteral("chkFriday"));
+            reachedFriday = friday && TabTo(friday);
+            if (reachedFriday) {
+                QTest::keyClick(friday, Qt::Key_Space);
+                QTest::keyClick(friday, Qt::Key_Return);
+            }
+            if (modal->isVisible())
+                static_cast<QDialog*>(modal)->reject();
+        });
+        QTest::keyClick(detail, Qt::Key_Space);
+        QVERIFY2(answer->Answered(), qPrintable(answer->Error()));
+        QVERIFY(reachedFriday);
+        byKeys = WeekText(*week.page);
+    }
+
+    Week week;
+    QVERIFY(QTest::qWaitForWindowExposed(week.page.get()));
+    Drag(week.DayDisplay(3), Hms(9, 5), Hms(16, 55));
+    const auto answer = TestSupport::DoOnNextModal([](QWidget* modal) {
+        QTest::mouseClick(modal->findChild<QCheckBox*>(QStringLiteral("chkFriday")), Qt::LeftButton);
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        if (modal->isVisible())
+            static_cast<QDialog*>(modal)->reject();
+    });
+    QTest::mouseClick(week.Day(3)->findChild<QPushButton*>(QStringLiteral("btnDetail")), Qt::LeftButton);
+    QVERIFY2(answer->Answered(), qPrintable(answer->Error()));
+
+    QCOMPARE(byKeys, WeekText(*week.page));
+    QCOMPARE(byKeys, QStringLiteral("[] [] [] [(32400, 61200)] [] [(32400, 61200)] []"));
+}
+
+// Every control of the week plan and of the detail dialog can be named by a screen reader and
+// explains itself in a tool tip; a day bar's description reads its periods.
+void tst_AlarmDefenceTimeEditor::accessibleNamesAndTips()
+{
+    Week week;
+    QVERIFY(QTest::qWaitForWindowExposed(week.page.get()));
+    week.Day(1)->SetPeriods(Periods{{Hms(8, 0), Hms(12, 0)}, {Hms(13, 0), Hms(18, 0)}});
+    const auto text = [](QWidget* widget, QAccessible::Text kind) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        return iface ? iface->text(kind) : QStringLiteral("no interface");
+    };
+
+    QList<QWidget*> controls{week.LockAll()};
+    for (int day = 0; day < 7; ++day)
+        controls << week.Lock(day) << week.DayDisplay(day)
+                 << week.Day(day)->findChild<QPushButton*>(QStringLiteral("btnDetail"));
+    for (QWidget* control : qAsConst(controls)) {
+        QVERIFY2(!text(control, QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));
+    }
+
+    QCOMPARE(week.Lock(1)->toolTip(), QStringLiteral("Edit these days together"));
+    QCOMPARE(text(week.Lock(1), QAccessible::Name), QStringLiteral("Edit Monday together with the other locked days"));
+    auto* mondayDetail = week.Day(1)->findChild<QPushButton*>(QStringLiteral("btnDetail"));
+    QCOMPARE(mondayDetail->toolTip(), QStringLiteral("Edit periods of Monday"));
+    QCOMPARE(text(mondayDetail, QAccessible::Name), QStringLiteral("Edit periods of Monday"));
+    QCOMPARE(text(week.DayDisplay(1), QAccessible::Name), QStringLiteral("Monday"));
+    QCOMPARE(text(week.DayDisplay(1), QAccessible::Description),
+             QStringLiteral("Monday: 08:00 to 12:00, 13:00 to 18:00"));
+    QCOMPARE(text(week.DayDisplay(0), QAccessible::Description), QStringLiteral("Sunday: no periods"));
+    Drag(week.DayDisplay(0), Hms(23, 10), RightOfBar);
+    QCOMPARE(text(week.DayDisplay(0), QAccessible::Description), QStringLiteral("Sunday: 23:00 to 24:00"));
+
+    QString title;
+    QStringList unnamed;
+    const auto answer = TestSupport::DoOnNextModal([&](QWidget* modal) {
+        title = static_cast<QAlarmDayDetailEditor*>(modal)->Title();
+        const QList<QWidget*> fields = modal->findChildren<QWidget*>();
+        for (QWidget* field : fields) {
+            if (!qobject_cast<QCheckBox*>(field) && !qobject_cast<QTimeEdit*>(field))
+                continue;
+            if (text(field, QAccessible::Name).isEmpty() || !(field->focusPolicy() & Qt::TabFocus))
+                unnamed << field->objectName();
+            if (qobject_cast<QTimeEdit*>(field) && field->toolTip().isEmpty())
+                unnamed << field->objectName();
+        }
+        static_cast<QDialog*>(modal)->reject();
+    });
+    QTest::mouseClick(mondayDetail, Qt::LeftButton);
+    QVERIFY2(answer->Answered(), qPrintable(answer->Error()));
+    QCOMPARE(title, QStringLiteral("Defence Time - Monday"));
+    QCOMPARE(unnamed, QStringList());
 }
 
 void tst_AlarmDefenceTimeEditor::rulerTicksOverEveryDaysGrid_data()

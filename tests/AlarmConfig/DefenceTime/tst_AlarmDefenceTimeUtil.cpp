@@ -48,6 +48,12 @@ private slots:
     void snapToGrid();
     void posToSeconds_data();
     void posToSeconds();
+    void columnsAndTimesAgree_data();
+    void columnsAndTimesAgree();
+    void editRange_data();
+    void editRange();
+    void normalForm_data();
+    void normalForm();
     void secondsToPos_data();
     void secondsToPos();
     void mergePeriods_data();
@@ -105,8 +111,10 @@ void tst_AlarmDefenceTimeUtil::posToSeconds_data()
 
     QTest::newRow("left of the bar") << -3 << 500 << 0;
     QTest::newRow("left edge") << 0 << 500 << 0;
-    QTest::newRow("first column rounds down") << 1 << 500 << 172;
-    QTest::newRow("middle rounds down") << 250 << 500 << 43199;
+    QTest::newRow("first column: its earliest time") << 1 << 500 << 173;
+    QTest::newRow("column of the 12:00 line is 12:00") << 250 << 500 << 43200;
+    QTest::newRow("column of the 02:00 line is 02:00") << 41 << 500 << 7200;
+    QTest::newRow("column after a grid line") << 42 << 500 << 7258;
     QTest::newRow("right edge is day end") << 500 << 500 << 86399;
     QTest::newRow("right of the bar") << 505 << 500 << 86399;
     QTest::newRow("width 0") << 10 << 0 << 0;
@@ -122,6 +130,82 @@ void tst_AlarmDefenceTimeUtil::posToSeconds()
     QFETCH(int, width);
     QFETCH(int, expected);
     QCOMPARE(AlarmDefenceTimeUtil::PosToSeconds(x, width), expected);
+}
+
+void tst_AlarmDefenceTimeUtil::columnsAndTimesAgree_data()
+{
+    QTest::addColumn<int>("width");
+    for (int width : {200, 437, 480, 500, 503, 504})
+        QTest::addRow("%d pixels", width) << width;
+}
+
+// Hit-testing must read every column as the time painted there: a time read from column x
+// lies in column x, and the column of a grid time reads back as that time.
+void tst_AlarmDefenceTimeUtil::columnsAndTimesAgree()
+{
+    QFETCH(int, width);
+    for (int x = 0; x < width; ++x) {
+        const int secs = AlarmDefenceTimeUtil::PosToSeconds(x, width);
+        QVERIFY2(AlarmDefenceTimeUtil::SecondsToPos(secs, width) == x,
+                 qPrintable(QStringLiteral("column %1 reads %2").arg(x).arg(secs)));
+    }
+    for (int grid = 0; grid < 86400; grid += 900) {
+        const int x = AlarmDefenceTimeUtil::SecondsToPos(grid, width);
+        QVERIFY2(AlarmDefenceTimeUtil::PosToSeconds(x, width) == grid,
+                 qPrintable(QStringLiteral("grid time %1 at column %2").arg(grid).arg(x)));
+    }
+}
+
+void tst_AlarmDefenceTimeUtil::editRange_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("inside one cell") << 36420 << 36420 << 36000 << 36900;
+    QTest::newRow("on a grid line: the cell it begins") << 7200 << 7200 << 7200 << 8100;
+    QTest::newRow("left edge: the first cell") << 0 << 0 << 0 << 900;
+    QTest::newRow("day end: the last cell") << 86399 << 86399 << 85500 << 86399;
+    QTest::newRow("right to left") << 33600 << 29400 << 28800 << 34200;
+    QTest::newRow("to the line of the last cell") << 32400 << 60300 << 32400 << 61200;
+}
+
+void tst_AlarmDefenceTimeUtil::editRange()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QCOMPARE(AlarmDefenceTimeUtil::EditRange(a, b), qMakePair(from, to));
+}
+
+void tst_AlarmDefenceTimeUtil::normalForm_data()
+{
+    QTest::addColumn<Periods>("stored");
+    QTest::addColumn<Periods>("expected");
+
+    QTest::newRow("normal form stays") << SixPeriods() << SixPeriods();
+    Periods seven = SixPeriods();
+    seven << qMakePair(20 * Hour, 21 * Hour);
+    QTest::newRow("seven periods all kept") << seven << seven;
+    QTest::newRow("empty period dropped")
+        << Periods{{Hour, 2 * Hour}, {5 * Hour, 5 * Hour}} << Periods{{Hour, 2 * Hour}};
+    QTest::newRow("overlapping and unsorted united")
+        << Periods{{20 * Hour, 21 * Hour}, {3 * Hour, 6 * Hour}, {Hour, 5 * Hour}}
+        << Periods{{Hour, 6 * Hour}, {20 * Hour, 21 * Hour}};
+    QTest::newRow("touching united") << Periods{{0, 900}, {900, 1800}} << Periods{{0, 1800}};
+    QTest::newRow("reversed period dropped") << Periods{{5 * Hour, 4 * Hour}} << Periods{};
+    QTest::newRow("times beyond the day limited") << Periods{{-60, 900}, {86000, 90000}}
+                                                  << Periods{{0, 900}, {86000, 86399}};
+    QTest::newRow("empty day") << Periods{} << Periods{};
+}
+
+void tst_AlarmDefenceTimeUtil::normalForm()
+{
+    QFETCH(Periods, stored);
+    QFETCH(Periods, expected);
+    QCOMPARE(AlarmDefenceTimeUtil::NormalForm(stored), expected);
 }
 
 void tst_AlarmDefenceTimeUtil::secondsToPos_data()

@@ -182,6 +182,7 @@ private slots:
     void clickSignals_data();
     void clickSignals();
     void doubleClick();
+    void keyboardSelectsAsClick();
     void twoTreesOnOneModel();
     void expansionRemembered();
 
@@ -559,6 +560,16 @@ void tst_GroupTree::listsAndHiding_data()
     QTest::newRow("hidden channel ids add up")
         << QStringList{"hideChannels 10", "hideChannels 5 1"}
         << "g1(g2(d101(c2 c3) d102(c7 c6) e1) d103(c8) d105(c11)) d104(c9) e2";
+    QTest::newRow("replacing the hidden channels")
+        << QStringList{"hideChannels 10 5", "replaceChannels 1"}
+        << "g1(g2(d101(c2 c3) d102(c7 c5 c6) e1) d103(c8) d105(c11)) d104(c10 c9) e2";
+    QTest::newRow("replacing with none shows them again")
+        << QStringList{"hideChannels 10 5", "replaceChannels"} << kDefaultTree;
+    QTest::newRow("ids hidden after a replace add to it")
+        << QStringList{"replaceChannels 5", "hideChannels 10"}
+        << "g1(g2(d101(c1 c2 c3) d102(c7 c6) e1) d103(c8) d105(c11)) d104(c9) e2";
+    QTest::newRow("a replace keeps all channels hidden")
+        << QStringList{"hideAllChannels", "replaceChannels"} << "g1(g2(d101 d102 e1) d103 d105) d104 e2";
     QTest::newRow("hidden devices add up")
         << QStringList{"hideDevices 104", "hideDevices 105"}
         << "g1(g2(d101(c1 c2 c3) d102(c7 c5 c6) e1) d103(c8)) e2";
@@ -602,6 +613,8 @@ void tst_GroupTree::listsAndHiding()
             m_tree->HideNodeChannel(true);
         else if (op == QLatin1String("hideChannels"))
             m_tree->HideNodeChannel(std::set<int64_t>(ids.cbegin(), ids.cend()));
+        else if (op == QLatin1String("replaceChannels"))
+            m_tree->ReplaceHiddenNodeChannel(ids);
         else if (op == QLatin1String("hideDevices"))
             m_tree->HideNodeDevice(ids);
         else if (op == QLatin1String("clearChannel"))
@@ -778,6 +791,37 @@ void tst_GroupTree::doubleClick()
     QCOMPARE(NodeKey(index), QStringLiteral("d104"));
     // The first release is a click; the one that ends the double click is not.
     QCOMPARE(clicked.count(), 1);
+}
+
+// The editor shows the source of the clicked node: a node reached with the keys must reach it
+// too, or the editor would show the previous source under a new highlight.
+void tst_GroupTree::keyboardSelectsAsClick()
+{
+    QVERIFY(Show(m_tree.get()));
+    ExpandAll(m_tree.get());
+    QTreeView* view = View(m_tree.get());
+    QStringList clicks;
+    connect(m_tree.get(), &GroupTreeCtrl::SignalClicked, this,
+            [&](const QModelIndex& index, int button) {
+                QCOMPARE(index.model(), m_model.get());
+                QCOMPARE(m_tree->GetSelectedItem(), m_tree->GetItem(index));
+                clicks << QStringLiteral("%1 %2").arg(NodeKey(index)).arg(button);
+            });
+
+    // Set by the program: no click.
+    view->setCurrentIndex(ViewIndex(m_tree.get(), 2, 103));
+    QVERIFY(clicks.isEmpty());
+
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(clicks, (QStringList{"c8 1", "d105 1", "c8 1"}));
+    QCOMPARE(m_tree->GetSelectedItem(), Node(3, 8));
+
+    // A key that moves nothing clicks nothing.
+    clicks.clear();
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY(clicks.isEmpty());
 }
 
 void tst_GroupTree::twoTreesOnOneModel()
