@@ -100,11 +100,6 @@ void QAlarmListItem::SetType(int type)
     m_iAlarmType = type;
 }
 
-QString QAlarmListItem::GetName() const
-{
-    return m_strAlarmName;
-}
-
 void QAlarmListItem::SetName(const QString& name)
 {
     m_strAlarmName = name;

@@ -23,7 +23,6 @@ public:
 
     int GetType() const;
     void SetType(int type);
-    QString GetName() const;
     void SetName(const QString& name);
 
     // Replaces the row's own style sheet with a left padding of `px` pixels.

@@ -78,6 +78,15 @@ constexpr int kStatusColumnWidth = 28;
 // Every type that a click turns into a source stays off this list.
 const int kHiddenDeviceTypes[] = {17, 7, 15, 6, 8, 9, 11, 20, 23, 34};
 
+// The smallest key of a source: every scheme of the source lies at or after it, in type order.
+AlarmSchemeKey FirstKeyOf(const QString& strId)
+{
+    AlarmSchemeKey first;
+    first.strId = strId;
+    first.iAlarmType = INT_MIN;
+    return first;
+}
+
 bool IsWholeRecorderType(int type)
 {
     switch (type) {
@@ -357,10 +366,8 @@ bool QAlarmSchemeEditor::CurrentKey(AlarmSchemeKey* key) const
 
 bool QAlarmSchemeEditor::SourceAttachPicture(const AlarmSchemeKey& key, bool own) const
 {
-    AlarmSchemeKey first;
-    first.strId = key.strId;
-    first.iAlarmType = INT_MIN;
-    for (auto it = m_mapScheme.lowerBound(first); it != m_mapScheme.cend() && it.key().strId == key.strId; ++it) {
+    for (auto it = m_mapScheme.lowerBound(FirstKeyOf(key.strId)); it != m_mapScheme.cend() && it.key().strId == key.strId;
+         ++it) {
         if (it.key().iAlarmType != key.iAlarmType)
             return it->bAttachPic;
     }
@@ -476,10 +483,8 @@ void QAlarmSchemeEditor::OnOpenAttachPicStatusChanged()
             tr("Opening picture enable will increase traffic consumption."));
     m_mapScheme[key].bAttachPic = on;
     // The flag belongs to the source: every event type of it follows.
-    AlarmSchemeKey first;
-    first.strId = key.strId;
-    first.iAlarmType = INT_MIN;
-    for (auto it = m_mapScheme.lowerBound(first); it != m_mapScheme.end() && it.key().strId == key.strId; ++it)
+    for (auto it = m_mapScheme.lowerBound(FirstKeyOf(key.strId)); it != m_mapScheme.end() && it.key().strId == key.strId;
+         ++it)
         it->bAttachPic = on;
     UpdateListStatus();
 }
@@ -649,33 +654,30 @@ void QAlarmSchemeEditor::HideAlarmHostChannels()
     std::vector<int64_t> deviceIds;
     m_pDeviceManager->GetAllDeviceIds(deviceIds);
     std::set<int64_t> hidden;
-    for (int64_t deviceId : deviceIds) {
-        if (m_pDeviceManager->GetDeviceType(deviceId) != kTypeAlarmHost)
-            continue;
-        std::vector<int64_t> channelIds;
-        m_pDeviceManager->GetChannelIds(deviceId, channelIds);
-        for (int64_t channelId : channelIds) {
-            ChannelInfo info;
-            if (m_pDeviceManager->GetChannelInfo(channelId, &info) == 0 && info.iKind == kChannelVideo)
-                hidden.insert(channelId);
-        }
-    }
+    for (int64_t deviceId : deviceIds)
+        CollectAlarmHostVideo(deviceId, hidden);
     m_pDevTree->HideNodeChannel(hidden);
 }
 
 void QAlarmSchemeEditor::HideAlarmHostChannels(int64_t deviceId)
 {
+    std::set<int64_t> hidden;
+    CollectAlarmHostVideo(deviceId, hidden);
+    if (!hidden.empty())
+        m_pDevTree->HideNodeChannel(hidden);
+}
+
+void QAlarmSchemeEditor::CollectAlarmHostVideo(int64_t deviceId, std::set<int64_t>& channelIds) const
+{
     if (!m_pDeviceManager || m_pDeviceManager->GetDeviceType(deviceId) != kTypeAlarmHost)
         return;
-    std::vector<int64_t> channelIds;
-    m_pDeviceManager->GetChannelIds(deviceId, channelIds);
-    std::set<int64_t> hidden;
-    for (int64_t channelId : channelIds) {
+    std::vector<int64_t> channels;
+    m_pDeviceManager->GetChannelIds(deviceId, channels);
+    for (int64_t channelId : channels) {
         ChannelInfo info;
         if (m_pDeviceManager->GetChannelInfo(channelId, &info) == 0 && info.iKind == kChannelVideo)
-            hidden.insert(channelId);
+            channelIds.insert(channelId);
     }
-    m_pDevTree->HideNodeChannel(hidden);
 }
 
 void QAlarmSchemeEditor::ClearSelection()

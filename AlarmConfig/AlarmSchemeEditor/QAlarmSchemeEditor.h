@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 
 class QAbstractButton;
 class QLabel;
@@ -123,6 +124,8 @@ private:
     void InitEditors();
     void ConnectSignals();
     void ClearSelection();
+    // Adds the video channels of the device to the set when it is an alarm host.
+    void CollectAlarmHostVideo(int64_t deviceId, std::set<int64_t>& channelIds) const;
     // The key of the current record; false when there is none.
     bool CurrentKey(AlarmSchemeKey* key) const;
     // The name of the event type above the tabs; without a source, what to do first.
