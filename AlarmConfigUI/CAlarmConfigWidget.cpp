@@ -1,5 +1,6 @@
 #include "AlarmConfigUI/CAlarmConfigWidget.h"
 
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
 #include "UICommonMdl/CommonFun.h"
 
@@ -23,11 +24,19 @@ std::string CAlarmConfigWidget::GetName()
     return "AlarmConfigUI";
 }
 
-// The page does not offer its editor widget in this build: the host lists the page with its
-// title and menu entry and gets no widget to place.
 QWidget* CAlarmConfigWidget::GetWidget()
 {
-    return nullptr;
+    if (m_pEditor)
+        return m_pEditor;
+    // The host may have made its managers available since the page was built.
+    FillHostServices(m_pResourceList);
+    // The editor cannot stand without the device manager: its tree, its sources and the
+    // host's notifications all come from there. The host asks again later.
+    if (!HostServices().deviceManager)
+        return nullptr;
+    m_pEditor = new QAlarmSchemeEditor(nullptr);
+    m_pEditor->SetResourceManager(m_pResourceList);
+    return m_pEditor;
 }
 
 QString CAlarmConfigWidget::GetTitle()
@@ -98,7 +107,7 @@ QVariant CAlarmConfigWidget::GetExtraData()
 
 bool CAlarmConfigWidget::IsWidgetCreated()
 {
-    return false;
+    return !m_pEditor.isNull();
 }
 
 } // namespace AlarmConfigUI

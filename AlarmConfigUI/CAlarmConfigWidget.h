@@ -4,11 +4,16 @@
 #include "PluginAPI/IAbstractWidget.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace AlarmConfigUI {
 
-// The page "Event Config" as the host sees it: its name, texts, images and menu icon.
-// Building the page fills the host service registry from the plug-in's resources.
+class QAlarmSchemeEditor;
+
+// The page "Event Config" as the host sees it: its name, texts, images, menu icon and its
+// widget, the scheme editor, made on first demand and handed to the host, which owns it.
+// Building the page fills the host service registry from the plug-in's resources, and so does
+// building the editor.
 class CAlarmConfigWidget : public QObject, public KvPluginAPI::IAbstractWidget
 {
     Q_OBJECT
@@ -34,6 +39,8 @@ public:
 
 private:
     const KvPluginAPI::ResourceList* m_pResourceList;
+    // The host owns the widget; the page only watches it.
+    QPointer<QAlarmSchemeEditor> m_pEditor;
 };
 
 } // namespace AlarmConfigUI

@@ -79,6 +79,7 @@ void DemoMainWindow::ShowPage()
 
     if (QWidget* widget = m_plugin.TakePageWidget()) {
         m_pageArea->addWidget(widget);
+        m_showsPageWidget = true;
         return;
     }
     // The page is registered but offers no widget of its own: say so where it would be.

@@ -20,6 +20,8 @@ public:
 
     // Shows a message of the host (store trouble, a refused plug-in) once the window is up.
     void ReportProblem(const QString& title, const QString& text);
+    // Whether the page area holds the plug-in page's own widget.
+    bool ShowsPageWidget() const { return m_showsPageWidget; }
 
 private:
     void BuildMenus();
@@ -36,4 +38,5 @@ private:
     QListWidget* m_pages = nullptr;
     QStackedWidget* m_pageArea = nullptr;
     QLabel* m_status = nullptr;
+    bool m_showsPageWidget = false;
 };

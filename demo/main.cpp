@@ -7,6 +7,7 @@
 #include "DemoOptions.h"
 #include "DemoTranslations.h"
 #include "PluginHost.h"
+#include "PluginAPI/IAbstractWidget.h"
 
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 #include "simhost/AlarmScheme/SchemeStoreInstance.h"
@@ -189,6 +190,10 @@ int main(int argc, char** argv)
     if (!loaded) {
         PrintError(plugin.ErrorString());
         window.ReportProblem(QObject::tr("Plug-in"), plugin.ErrorString());
+    } else if (window.ShowsPageWidget()) {
+        std::printf("Showing the page \"%s\"\n", qPrintable(plugin.Page()->GetTitle()));
+    } else {
+        PrintError(QStringLiteral("The page \"%1\" offers no widget").arg(plugin.Page()->GetTitle()));
     }
 
     window.show();

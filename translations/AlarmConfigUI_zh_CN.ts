@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigUI::QAlarmSchemeEditor</name>
+    <message>
+        <source>Choose a device or channel on the left.</source>
+        <translation>请在左侧选择设备或通道。</translation>
+    </message>
+    <message>
+        <source>Opening picture enable will increase traffic consumption.</source>
+        <translation>开启图片将增加流量消耗。</translation>
+    </message>
+    <message>
+        <source>IVS Alarm</source>
+        <translation>智能报警</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The alarm switch is not enabled. Do you want to enable it right now?</source>
+        <translation>报警开关未开启，是否立即开启？</translation>
+    </message>
+</context>
+<context>
     <name>QAlarmCopyToPopup</name>
     <message>
         <source>Copy to</source>
@@ -192,6 +215,29 @@
     </message>
 </context>
 <context>
+    <name>QAlarmListItem</name>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Alarm name cannot be empty.</source>
+        <translation>报警名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Alarm name cannot contain any of these characters: %1</source>
+        <translation>报警名称不能包含以下字符：%1</translation>
+    </message>
+    <message>
+        <source>Alarm name already exists.</source>
+        <translation>报警名称已存在。</translation>
+    </message>
+    <message>
+        <source>Modify Failed!</source>
+        <translation>修改失败！</translation>
+    </message>
+</context>
+<context>
     <name>QAlarmNotifyEditor</name>
     <message>
         <source>Alarm Sound:</source>
@@ -273,6 +319,69 @@
         <source>%1 alarm outputs are not available and cannot be linked.</source>
         <extracomment>%1 a number of alarm outputs, 2 or more</extracomment>
         <translation>%1 个报警输出不可用，无法联动。</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmSchemeEditor</name>
+    <message>
+        <source>Channel Event</source>
+        <translation>通道事件</translation>
+    </message>
+    <message>
+        <source>Alarm Host Event</source>
+        <translation>报警主机事件</translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <source>Device Event</source>
+        <translation>设备事件</translation>
+    </message>
+    <message>
+        <source>Alarm Event</source>
+        <translation>报警事件</translation>
+    </message>
+    <message>
+        <source>Abnormal Event</source>
+        <translation>异常事件</translation>
+    </message>
+    <message>
+        <source>Normal Event</source>
+        <translation>正常事件</translation>
+    </message>
+    <message>
+        <source>Attach IVS Pictures</source>
+        <translation>附带智能图片</translation>
+    </message>
+    <message>
+        <source>Link Video</source>
+        <translation>联动视频</translation>
+    </message>
+    <message>
+        <source>Link Door</source>
+        <translation>联动门禁</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Defence Time</source>
+        <translation>布防时间</translation>
+    </message>
+    <message>
+        <source>Copy to</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Notify</source>
+        <translation>通知</translation>
     </message>
 </context>
 <context>
@@ -428,6 +537,10 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>DefenceArea</source>
+        <translation>防区</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtPlugin>
+
 struct tagLogicNotifyRecord;
 
 namespace VeskLogic {
@@ -17,3 +19,6 @@ protected:
 };
 
 } // namespace VeskLogic
+
+// Lets a QObject that observes the host's logic answer qt_metacast for this base.
+Q_DECLARE_INTERFACE(VeskLogic::IVeskLogicObserver, "VeskLogic::IVeskLogicObserver")

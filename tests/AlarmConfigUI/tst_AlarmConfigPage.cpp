@@ -1,18 +1,28 @@
 // The page object's answers to the host, and the host service registry that building it fills
 // from the resource objects.
 
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
 #include "AlarmConfigUI/CAlarmConfigUI.h"
 #include "AlarmConfigUI/CAlarmConfigWidget.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
 #include "AlarmConfigUI/ResourceLookup.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeStoreInstance.h"
 #include "simhost/KvGUI/SkinSettings.h"
+#include "simhost/PluginAPI/ManagerHub.h"
+#include "simhost/Runtime/HostRuntime.h"
+#include "SiteFixtureBuilders.h"
 #include "NamedResource.h"
 #include "ScopedTranslation.h"
 #include "PluginAPI/IObelManager.h"
 #include "SystemCommon/VideoWndDefaults.h"
+#include "VeskLogic/IDeviceManager.h"
+#include "OffscreenNotices.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +61,7 @@ class tst_AlarmConfigPage : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -64,10 +75,27 @@ private slots:
     void menuIconWithoutSkinImagesIsEmpty();
     void menuIconTakesThreeSkinImages();
     void factoryMakesOnePageAndDeletesIt();
+    void pageBuildsOneEditorAndAnotherAfterTheHostDeletesIt();
+    void withoutDeviceManagerThereIsNoWidgetUntilOneIsOffered();
+    void editorOutlivesThePageAndItsResources();
 
 private:
+    QTemporaryDir m_dir;
     KvPluginAPI::ResourceList m_resources;
 };
+
+void tst_AlarmConfigPage::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    OffscreenNotices::Install();
+    QVERIFY(m_dir.isValid());
+    SimHost::InstallSchemeStore(
+        QSharedPointer<SimHost::SchemeDatabase>::create(m_dir.filePath(QStringLiteral("schemes.sqlite"))));
+    SimHost::SiteModel site;
+    TestSupport::Require(site.addDevice(TestSupport::Device(1, QStringLiteral("Recorder"), 2)));
+    TestSupport::Require(site.addChannel(TestSupport::Channel(11, 1, SimHost::SiteModel::VideoChannel, 0, QStringLiteral("Gate"))));
+    SimHost::HostRuntime::Instance().InstallSite(site);
+}
 
 void tst_AlarmConfigPage::init()
 {
@@ -235,6 +263,66 @@ void tst_AlarmConfigPage::factoryMakesOnePageAndDeletesIt()
     factory.DeletePages();
     QVERIFY(pageObject.isNull());
     QVERIFY(!factory.FindWidget("AlarmConfigUI"));
+}
+
+void tst_AlarmConfigPage::pageBuildsOneEditorAndAnotherAfterTheHostDeletesIt()
+{
+    SimHost::ManagerHub hub;
+    m_resources = {&hub};
+    CAlarmConfigWidget page(&m_resources, nullptr);
+    QVERIFY(!page.IsWidgetCreated());
+
+    QPointer<QWidget> first = page.GetWidget();
+    QVERIFY(qobject_cast<QAlarmSchemeEditor*>(first));
+    QVERIFY(!first->parent());
+    QCOMPARE(page.GetWidget(), first.data());
+    QVERIFY(page.IsWidgetCreated());
+
+    // The host owns the widget and may destroy it; the page then builds a new one.
+    delete first.data();
+    QVERIFY(!page.IsWidgetCreated());
+    std::unique_ptr<QWidget> second(page.GetWidget());
+    QVERIFY(second);
+    QVERIFY(page.IsWidgetCreated());
+}
+
+void tst_AlarmConfigPage::withoutDeviceManagerThereIsNoWidgetUntilOneIsOffered()
+{
+    CAlarmConfigWidget page(&m_resources, nullptr);
+    QVERIFY(!page.GetWidget());
+    QVERIFY(!page.IsWidgetCreated());
+
+    // The hub comes later: the next call fills the registry again and builds the editor.
+    SimHost::ManagerHub hub;
+    m_resources.push_back(&hub);
+    std::unique_ptr<QWidget> editor(page.GetWidget());
+    QVERIFY(editor);
+    QVERIFY(page.IsWidgetCreated());
+}
+
+// The host keeps the widget after the plug-in's release has deleted the page and emptied the
+// resources; the editor keeps working and leaves the device manager it registered with, even
+// when the registry has been emptied in between.
+void tst_AlarmConfigPage::editorOutlivesThePageAndItsResources()
+{
+    SimHost::ManagerHub hub;
+    auto resources = std::make_unique<KvPluginAPI::ResourceList>(KvPluginAPI::ResourceList{&hub});
+    auto page = std::make_unique<CAlarmConfigWidget>(resources.get(), nullptr);
+    std::unique_ptr<QWidget> editor(page->GetWidget());
+    QVERIFY(editor);
+    page.reset();
+    resources.reset();
+    FillHostServices(nullptr);
+
+    auto* save = editor->findChild<QAbstractButton*>(QStringLiteral("btnSave"));
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+    save->click();
+
+    VeskLogic::IVeskLogicObserver* observer = qobject_cast<QAlarmSchemeEditor*>(editor.get());
+    VeskLogic::IDeviceManager* manager = hub.GetDeviceManager();
+    editor.reset();
+    QCOMPARE(manager->RemoveObserver(observer), -1);
 }
 
 QTEST_MAIN(tst_AlarmConfigPage)

@@ -48,6 +48,8 @@ void tst_DemoHost::rendersTheWindowWithThePage()
              0);
     QVERIFY2(output.contains(QStringLiteral("Screenshot written to ") + shot), qPrintable(output));
     QVERIFY2(!output.contains(QStringLiteral("did not load")), qPrintable(output));
+    // The page's own widget, the scheme editor over the sample site, fills the page area.
+    QVERIFY2(output.contains(QStringLiteral("Showing the page \"Event Config\"")), qPrintable(output));
     const QImage image(shot);
     QVERIFY(image.width() >= 800 && image.height() >= 600);
     // The store was created as the host's own file.

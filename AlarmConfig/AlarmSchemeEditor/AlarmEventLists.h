@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QVector>
+
+namespace AlarmConfigUI {
+
+// Which event categories and event types a source of each kind offers. The event type codes
+// are the host's (AlarmSchemeCommon); this class only says which of the host's lists apply.
+//
+// Source kinds: 0 video channel, 1 single-channel camera, 2 recorder or multi-channel camera,
+// 3 alarm host, 4 channel of a kind-19 device, 6 door, 7 access controller, 8 smart lock,
+// 9 smart-lock channel, 10 door station, 11 indoor monitor, 12 villa station.
+class AlarmEventLists
+{
+public:
+    // In the order of the option pane's category buttons.
+    enum Category_e {
+        ChannelEvent,
+        AlarmHostEvent,
+        ExternalAlarm,
+        DeviceEvent,
+        AlarmEvent,
+        AbnormalEvent,
+        NormalEvent,
+        CategoryCount
+    };
+
+    // How one list follows a source: every type of `pool` is shown when it is in
+    // `applicable` and hidden otherwise.
+    struct Adaptation
+    {
+        QList<int> pool;
+        QList<int> applicable;
+    };
+
+    // The event types a category's list may hold, for the armed marks. Empty for External
+    // Alarm, whose inputs all have the event type 2.
+    static QList<int> Pool(Category_e category);
+
+    // How a category's plain rows follow a source of this kind; false when the source leaves
+    // the list as it is (the category is not shown for it).
+    static bool Adapt(Category_e category, int kind, int deviceType, Adaptation* adaptation);
+
+    // The categories a source of this kind shows, in button order; `hasInputs`: the source
+    // has alarm inputs.
+    static QVector<Category_e> Shown(int kind, bool hasInputs);
+    // The category to open; `remembered` is the one open before (CategoryCount for none), used
+    // when it is shown again. CategoryCount when the kind opens none.
+    static Category_e Opened(int kind, bool hasInputs, Category_e remembered);
+};
+
+} // namespace AlarmConfigUI

@@ -1,0 +1,208 @@
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
+
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmListItem.h"
+
+#include <QButtonGroup>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace AlarmConfigUI {
+
+namespace {
+
+QWidget* MakeFiller(QWidget* parent, const char* name)
+{
+    auto* filler = new QWidget(parent);
+    filler->setObjectName(QString::fromLatin1(name));
+    filler->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    return filler;
+}
+
+} // namespace
+
+struct QAlarmListItemView::Form
+{
+    QScrollArea* scrollArea = nullptr;
+    QWidget* wndMain = nullptr;
+    QWidget* wndSpace = nullptr;
+    QWidget* wndSubContainer = nullptr;
+    QAlarmListItem* btnSubControll = nullptr;
+    QWidget* wndSub = nullptr;
+    QWidget* wndSubSpace = nullptr;
+    QWidget* wndSubSpace2 = nullptr;
+
+    void Setup(QWidget* view)
+    {
+        view->setObjectName(QStringLiteral("QAlarmListItemView"));
+        view->resize(612, 706);
+        view->setFocusPolicy(Qt::StrongFocus);
+        view->setWindowTitle(QStringLiteral("Form"));
+
+        auto* verticalLayout_2 = new QVBoxLayout(view);
+        verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+        verticalLayout_2->setSpacing(0);
+        verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+
+        scrollArea = new QScrollArea(view);
+        scrollArea->setObjectName(QStringLiteral("scrollArea"));
+        scrollArea->setFrameShape(QFrame::NoFrame);
+        scrollArea->setWidgetResizable(true);
+        auto* contents = new QWidget();
+        contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+        contents->setGeometry(0, 0, 612, 706);
+        auto* verticalLayout = new QVBoxLayout(contents);
+        verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+        verticalLayout->setSpacing(0);
+        verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+        wndMain = new QWidget(contents);
+        wndMain->setObjectName(QStringLiteral("wndMain"));
+        verticalLayout->addWidget(wndMain);
+        wndSpace = MakeFiller(contents, "wndSpace");
+        verticalLayout->addWidget(wndSpace);
+
+        wndSubContainer = MakeFiller(contents, "wndSubContainer");
+        auto* verticalLayout_3 = new QVBoxLayout(wndSubContainer);
+        verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
+        verticalLayout_3->setSpacing(0);
+        verticalLayout_3->setContentsMargins(0, 0, 0, 0);
+        btnSubControll = new QAlarmListItem(wndSubContainer);
+        btnSubControll->setObjectName(QStringLiteral("btnSubControll"));
+        btnSubControll->setFocusPolicy(Qt::NoFocus);
+        btnSubControll->setCheckable(true);
+        verticalLayout_3->addWidget(btnSubControll);
+        wndSub = new QWidget(wndSubContainer);
+        wndSub->setObjectName(QStringLiteral("wndSub"));
+        verticalLayout_3->addWidget(wndSub);
+        wndSubSpace = MakeFiller(wndSubContainer, "wndSubSpace");
+        verticalLayout_3->addWidget(wndSubSpace);
+        wndSubSpace2 = MakeFiller(wndSubContainer, "wndSubSpace2");
+        verticalLayout_3->addWidget(wndSubSpace2);
+        verticalLayout->addWidget(wndSubContainer);
+
+        scrollArea->setWidget(contents);
+        verticalLayout_2->addWidget(scrollArea);
+    }
+};
+
+QAlarmListItemView::QAlarmListItemView(QWidget* parent)
+    : QWidget(parent)
+    , m_pUi(std::make_unique<Form>())
+    , m_btnGroup(std::make_unique<QButtonGroup>())
+{
+    m_pUi->Setup(this);
+    m_btnGroup->setExclusive(true);
+
+    auto* mainLayout = new QVBoxLayout(m_pUi->wndMain);
+    mainLayout->setContentsMargins(0, 10, 0, 0);
+    mainLayout->setSpacing(0);
+    auto* subLayout = new QVBoxLayout(m_pUi->wndSub);
+    subLayout->setContentsMargins(0, 0, 0, 10);
+    subLayout->setSpacing(0);
+
+    m_pUi->wndSubContainer->hide();
+    m_pUi->btnSubControll->setChecked(true);
+    connect(m_pUi->btnSubControll, &QAbstractButton::clicked, this, &QAlarmListItemView::OnSubControllClicked);
+    connect(m_btnGroup.get(), QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &QAlarmListItemView::OnGroupBtnClicked);
+    OnSubControllClicked();
+}
+
+QAlarmListItemView::~QAlarmListItemView() = default;
+
+QAlarmListItem* QAlarmListItemView::CreateRow(const QString& name, int type)
+{
+    auto* row = new QAlarmListItem(this);
+    row->setText(name);
+    row->setToolTip(name);
+    row->SetName(name);
+    row->SetType(type);
+    if (m_btnGroup->buttons().isEmpty())
+        row->setChecked(true);
+    return row;
+}
+
+void QAlarmListItemView::AddItem(const QString& name, int type)
+{
+    const QList<QAbstractButton*> rows = m_btnGroup->buttons();
+    for (QAbstractButton* row : rows) {
+        if (row->text() == name) {
+            row->show();
+            return;
+        }
+    }
+    QAlarmListItem* row = CreateRow(name, type);
+    m_pUi->wndMain->layout()->addWidget(row);
+    m_btnGroup->addButton(row);
+    // A row added to a shown list would otherwise appear only at the next turn of the event loop.
+    row->show();
+}
+
+void QAlarmListItemView::AddGroupItem(const QString& name, int type)
+{
+    QAlarmListItem* row = CreateRow(name, type);
+    row->SetPaddingLeft(30);
+    m_pUi->wndSub->layout()->addWidget(row);
+    m_btnGroup->addButton(row);
+    row->show();
+}
+
+QAlarmListItem* QAlarmListItemView::FindByType(int type) const
+{
+    const QList<QAbstractButton*> rows = m_btnGroup->buttons();
+    for (QAbstractButton* row : rows) {
+        auto* item = static_cast<QAlarmListItem*>(row);
+        if (item->GetType() == type)
+            return item;
+    }
+    return nullptr;
+}
+
+void QAlarmListItemView::RemoveItem(int type)
+{
+    QAlarmListItem* row = FindByType(type);
+    if (!row)
+        return;
+    if (row->isChecked())
+        m_btnGroup->buttons().constFirst()->click();
+    row->hide();
+}
+
+int QAlarmListItemView::GetCurrentType() const
+{
+    auto* row = static_cast<QAlarmListItem*>(m_btnGroup->checkedButton());
+    return row ? row->GetType() : -1;
+}
+
+void QAlarmListItemView::SetItemStatus(int type, bool show)
+{
+    if (QAlarmListItem* row = FindByType(type))
+        row->SetMarkVisible(show);
+}
+
+void QAlarmListItemView::SetGroupTitle(const QString& text)
+{
+    m_pUi->btnSubControll->setText(text);
+}
+
+void QAlarmListItemView::SetGroupMode(bool on)
+{
+    m_pUi->wndSubContainer->setVisible(on);
+    m_pUi->wndSpace->setVisible(!on);
+}
+
+void QAlarmListItemView::OnSubControllClicked()
+{
+    const bool open = m_pUi->btnSubControll->isChecked();
+    m_pUi->wndSub->setVisible(open);
+    m_pUi->wndSubSpace->setVisible(open);
+    m_pUi->wndSubSpace2->setVisible(!open);
+}
+
+void QAlarmListItemView::OnGroupBtnClicked(QAbstractButton* button)
+{
+    if (auto* row = qobject_cast<QAlarmListItem*>(button))
+        emit SignalCurrentItemChanged(row->text(), row->GetType());
+}
+
+} // namespace AlarmConfigUI

@@ -1,0 +1,946 @@
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
+
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSourceId.h"
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditorForm.h"
+#include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
+#include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
+#include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
+#include "AlarmConfig/LinkEditors/QAlarmVideoEditor.h"
+#include "AlarmConfigUI/HostServiceRegistry.h"
+
+#include "AlarmScheme/AlarmSchemeCommon.h"
+#include "AlarmScheme/AlarmSchemeManager.h"
+#include "Common/QCommon.h"
+#include "KvGUI/KvMessageBox.h"
+#include "KvGUI/KvMessageNotify.h"
+#include "KvGUI/KvPushButton.h"
+#include "KvGUI/KvSingleton.h"
+#include "KvGUI/KvSwitchButton.h"
+#include "SystemCommon/HostRequestEvent.h"
+#include "SystemCommon/QSystem.h"
+#include "SystemCommonWidgets/QNoFocusItemDelegate.h"
+#include "SystemCommonWidgets/QRecoverSubWndBase.h"
+#include "UICommonMdl/CommonFun.h"
+#include "UICommonMdl/KvImpPushButton.h"
+#include "VeskComponent/GroupTreeCtrl.h"
+#include "VeskLogic/ChannelInfo.h"
+#include "VeskLogic/DeviceInfo.h"
+#include "VeskLogic/IChannel.h"
+#include "VeskLogic/IDevice.h"
+#include "VeskLogic/IDeviceManager.h"
+#include "VeskLogic/IDeviceVTO.h"
+#include "VeskLogic/LogicNotifyRecord.h"
+#include "VeskModel/ACSGroupTreeModel.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMetaType>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStandardItem>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <climits>
+#include <set>
+#include <vector>
+
+namespace AlarmConfigUI {
+
+namespace {
+
+// The two event types this editor knows by code: the alarm input's event and the door-opening
+// event, whose scheme is also filed under each of the host's door-opening event types.
+constexpr int kAlarmInputEvent = 2;
+constexpr int kDoorOpenEvent = 198;
+
+// Host device types and channel kinds that decide how a source is named.
+constexpr int kTypeCamera = 1;
+constexpr int kTypeDoorStation = 10;
+constexpr int kTypeIndoorMonitor = 12;
+constexpr int kTypeAlarmHost = 16;
+constexpr int kTypeKind19 = 19;
+constexpr int kTypeSmartLock = 22;
+constexpr int kChannelVideo = 1;
+constexpr int kChannelAlarmInput = 3;
+constexpr int kChannelDoor = 6;
+constexpr int kChannelSmartLock = 7;
+
+// The alarm-input tree's status column.
+constexpr int kStatusColumnWidth = 28;
+
+// Device types the editor's tree never shows: they raise no event that a scheme handles here.
+// Every type that a click turns into a source stays off this list.
+const int kHiddenDeviceTypes[] = {17, 7, 15, 6, 8, 9, 11, 20, 23, 34};
+
+// The smallest key of a source: every scheme of the source lies at or after it, in type order.
+AlarmSchemeKey FirstKeyOf(const QString& strId)
+{
+    AlarmSchemeKey first;
+    first.strId = strId;
+    first.iAlarmType = INT_MIN;
+    return first;
+}
+
+bool IsWholeRecorderType(int type)
+{
+    switch (type) {
+    case 2: case 3: case 4: case 5: case 14: case kTypeKind19: case 21: case 30: return true;
+    default: return false;
+    }
+}
+
+bool IsAccessControllerType(int type)
+{
+    return type == 13 || type == 29;
+}
+
+} // namespace
+
+QAlarmSchemeEditor::QAlarmSchemeEditor(QWidget* parent)
+    : QFrame(parent)
+    , m_pUi(std::make_unique<QAlarmSchemeEditorForm>())
+{
+    // The observer's signals cross from the host's threads; a queued connection needs the
+    // argument type registered under the name the signals use.
+    qRegisterMetaType<int64_t>("int64_t");
+
+    m_pUi->Setup(this);
+
+    m_pDeviceManager = HostServices().deviceManager;
+    if (m_pDeviceManager)
+        m_pDeviceManager->AddObserver(this);
+
+    UICommonMdl::CommonFun::SetStyleSheet(this, QString(), QStringLiteral("QAlarmSchemeEditor.css"),
+                                          QStringLiteral("AlarmConfigUI"));
+    m_pCurTypeBtn = m_pUi->buttonGroupType->checkedButton();
+    m_keyAlarmIn.iAlarmType = kAlarmInputEvent;
+    CreateDevTree();
+    m_pUi->treeAlarmIn->setItemDelegate(new QNoFocusItemDelegate(this));
+    InitEditors();
+    InitLists();
+
+    QWidget* viewport = m_pUi->treeAlarmIn->viewport();
+    m_pUi->treeAlarmIn->setColumnWidth(0, viewport->width() - kStatusColumnWidth);
+    m_pUi->treeAlarmIn->setColumnWidth(1, kStatusColumnWidth);
+    viewport->installEventFilter(this);
+
+    ConnectSignals();
+    OnOptionBtnClicked();
+    OnTabBtnClicked();
+    ClearSelection();
+
+    if (QSharedPointer<AlarmSchemeManager> store = AlarmSchemeManager::Instance())
+        store->LoadSchemes(m_mapScheme);
+
+    m_pUi->btnAlarmHost->hide();
+    connect(this, &QAlarmSchemeEditor::SgnNotifyUpdateFinish, this, &QAlarmSchemeEditor::DealNotifyUpdateFinish);
+    connect(this, &QAlarmSchemeEditor::SgnDeleteDevie, this, &QAlarmSchemeEditor::DealDeleteDevie);
+    // Nothing shows the attach-pictures switch; its flag is still loaded, kept and saved.
+    m_pUi->wgtAttachPicture->hide();
+}
+
+QAlarmSchemeEditor::~QAlarmSchemeEditor()
+{
+    if (m_pDeviceManager)
+        m_pDeviceManager->RemoveObserver(this);
+}
+
+void QAlarmSchemeEditor::SetResourceManager(const KvPluginAPI::ResourceList* resources)
+{
+    m_pResourceList = resources;
+}
+
+void QAlarmSchemeEditor::InitEditors()
+{
+    const QString editorStyle = QStringLiteral("QLabel::disabled{background: transparent;}");
+    m_pNotifyEditor = new QAlarmNotifyEditor(m_pUi->wndSubSetting);
+    m_pNotifyEditor->setStyleSheet(editorStyle);
+    m_pOutEditor = new QAlarmOutEditor(m_pUi->wndSubSetting);
+    m_pOutEditor->setStyleSheet(editorStyle);
+    m_pVideoEditor = new QAlarmVideoEditor(m_pUi->wndSubSetting);
+    m_pVideoEditor->setStyleSheet(editorStyle);
+    m_pDoorEditor = new QAlarmDoorEditor(m_pUi->wndSubSetting);
+    m_pDoorEditor->setStyleSheet(editorStyle);
+    m_pDefenceEditor = new QAlarmDefenceTimeEditor(m_pUi->wndSubSetting);
+    m_pDefenceEditor->setStyleSheet(editorStyle);
+
+    auto* layout = new QHBoxLayout(m_pUi->wndSubSetting);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pNotifyEditor);
+    layout->addWidget(m_pOutEditor);
+    layout->addWidget(m_pVideoEditor);
+    layout->addWidget(m_pDoorEditor);
+    layout->addWidget(m_pDefenceEditor);
+
+    // In the order of the tab buttons.
+    m_listTabs = {{m_pUi->btnNotify, m_pNotifyEditor},
+                  {m_pUi->btnVideo, m_pVideoEditor},
+                  {m_pUi->btnLinkDoor, m_pDoorEditor},
+                  {m_pUi->btnAlarmOut, m_pOutEditor},
+                  {m_pUi->btnDefTime, m_pDefenceEditor}};
+}
+
+void QAlarmSchemeEditor::ConnectSignals()
+{
+    connect(m_pUi->buttonGroupType, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &QAlarmSchemeEditor::OnOptionBtnClicked);
+    connect(m_pUi->buttonGroupTab, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &QAlarmSchemeEditor::OnTabBtnClicked);
+    connect(m_pUi->btnOpenStatus, &QAbstractButton::toggled, this, &QAlarmSchemeEditor::OnOpenStatusChanged);
+    connect(m_pUi->btnSave, &QAbstractButton::clicked, this, &QAlarmSchemeEditor::OnSave);
+    connect(m_pNotifyEditor, &QAlarmNotifyEditor::SgnEditorChange, this, &QAlarmSchemeEditor::DealAlarmNotifyChanged);
+    connect(m_pUi->btnAttachPic, &QAbstractButton::toggled, this, &QAlarmSchemeEditor::OnOpenAttachPicStatusChanged);
+    // Copying to other sources comes with its dialog; until then the button offers nothing.
+    m_pUi->btnCopyTo->setEnabled(false);
+}
+
+// ---- Categories, tabs and the current record -----------------------------------------------
+
+QPushButton* QAlarmSchemeEditor::CategoryButton(Category_e category) const
+{
+    const QList<QPushButton*> buttons = m_pUi->CategoryButtons();
+    return category < buttons.size() ? buttons.at(category) : nullptr;
+}
+
+AlarmEventLists::Category_e QAlarmSchemeEditor::CategoryOf(const QAbstractButton* button) const
+{
+    const QList<QPushButton*> buttons = m_pUi->CategoryButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (buttons.at(i) == button)
+            return Category_e(i);
+    }
+    return AlarmEventLists::CategoryCount;
+}
+
+QAlarmListItemView* QAlarmSchemeEditor::CategoryList(Category_e category) const
+{
+    switch (category) {
+    case AlarmEventLists::ChannelEvent: return m_pUi->listChannel;
+    case AlarmEventLists::AlarmHostEvent: return m_pUi->listAlarmHost;
+    case AlarmEventLists::DeviceEvent: return m_pUi->listDevError;
+    case AlarmEventLists::AlarmEvent: return m_pUi->listAlarm;
+    case AlarmEventLists::AbnormalEvent: return m_pUi->listAbnormal;
+    case AlarmEventLists::NormalEvent: return m_pUi->listNormal;
+    case AlarmEventLists::ExternalAlarm:
+    case AlarmEventLists::CategoryCount: break;
+    }
+    return nullptr;
+}
+
+QList<QAlarmListItemView*> QAlarmSchemeEditor::AllLists() const
+{
+    return {m_pUi->listChannel, m_pUi->listDevError, m_pUi->listAlarm, m_pUi->listAbnormal,
+            m_pUi->listNormal, m_pUi->listAlarmHost, m_pUi->listDefence};
+}
+
+void QAlarmSchemeEditor::OnOptionBtnClicked()
+{
+    if (m_pUi->btnLinkDoor->isChecked() && !IsDoorTabOffered())
+        m_listTabs.constFirst().first->setChecked(true);
+    OnTabBtnClicked();
+    RebuildOptionPane();
+    CommitCurrent();
+
+    m_pCurTypeBtn = m_pUi->buttonGroupType->checkedButton();
+    m_keyAlarmIn.strId.clear();
+    m_keySource.iAlarmType = -1;
+    m_pUi->wndSettings->setEnabled(true);
+
+    const QList<QAlarmListItemView*> lists = AllLists();
+    for (QAlarmListItemView* list : lists) {
+        disconnect(list, &QAlarmListItemView::SignalCurrentItemChanged, this, &QAlarmSchemeEditor::OnTypeSelectionChanged);
+        list->hide();
+    }
+    disconnect(m_pUi->treeAlarmIn, &QTreeWidget::currentItemChanged, this, &QAlarmSchemeEditor::OnAlarmInChanged);
+    m_pUi->treeAlarmIn->hide();
+
+    const Category_e category = CategoryOf(m_pCurTypeBtn);
+    if (category == AlarmEventLists::ExternalAlarm) {
+        m_pUi->treeAlarmIn->show();
+        QTreeWidgetItem* current = m_pUi->treeAlarmIn->currentItem();
+        const QVariant input = current ? current->data(0, Qt::UserRole) : QVariant();
+        if (input.isValid())
+            m_keyAlarmIn.strId = input.toString();
+        m_pUi->wndSettings->setEnabled(input.isValid());
+        connect(m_pUi->treeAlarmIn, &QTreeWidget::currentItemChanged, this, &QAlarmSchemeEditor::OnAlarmInChanged);
+    } else if (QAlarmListItemView* list = CategoryList(category)) {
+        list->show();
+        m_keySource.iAlarmType = list->GetCurrentType();
+        // A category without event types has no scheme to edit.
+        m_pUi->wndSettings->setEnabled(m_keySource.iAlarmType >= 0);
+        connect(list, &QAlarmListItemView::SignalCurrentItemChanged, this, &QAlarmSchemeEditor::OnTypeSelectionChanged);
+    }
+    LoadCurrent();
+}
+
+void QAlarmSchemeEditor::RebuildOptionPane()
+{
+    while (QLayoutItem* item = m_pUi->verticalLayout->takeAt(0))
+        delete item;
+    qDeleteAll(m_listSeparators);
+    m_listSeparators.clear();
+
+    QList<QWidget*> order;
+    bool containerPlaced = false;
+    const QList<QPushButton*> buttons = m_pUi->CategoryButtons();
+    for (QPushButton* button : buttons) {
+        if (button->isHidden())
+            continue;
+        order.append(button);
+        if (button->isChecked()) {
+            order.append(m_pUi->wndContainer);
+            containerPlaced = true;
+            continue;
+        }
+        auto* separator = new QWidget(m_pUi->wndOption);
+        separator->setObjectName(QStringLiteral("separator"));
+        separator->setFixedHeight(2);
+        order.append(separator);
+        m_listSeparators.append(separator);
+    }
+    if (!order.isEmpty() && order.constLast() != m_pUi->wndContainer && m_listSeparators.contains(order.constLast())) {
+        m_listSeparators.removeOne(order.constLast());
+        delete order.takeLast();
+    }
+
+    m_pUi->verticalLayout->addWidget(m_pUi->wgtAttachPicture);
+    for (QWidget* widget : qAsConst(order))
+        m_pUi->verticalLayout->addWidget(widget);
+    // Without an open category the buttons stay at the top of the pane.
+    m_pUi->wndContainer->setVisible(containerPlaced);
+    if (!containerPlaced)
+        m_pUi->verticalLayout->addStretch(1);
+}
+
+bool QAlarmSchemeEditor::IsDoorTabOffered() const
+{
+    return !m_pUi->btnAlarm->isHidden() && !m_pUi->btnAlarmIn->isHidden() && m_pUi->btnAlarmIn->isChecked();
+}
+
+void QAlarmSchemeEditor::OnTabBtnClicked()
+{
+    LayoutTabs();
+    QAbstractButton* checked = m_pUi->buttonGroupTab->checkedButton();
+    for (const auto& tab : qAsConst(m_listTabs))
+        tab.second->setVisible(tab.first == checked);
+}
+
+void QAlarmSchemeEditor::LayoutTabs()
+{
+    const bool doorOffered = IsDoorTabOffered();
+    const int containerHeight = m_pUi->wndTabContainer->height();
+    int x = 0;
+    for (const auto& tab : qAsConst(m_listTabs)) {
+        QPushButton* button = tab.first;
+        if (button == m_pUi->btnLinkDoor && !doorOffered)
+            continue;
+        // The skin decides the tab's height; it must be applied before the tab is placed.
+        button->ensurePolished();
+        const int height = button->height();
+        button->setGeometry(x, containerHeight - height, button->width(), height);
+        x += button->width() - 14;
+    }
+    for (int i = m_listTabs.size() - 1; i >= 0; --i)
+        m_listTabs.at(i).first->raise();
+    if (QAbstractButton* checked = m_pUi->buttonGroupTab->checkedButton())
+        checked->raise();
+}
+
+bool QAlarmSchemeEditor::CurrentKey(AlarmSchemeKey* key) const
+{
+    if (m_pCurTypeBtn == m_pUi->btnAlarmIn && !m_keyAlarmIn.strId.isEmpty()) {
+        *key = m_keyAlarmIn;
+        return true;
+    }
+    if (!m_keySource.IsValid())
+        return false;
+    *key = m_keySource;
+    return true;
+}
+
+bool QAlarmSchemeEditor::SourceAttachPicture(const AlarmSchemeKey& key, bool own) const
+{
+    for (auto it = m_mapScheme.lowerBound(FirstKeyOf(key.strId)); it != m_mapScheme.cend() && it.key().strId == key.strId;
+         ++it) {
+        if (it.key().iAlarmType != key.iAlarmType)
+            return it->bAttachPic;
+    }
+    return own;
+}
+
+void QAlarmSchemeEditor::ShowRecord(const AlarmInfo& record, bool channelEvent)
+{
+    m_pUi->btnOpenStatus->setToggleNoSignal(record.bEnable);
+    m_pUi->btnAttachPic->setToggleNoSignal(record.bAttachPic);
+    m_pNotifyEditor->LoadNotify(&record.notify, channelEvent);
+    m_pVideoEditor->LoadVideoLink(&record.videoLink);
+    m_pDoorEditor->LoadDoorLink(record.doorLink);
+    m_pOutEditor->LoadAlarmOut(record.alarmOut);
+    m_pDefenceEditor->SetDefenceTime(record.defenceTime);
+}
+
+void QAlarmSchemeEditor::ShowSettingType(int type)
+{
+    if (m_keySource.strId.isEmpty())
+        m_pUi->lblSettingType->setText(tr("Choose a device or channel on the left."));
+    else
+        m_pUi->lblSettingType->setText(type >= 0 ? AlarmSchemeCommon::GetAlarmNameByType(type, true, 0) : QString());
+}
+
+void QAlarmSchemeEditor::LoadCurrent()
+{
+    const AlarmSchemeKey key = m_pUi->btnAlarmIn->isChecked() ? m_keyAlarmIn : m_keySource;
+    ShowSettingType(key.iAlarmType);
+    AlarmInfo unstored;
+    AlarmInfo* record = &unstored;
+    if (key.IsValid()) {
+        record = &m_mapScheme[key];
+        record->bAttachPic = SourceAttachPicture(key, record->bAttachPic);
+    }
+    UpdateListStatus();
+    ShowRecord(*record, m_pUi->btnChnnel->isChecked());
+    m_pUi->btnLinkDoor->setVisible(IsDoorTabOffered());
+}
+
+void QAlarmSchemeEditor::CommitCurrent()
+{
+    AlarmSchemeKey key;
+    if (!CurrentKey(&key))
+        return;
+    AlarmInfo& record = m_mapScheme[key];
+    record.bEnable = m_pUi->btnOpenStatus->isToggled();
+    record.bAttachPic = m_pUi->btnAttachPic->isToggled();
+    m_pNotifyEditor->SaveNotify(&record.notify);
+    m_pVideoEditor->SaveVideoLink(&record.videoLink);
+    m_pDoorEditor->SaveDoorLink(record.doorLink);
+    m_pOutEditor->SaveAlarmOut(record.alarmOut);
+    m_pDefenceEditor->GetDefenceTime(record.defenceTime);
+
+    // The host links the alarm's video to the TV wall; its target comes from the registry,
+    // since the plug-in's resources may be gone while the host keeps this widget.
+    if (record.videoLink.bLinkTVWall && HostServices().messageTarget)
+        QCommon::QtSendMessage(HostServices().messageTarget, 2, 0, 4, 0);
+
+    if (m_keySource.iAlarmType == kDoorOpenEvent) {
+        const AlarmInfo doorOpen = m_mapScheme.value(m_keySource);
+        const QList<int> doorOpenTypes = AlarmSchemeCommon::ACSOpenDoorEvent();
+        for (int type : doorOpenTypes) {
+            AlarmSchemeKey copy = m_keySource;
+            copy.iAlarmType = type;
+            m_mapScheme[copy] = doorOpen;
+        }
+    }
+}
+
+void QAlarmSchemeEditor::OnTypeSelectionChanged(QString name, int type)
+{
+    Q_UNUSED(name)
+    if (type != m_keySource.iAlarmType) {
+        LayoutTabs();
+        CommitCurrent();
+        m_keySource.iAlarmType = type;
+        LoadCurrent();
+        return;
+    }
+    // The same type again: its name may have changed (a rename).
+    ShowSettingType(type);
+}
+
+void QAlarmSchemeEditor::OnAlarmInChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
+{
+    if (current == previous)
+        return;
+    CommitCurrent();
+    const QVariant input = current ? current->data(0, Qt::UserRole) : QVariant();
+    m_pUi->wndSettings->setEnabled(input.isValid());
+    m_keyAlarmIn.strId = input.isValid() ? input.toString() : QString();
+    LoadCurrent();
+}
+
+void QAlarmSchemeEditor::OnOpenStatusChanged()
+{
+    AlarmSchemeKey key;
+    if (!CurrentKey(&key))
+        return;
+    m_mapScheme[key].bEnable = m_pUi->btnOpenStatus->isToggled();
+    UpdateListStatus();
+}
+
+void QAlarmSchemeEditor::OnOpenAttachPicStatusChanged()
+{
+    AlarmSchemeKey key;
+    if (!CurrentKey(&key))
+        return;
+    const bool on = m_pUi->btnAttachPic->isToggled();
+    if (on)
+        KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(
+            tr("Opening picture enable will increase traffic consumption."));
+    m_mapScheme[key].bAttachPic = on;
+    // The flag belongs to the source: every event type of it follows.
+    for (auto it = m_mapScheme.lowerBound(FirstKeyOf(key.strId)); it != m_mapScheme.end() && it.key().strId == key.strId;
+         ++it)
+        it->bAttachPic = on;
+    UpdateListStatus();
+}
+
+void QAlarmSchemeEditor::DealAlarmNotifyChanged(AlarmConfigUI::QAlarmNotifyEditor::AlarmNotify_e eAlarmNotify,
+                                                bool togled)
+{
+    Q_UNUSED(eAlarmNotify)
+    if (!togled || m_pUi->btnOpenStatus->isToggled())
+        return;
+    const int answer = KvGUI::KvMessageBox::ShowInformation(
+        nullptr, tr("Prompt"), tr("The alarm switch is not enabled. Do you want to enable it right now?"),
+        KvGUI::KvMessageBox::Ok | KvGUI::KvMessageBox::Cancel);
+    if (answer == KvGUI::KvMessageBox::Ok)
+        m_pUi->btnOpenStatus->setToggle(true);
+}
+
+void QAlarmSchemeEditor::OnSave()
+{
+    CommitCurrent();
+    if (QSharedPointer<AlarmSchemeManager> store = AlarmSchemeManager::Instance())
+        store->StoreSchemes(m_mapScheme, 0);
+}
+
+// ---- Event-type lists ----------------------------------------------------------------------
+
+void QAlarmSchemeEditor::InitLists()
+{
+    QAlarmSchemeEditorForm& ui = *m_pUi;
+    ui.listChannel->SetGroupMode(true);
+    const QList<int> cameraEvents = AlarmSchemeCommon::ChannelAlarmIPC();
+    for (int type : cameraEvents)
+        ui.listChannel->AddItem(AlarmSchemeCommon::GetAlarmNameByType(type, true, 0), type);
+    ui.listChannel->SetGroupTitle(tr("IVS Alarm"));
+    const QList<int> ivsEvents = AlarmSchemeCommon::IVSAlarm();
+    for (int type : ivsEvents)
+        ui.listChannel->AddGroupItem(AlarmSchemeCommon::GetAlarmNameByType(type, true, 0), type);
+
+    const struct
+    {
+        QAlarmListItemView* list;
+        QList<int> types;
+        bool hostNames;
+    } plainLists[] = {
+        {ui.listDevError, AlarmSchemeCommon::DeviceError(), false},
+        {ui.listAlarmHost, {}, false},
+        {ui.listDefence, AlarmSchemeCommon::DefenceEvent(), false},
+        {ui.listAlarm, AlarmSchemeCommon::ACSAlarmEvent(), true},
+        {ui.listAbnormal, AlarmSchemeCommon::ACSAbnormalEvent(), true},
+        {ui.listNormal, AlarmSchemeCommon::ACSNormalEventEx(), true},
+    };
+    for (const auto& entry : plainLists) {
+        entry.list->SetGroupMode(false);
+        for (int type : entry.types)
+            entry.list->AddItem(entry.hostNames ? QCommon::GetAlarmNameByType(type, 0)
+                                                : AlarmSchemeCommon::GetAlarmNameByType(type, true, 0),
+                                type);
+    }
+}
+
+void QAlarmSchemeEditor::UpdateEventLists(int kind, int deviceType)
+{
+    QAbstractButton* checked = m_pUi->buttonGroupType->checkedButton();
+    const Category_e remembered = CategoryOf(checked ? checked : m_pUi->btnChnnel);
+    const QList<QPushButton*> buttons = m_pUi->CategoryButtons();
+    for (QPushButton* button : buttons)
+        button->hide();
+
+    // A list shows only the event types the new source can raise. Rows that go may be the
+    // current ones; the list then reports its first row, which the category opened below
+    // replaces, so nothing is reported while the rows change.
+    for (int i = 0; i < AlarmEventLists::CategoryCount; ++i) {
+        const auto category = Category_e(i);
+        QAlarmListItemView* list = CategoryList(category);
+        AlarmEventLists::Adaptation adaptation;
+        if (!list || !AlarmEventLists::Adapt(category, kind, deviceType, &adaptation))
+            continue;
+        const QSignalBlocker blocker(list);
+        for (int type : qAsConst(adaptation.pool)) {
+            if (adaptation.applicable.contains(type))
+                list->AddItem(AlarmSchemeCommon::GetAlarmNameByType(type, true, 0), type);
+            else
+                list->RemoveItem(type);
+        }
+    }
+
+    const bool hasInputs = m_pUi->treeAlarmIn->topLevelItemCount() > 0;
+    const QVector<Category_e> shown = AlarmEventLists::Shown(kind, hasInputs);
+    for (Category_e category : shown)
+        CategoryButton(category)->show();
+    const Category_e opened = AlarmEventLists::Opened(kind, hasInputs, remembered);
+    if (opened != AlarmEventLists::CategoryCount)
+        CategoryButton(opened)->click();
+    else
+        RebuildOptionPane();
+    m_iSourceKind = kind;
+}
+
+void QAlarmSchemeEditor::UpdateListStatus()
+{
+    if (m_pUi->btnAlarmIn->isChecked()) {
+        QTreeWidgetItem* device = m_pUi->treeAlarmIn->topLevelItem(0);
+        for (int i = 0; device && i < device->childCount(); ++i) {
+            QTreeWidgetItem* input = device->child(i);
+            const QVariant id = input->data(0, Qt::UserRole);
+            AlarmSchemeKey key;
+            key.strId = id.toString();
+            key.iAlarmType = kAlarmInputEvent;
+            const auto it = id.isValid() ? m_mapScheme.constFind(key) : m_mapScheme.cend();
+            SetAlarmInStatus(input, it != m_mapScheme.cend() && it->bEnable);
+        }
+        return;
+    }
+
+    const Category_e category = CategoryOf(m_pUi->buttonGroupType->checkedButton());
+    QAlarmListItemView* list = CategoryList(category);
+    if (!list)
+        return;
+    AlarmSchemeKey key;
+    key.strId = m_keySource.strId;
+    const QList<int> pool = AlarmEventLists::Pool(category);
+    for (int type : pool) {
+        key.iAlarmType = type;
+        const auto it = m_mapScheme.constFind(key);
+        list->SetItemStatus(type, it != m_mapScheme.cend() && it->bEnable);
+    }
+}
+
+// ---- Device tree and source selection ------------------------------------------------------
+
+void QAlarmSchemeEditor::CreateDevTree()
+{
+    HostServiceRegistry& registry = HostServices();
+    m_pDevTree = new VeskComponent::GroupTreeCtrl(m_pUi->wndDevTree);
+    m_pDevTree->setObjectName(QStringLiteral("devTree"));
+    auto* layout = new QHBoxLayout(m_pUi->wndDevTree);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    layout->addWidget(m_pDevTree);
+    if (!m_pDeviceManager)
+        return;
+
+    m_pDevTree->SetDeviceManager(m_pDeviceManager);
+    m_pDevTreeModel = new VeskModel::ACSGroupTreeModel(m_pDeviceManager, 1, this);
+    m_pDevTreeModel->SetExpandInterface(registry.treeExpand);
+    m_pDevTreeModel->SetAlarmManager(registry.alarmManager);
+    m_pDevTree->SetModel(m_pDevTreeModel);
+    m_pDevTree->SetDragDropMode(0);
+    m_pDevTree->HideNodeEmap(true);
+    for (int type : kHiddenDeviceTypes)
+        m_pDevTree->AddDeviceBlackList(type);
+    m_pDevTree->DelChannelWhiteList(5);
+    // Alarm inputs are chosen in the editor's own input tree, below "External Alarm"; as nodes
+    // of this tree a click on them would only clear the selection.
+    m_pDevTree->AddChannelBlackList(kChannelAlarmInput);
+    HideAlarmHostChannels();
+
+    connect(m_pDevTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this, &QAlarmSchemeEditor::OnGroupTreeFocusChanged);
+    connect(m_pDevTree, &VeskComponent::GroupTreeCtrl::SignalSearchChanged, this,
+            &QAlarmSchemeEditor::OnGroupTreeFocusChanged);
+}
+
+void QAlarmSchemeEditor::HideAlarmHostChannels()
+{
+    if (!m_pDeviceManager)
+        return;
+    std::vector<int64_t> deviceIds;
+    m_pDeviceManager->GetAllDeviceIds(deviceIds);
+    std::set<int64_t> hidden;
+    for (int64_t deviceId : deviceIds)
+        CollectAlarmHostVideo(deviceId, hidden);
+    m_pDevTree->HideNodeChannel(hidden);
+}
+
+void QAlarmSchemeEditor::HideAlarmHostChannels(int64_t deviceId)
+{
+    std::set<int64_t> hidden;
+    CollectAlarmHostVideo(deviceId, hidden);
+    if (!hidden.empty())
+        m_pDevTree->HideNodeChannel(hidden);
+}
+
+void QAlarmSchemeEditor::CollectAlarmHostVideo(int64_t deviceId, std::set<int64_t>& channelIds) const
+{
+    if (!m_pDeviceManager || m_pDeviceManager->GetDeviceType(deviceId) != kTypeAlarmHost)
+        return;
+    std::vector<int64_t> channels;
+    m_pDeviceManager->GetChannelIds(deviceId, channels);
+    for (int64_t channelId : channels) {
+        ChannelInfo info;
+        if (m_pDeviceManager->GetChannelInfo(channelId, &info) == 0 && info.iKind == kChannelVideo)
+            channelIds.insert(channelId);
+    }
+}
+
+void QAlarmSchemeEditor::ClearSelection()
+{
+    SelectSource(QString(), -1, -1, -1);
+}
+
+void QAlarmSchemeEditor::OnGroupTreeFocusChanged()
+{
+    VeskLogic::IDeviceManager* manager = m_pDeviceManager;
+    if (!manager)
+        return;
+    QStandardItem* node = m_pDevTree->GetSelectedItem();
+    if (!node) {
+        ClearSelection();
+        return;
+    }
+    const qint64 id = node->data(VeskModel::GroupTreeModel::RoleNodeId).toLongLong();
+    const int nodeType = node->data(VeskModel::GroupTreeModel::RoleNodeType).toInt();
+
+    if (nodeType == VeskModel::GroupTreeModel::NodeChannel) {
+        ChannelInfo info;
+        if (manager->GetChannelInfo(id, &info) != 0) {
+            ClearSelection();
+            return;
+        }
+        VeskLogic::IDevice* device = manager->GetDevice(info.llDevId);
+        if (!device) {
+            ClearSelection();
+            return;
+        }
+        if (!QCommon::IsDeviceChannelOnLine(info.llDevId, info.iIndex)) {
+            device->Release();
+            ClearSelection();
+            return;
+        }
+        VeskLogic::IChannel* channel = device->GetChannel(info.iKind, info.iIndex);
+        if (!channel) {
+            device->Release();
+            ClearSelection();
+            return;
+        }
+        const bool usable = channel->IsAvailable() && device->IsAvailable();
+        const int deviceType = device->GetType();
+        channel->Release();
+        device->Release();
+        int kind = -1;
+        if (info.iKind == kChannelVideo)
+            kind = deviceType == kTypeKind19 ? 4 : 0;
+        else if (info.iKind == kChannelDoor)
+            kind = 6;
+        else if (info.iKind == kChannelSmartLock)
+            kind = 9;
+        if (!usable || kind < 0) {
+            ClearSelection();
+            return;
+        }
+        SelectSource(AlarmSourceId::Channel(info.llDevId, info.llChannelId), kind, int(info.llDevId), info.iIndex);
+        return;
+    }
+
+    if (nodeType != VeskModel::GroupTreeModel::NodeDevice) {
+        ClearSelection();
+        return;
+    }
+    const int deviceType = manager->GetDeviceType(id);
+    VeskLogic::IDevice* device = manager->GetDevice(id);
+    if (!device)
+        return;  // the host cannot give the device now: the selection stays as it is
+    if (!manager->IsDeviceAvailable(id)) {
+        device->Release();
+        ClearSelection();
+        return;
+    }
+    QString source;
+    int kind = -1;
+    int channel = -1;
+    if (deviceType == kTypeCamera) {
+        source = AlarmSourceId::Device(id);
+        kind = manager->GetChannelCount(id, kChannelVideo) > 1 ? 2 : 1;
+        channel = 0;
+    } else if (IsWholeRecorderType(deviceType)) {
+        source = AlarmSourceId::Device(id);
+        kind = 2;
+    } else if (deviceType == kTypeAlarmHost) {
+        source = AlarmSourceId::AlarmHost(id);
+        kind = 3;
+    } else if (IsAccessControllerType(deviceType)) {
+        source = AlarmSourceId::AccessDevice(id);
+        kind = 7;
+    } else if (deviceType == kTypeSmartLock) {
+        source = AlarmSourceId::Device(id);
+        kind = 8;
+    } else if (deviceType == kTypeDoorStation) {
+        source = AlarmSourceId::Device(id);
+        kind = static_cast<VeskLogic::IDeviceVTO*>(device)->GetVtoKind() == 1 ? 12 : 10;
+    } else if (deviceType == kTypeIndoorMonitor) {
+        source = AlarmSourceId::Device(id);
+        kind = 11;
+    }
+    device->Release();
+    if (source.isEmpty())
+        ClearSelection();
+    else
+        SelectSource(source, kind, int(id), channel);
+}
+
+void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId, int channel)
+{
+    m_pUi->wndOption->setEnabled(!id.isEmpty());
+    m_pUi->wndSettings->setEnabled(!id.isEmpty());
+    if (id == m_keySource.strId)
+        return;
+
+    // The device type decides the notify options; field 1 is the whole 64-bit device id.
+    qint64 device = -1;
+    const bool named = AlarmSourceId::ReadDeviceId(id, &device);
+    const int deviceType = named && m_pDeviceManager ? m_pDeviceManager->GetDeviceType(device) : -1;
+    if (named)
+        m_pNotifyEditor->ShowOptionsForDevice(deviceType, kind);
+
+    CommitCurrent();
+    m_keySource.strId = id;
+    m_keySource.iAlarmType = -1;
+    m_keySource.iDevId = deviceId;
+    m_keySource.iChannel = channel;
+    FillAlarmInTree(id);
+
+    if (!id.isEmpty()) {
+        UpdateEventLists(kind, deviceType);
+        return;
+    }
+    m_keyAlarmIn.strId.clear();
+    ShowRecord(AlarmInfo(), false);
+    UpdateListStatus();
+    ShowSettingType(-1);
+}
+
+bool QAlarmSchemeEditor::FillAlarmInTree(const QString& id)
+{
+    QTreeWidget* tree = m_pUi->treeAlarmIn;
+    tree->clear();
+    m_hashAlarmInMarks.clear();
+    qint64 deviceId = -1;
+    if (!m_pDeviceManager || !AlarmSourceId::ReadDeviceId(id, &deviceId))
+        return false;
+    DeviceInfo deviceInfo;
+    if (m_pDeviceManager->GetDeviceInfo(deviceId, deviceInfo) != 0)
+        return false;
+
+    QList<QPair<QString, QString>> inputs;
+    for (int64_t channelId : deviceInfo.setChannelIds) {
+        ChannelInfo info;
+        if (m_pDeviceManager->GetChannelInfo(channelId, &info) != 0 || info.iKind != kChannelAlarmInput)
+            continue;
+        const int type = m_pDeviceManager->GetDeviceType(info.llDevId);
+        if (type == kTypeAlarmHost)
+            inputs.append({QObject::tr("DefenceArea") + QString::number(info.iIndex + 1),
+                           AlarmSourceId::AlarmInput(deviceId, channelId)});
+        else if (IsAccessControllerType(type))
+            inputs.append({QString::fromUtf8(info.szName), AlarmSourceId::AccessAlarmInput(deviceId, channelId)});
+        else
+            inputs.append({QString::fromUtf8(info.szName), AlarmSourceId::AlarmInput(deviceId, channelId)});
+    }
+    if (inputs.isEmpty())
+        return false;
+
+    // Nothing is reported while the tree fills; the category opened afterwards reads it.
+    const QSignalBlocker blocker(tree);
+    auto* top = new QTreeWidgetItem(tree);
+    top->setText(0, QString::fromStdString(deviceInfo.strName));
+    top->setIcon(0, QPixmap(QStringLiteral("./Skin/theme1/AlarmCtrl/device.png")));
+    const QPixmap inputIcon(QStringLiteral("./Skin/theme1/AlarmCtrl/alarm.png"));
+    for (const auto& input : qAsConst(inputs)) {
+        auto* item = new QTreeWidgetItem(top);
+        item->setText(0, input.first);
+        item->setData(0, Qt::UserRole, input.second);
+        item->setIcon(0, inputIcon);
+        if (!tree->currentItem())
+            tree->setCurrentItem(item);
+
+        auto* status = new QWidget(tree->viewport());
+        status->setFixedHeight(24);
+        auto* layout = new QHBoxLayout(status);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* mark = new QLabel(status);
+        mark->setFixedSize(16, 16);
+        mark->hide();
+        layout->addWidget(mark);
+        layout->addStretch();
+        tree->setItemWidget(item, 1, status);
+        m_hashAlarmInMarks.insert(item, mark);
+    }
+    tree->expandAll();
+    return true;
+}
+
+void QAlarmSchemeEditor::SetAlarmInStatus(QTreeWidgetItem* item, bool on)
+{
+    if (QLabel* mark = m_hashAlarmInMarks.value(item))
+        mark->setVisible(on);
+}
+
+// ---- The host ------------------------------------------------------------------------------
+
+int QAlarmSchemeEditor::OnLogicNotify(const tagLogicNotifyRecord* pRecord)
+{
+    if (pRecord && pRecord->iCode == 1020)
+        emit SgnDeleteDevie(pRecord->llDevId);
+    return 0;
+}
+
+int QAlarmSchemeEditor::OnLogicUpdate(const tagLogicNotifyRecord* pRecord)
+{
+    if (pRecord && pRecord->iCode == 1043)
+        emit SgnNotifyUpdateFinish(pRecord->llDevId);
+    return 0;
+}
+
+void QAlarmSchemeEditor::DealNotifyUpdateFinish(int64_t deviceUniqueID)
+{
+    HideAlarmHostChannels(deviceUniqueID);
+}
+
+void QAlarmSchemeEditor::DealDeleteDevie(int64_t deviceUniqueID)
+{
+    const auto ofDevice = [deviceUniqueID](const QString& id) {
+        qint64 device = -1;
+        return AlarmSourceId::ReadDeviceId(id, &device) && device == deviceUniqueID;
+    };
+    for (auto it = m_mapScheme.begin(); it != m_mapScheme.end();) {
+        if (ofDevice(it.key().strId))
+            it = m_mapScheme.erase(it);
+        else
+            ++it;
+    }
+    if (ofDevice(m_keySource.strId))
+        m_keySource.strId.clear();
+    if (ofDevice(m_keyAlarmIn.strId))
+        m_keyAlarmIn.strId.clear();
+}
+
+bool QAlarmSchemeEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pUi->treeAlarmIn->viewport() && event->type() == QEvent::Resize) {
+        const bool result = QFrame::eventFilter(watched, event);
+        m_pUi->treeAlarmIn->setColumnWidth(0, m_pUi->treeAlarmIn->viewport()->width() - kStatusColumnWidth);
+        m_pUi->treeAlarmIn->setColumnWidth(1, kStatusColumnWidth);
+        return result;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void QAlarmSchemeEditor::customEvent(QEvent* event)
+{
+    if (event->type() != HostRequestEvent::kEventType)
+        return;
+    auto* request = static_cast<HostRequestEvent*>(event);
+    QSystem* system = QSystem::GetInstance();
+    if (!system || system->iRunMode != 4 || request->iRequest != 106 || !request->ppResult)
+        return;
+    const bool explicitlyHidden = testAttribute(Qt::WA_WState_ExplicitShowHide) && testAttribute(Qt::WA_WState_Hidden);
+    *request->ppResult = new QRecoverSubWndBase(request->iParam, 18, QByteArray("QRecoverSubWndBase"), !explicitlyHidden);
+}
+
+} // namespace AlarmConfigUI

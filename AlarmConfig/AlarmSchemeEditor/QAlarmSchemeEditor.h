@@ -1,0 +1,171 @@
+#pragma once
+
+#include "AlarmConfig/AlarmSchemeEditor/AlarmEventLists.h"
+#include "AlarmConfig/LinkEditors/QAlarmNotifyEditor.h"
+
+#include "AlarmScheme/AlarmSchemeKey.h"
+#include "AlarmScheme/AlarmSchemeTable.h"
+#include "PluginAPI/IAbstractResourceManager.h"
+#include "VeskLogic/IVeskLogicObserver.h"
+
+#include <QFrame>
+#include <QHash>
+#include <QList>
+#include <QPair>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+
+class QAbstractButton;
+class QLabel;
+class QPushButton;
+class QTreeWidgetItem;
+
+namespace VeskComponent {
+class GroupTreeCtrl;
+} // namespace VeskComponent
+
+namespace VeskLogic {
+class IDeviceManager;
+} // namespace VeskLogic
+
+namespace VeskModel {
+class ACSGroupTreeModel;
+} // namespace VeskModel
+
+namespace AlarmConfigUI {
+
+class QAlarmDefenceTimeEditor;
+class QAlarmDoorEditor;
+class QAlarmOutEditor;
+class QAlarmVideoEditor;
+class QAlarmListItemView;
+struct QAlarmSchemeEditorForm;
+
+// The page "Event Config": the host's device tree of event sources, the event categories of the
+// chosen source with their event-type lists, and the scheme of the chosen source and event
+// type in linkage tabs. The editor keeps a working copy of every stored scheme (the scheme
+// table); the tabs' editors hold the shown scheme, which is committed back into the table on
+// every switch of source, category, event type or alarm input, and stored by Save.
+//
+// The editor observes the host's logic (device removed, update finished): the host calls in
+// its own threads, the editor only emits a signal that is delivered in its own thread.
+class QAlarmSchemeEditor : public QFrame, public VeskLogic::IVeskLogicObserver
+{
+    Q_OBJECT
+    Q_INTERFACES(VeskLogic::IVeskLogicObserver)
+
+public:
+    // Registers with the registry's device manager, which must be there.
+    explicit QAlarmSchemeEditor(QWidget* parent = nullptr);
+    ~QAlarmSchemeEditor() override;
+
+    // Kept only; the vector dies with the plug-in's ReleaseUI while the host may keep this
+    // widget, so the editor reaches the host through the registry instead.
+    void SetResourceManager(const KvPluginAPI::ResourceList* resources);
+
+    // Shows the current record in the switches and the linkage editors.
+    void LoadCurrent();
+    // Writes the switches and the linkage editors into the current record.
+    void CommitCurrent();
+    // Places the tab buttons, each overlapping the one before by 14 pixels.
+    void LayoutTabs();
+    // Lays out the visible categories with the checked one's list under it.
+    void RebuildOptionPane();
+
+    // First fill of every event-type list.
+    void InitLists();
+    // Adapts the lists to a source of this kind, shows its categories and opens one.
+    void UpdateEventLists(int kind, int deviceType);
+    // Refreshes the armed marks of the checked category from the scheme table.
+    void UpdateListStatus();
+
+    void CreateDevTree();
+    // Hides the video channels of alarm hosts in the device tree: of all, or of one device.
+    void HideAlarmHostChannels();
+    void HideAlarmHostChannels(int64_t deviceId);
+    // Makes a source current; the empty id clears the selection.
+    void SelectSource(const QString& id, int kind, int deviceId, int channel);
+    // Fills the alarm-input tree with the inputs of the id's device; false when it has none.
+    bool FillAlarmInTree(const QString& id);
+    void SetAlarmInStatus(QTreeWidgetItem* item, bool on);
+
+    int OnLogicNotify(const tagLogicNotifyRecord* pRecord) override;
+    int OnLogicUpdate(const tagLogicNotifyRecord* pRecord) override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void SgnNotifyUpdateFinish(int64_t deviceUniqueID);
+    void SgnDeleteDevie(int64_t deviceUniqueID);
+
+protected slots:
+    void OnOptionBtnClicked();
+    void OnTabBtnClicked();
+    void OnGroupTreeFocusChanged();
+    void OnTypeSelectionChanged(QString name, int type);
+    void OnAlarmInChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void OnOpenStatusChanged();
+    void OnOpenAttachPicStatusChanged();
+    void OnSave();
+
+private slots:
+    void DealNotifyUpdateFinish(int64_t deviceUniqueID);
+    void DealDeleteDevie(int64_t deviceUniqueID);
+    void DealAlarmNotifyChanged(AlarmConfigUI::QAlarmNotifyEditor::AlarmNotify_e eAlarmNotify, bool togled);
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    using Category_e = AlarmEventLists::Category_e;
+
+    void InitEditors();
+    void ConnectSignals();
+    void ClearSelection();
+    // Adds the video channels of the device to the set when it is an alarm host.
+    void CollectAlarmHostVideo(int64_t deviceId, std::set<int64_t>& channelIds) const;
+    // The key of the current record; false when there is none.
+    bool CurrentKey(AlarmSchemeKey* key) const;
+    // The name of the event type above the tabs; without a source, what to do first.
+    void ShowSettingType(int type);
+    // Shows a record in the switches and the linkage editors, emitting nothing.
+    void ShowRecord(const AlarmInfo& record, bool channelEvent);
+    // The source's attach-pictures flag: that of its first other event type in the table.
+    bool SourceAttachPicture(const AlarmSchemeKey& key, bool own) const;
+    // Doors are linked to the alarm inputs of access controllers only.
+    bool IsDoorTabOffered() const;
+
+    QPushButton* CategoryButton(Category_e category) const;
+    Category_e CategoryOf(const QAbstractButton* button) const;
+    // The list of a category; null for External Alarm.
+    QAlarmListItemView* CategoryList(Category_e category) const;
+    QList<QAlarmListItemView*> AllLists() const;
+
+    std::unique_ptr<QAlarmSchemeEditorForm> m_pUi;
+    const KvPluginAPI::ResourceList* m_pResourceList = nullptr;
+    int m_iSourceKind = -1;
+    QAbstractButton* m_pCurTypeBtn = nullptr;
+    QAlarmNotifyEditor* m_pNotifyEditor = nullptr;
+    QAlarmOutEditor* m_pOutEditor = nullptr;
+    QAlarmVideoEditor* m_pVideoEditor = nullptr;
+    QAlarmDoorEditor* m_pDoorEditor = nullptr;
+    QAlarmDefenceTimeEditor* m_pDefenceEditor = nullptr;
+    VeskComponent::GroupTreeCtrl* m_pDevTree = nullptr;
+    VeskModel::ACSGroupTreeModel* m_pDevTreeModel = nullptr;
+    AlarmSchemeKey m_keySource;
+    AlarmSchemeKey m_keyAlarmIn;
+    AlarmSchemeTable m_mapScheme;
+
+    // The device manager this editor registered with; it unregisters from the same one.
+    VeskLogic::IDeviceManager* m_pDeviceManager = nullptr;
+    // Tab buttons in order with the editor each shows.
+    QList<QPair<QPushButton*, QWidget*>> m_listTabs;
+    // The gaps between closed categories, made by RebuildOptionPane.
+    QList<QWidget*> m_listSeparators;
+    // The status mark of each alarm input row.
+    QHash<QTreeWidgetItem*, QLabel*> m_hashAlarmInMarks;
+};
+
+} // namespace AlarmConfigUI

@@ -1,0 +1,160 @@
+// Opening the page "Event Config" and selecting event sources over a generated site, with a
+// scheme store of 100,000 schemes, and the same selections on a small site, in one run:
+//
+//   bench_SchemeEditor [large devices] [small devices] [schemes]   (defaults: 10000 100 100000)
+//
+// Opening: the editor's construction (device tree, lists, linkage editors, the store's load)
+// and its first layout, against a bare build of the same tree model plus a bare load of the
+// store. Selecting: the editor's SelectSource (commit, alarm inputs, lists, loading every tab)
+// between sources of several kinds, on the large site against the small one.
+
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSourceId.h"
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
+#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmScheme/AlarmInfo.h"
+#include "AlarmScheme/AlarmSchemeCommon.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeStoreInstance.h"
+#include "simhost/PluginAPI/ManagerHub.h"
+#include "simhost/Runtime/HostRuntime.h"
+#include "simhost/Site/SiteGenerator.h"
+#include "simhost/Site/SiteModel.h"
+#include "VeskModel/ACSGroupTreeModel.h"
+#include "BenchHarness.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+using SimHost::SiteModel;
+
+namespace {
+
+// One source of the site as the device tree's click names it.
+struct Source
+{
+    QString id;
+    int kind;
+    qint64 device;
+    int channel;
+};
+
+// Video channels, recorders and access controllers from all over the site.
+QVector<Source> PickSources(const SiteModel& site, int count)
+{
+    QVector<Source> sources;
+    const QVector<qint64>& devices = site.deviceIds();
+    const int step = std::max(1, devices.size() / count);
+    for (int i = 0; i < devices.size() && sources.size() < count; i += step) {
+        const SiteModel::Device* device = site.device(devices.at(i));
+        const QVector<qint64> video = site.channelIds(device->id, SiteModel::VideoChannel);
+        if (device->type == 13 || device->type == 29)
+            sources.append({AlarmConfigUI::AlarmSourceId::AccessDevice(device->id), 7, device->id, -1});
+        else if (device->type == 2 || device->type == 3)
+            sources.append({AlarmConfigUI::AlarmSourceId::Device(device->id), 2, device->id, -1});
+        else if (!video.isEmpty())
+            sources.append({AlarmConfigUI::AlarmSourceId::Channel(device->id, video.first()), 0, device->id, 0});
+    }
+    return sources;
+}
+
+// A stored scheme for every channel event type of the site's video channels, until `count`.
+AlarmSchemeTable MakeTable(const SiteModel& site, int count)
+{
+    AlarmSchemeTable table;
+    const QList<int> types = AlarmSchemeCommon::ChannelAlarm() + AlarmSchemeCommon::IVSAlarm();
+    for (qint64 deviceId : site.deviceIds()) {
+        for (qint64 channelId : site.channelIds(deviceId, SiteModel::VideoChannel)) {
+            for (int type : types) {
+                if (table.size() >= count)
+                    return table;
+                AlarmSchemeKey key;
+                key.strId = AlarmConfigUI::AlarmSourceId::Channel(deviceId, channelId);
+                key.iAlarmType = type;
+                key.iDevId = int(deviceId);
+                AlarmInfo info;
+                info.bEnable = table.size() % 3 == 0;
+                table.insert(key, info);
+            }
+        }
+    }
+    return table;
+}
+
+// The median time of one selection, over rounds through the sources.
+double MeasureSelection(AlarmConfigUI::QAlarmSchemeEditor& editor, const QVector<Source>& sources)
+{
+    int next = 0;
+    return BenchHarness::Median(3 * sources.size(), [&] {
+        const Source& source = sources.at(next++ % sources.size());
+        editor.SelectSource(source.id, source.kind, int(source.device), source.channel);
+        QCoreApplication::processEvents();
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    BenchHarness::DefaultToOffscreen();
+    QApplication app(argc, argv);
+    BenchHarness::QuietSizeHints();
+    const QStringList args = QCoreApplication::arguments();
+    const int largeDevices = args.size() > 1 ? args.at(1).toInt() : 10000;
+    const int smallDevices = args.size() > 2 ? args.at(2).toInt() : 100;
+    const int schemes = args.size() > 3 ? args.at(3).toInt() : 100000;
+
+    QTemporaryDir dir;
+    SimHost::ManagerHub hub;
+    const KvPluginAPI::ResourceList resources{&hub};
+
+    const SiteModel large = SimHost::SiteGenerator(7).generate(largeDevices);
+    const SiteModel small = SimHost::SiteGenerator(7).generate(smallDevices);
+    SimHost::HostRuntime::Instance().InstallSite(large);
+    AlarmConfigUI::FillHostServices(&resources);
+    auto store = QSharedPointer<SimHost::SchemeDatabase>::create(dir.filePath(QStringLiteral("schemes.sqlite")));
+    const AlarmSchemeTable table = MakeTable(large, schemes);
+    store->StoreSchemes(table, 0);
+    SimHost::InstallSchemeStore(store);
+    std::printf("site: %d devices, %d channels; store: %d schemes\n", large.deviceCount(), large.channelCount(),
+                int(table.size()));
+
+    // Opening; the baseline is the tree model and the store's load alone.
+    const double bareMs = BenchHarness::Median(3, [] {
+        VeskModel::ACSGroupTreeModel model(SimHost::HostRuntime::Instance().DeviceManager(), 1);
+        AlarmSchemeTable loaded;
+        AlarmSchemeManager::Instance()->LoadSchemes(loaded);
+    });
+    const double openMs = BenchHarness::Median(3, [] {
+        AlarmConfigUI::QAlarmSchemeEditor editor;
+        editor.resize(1100, 820);
+        editor.show();
+        QCoreApplication::processEvents();
+    });
+    std::printf("open the page:       %8.1f ms   bare model + load: %8.1f ms   ratio %.2f (goal <= 2)\n", openMs,
+                bareMs, openMs / bareMs);
+
+    double selectLarge = 0;
+    {
+        AlarmConfigUI::QAlarmSchemeEditor editor;
+        editor.resize(1100, 820);
+        editor.show();
+        QCoreApplication::processEvents();
+        selectLarge = MeasureSelection(editor, PickSources(large, 30));
+    }
+    SimHost::HostRuntime::Instance().InstallSite(small);
+    double selectSmall = 0;
+    {
+        AlarmConfigUI::QAlarmSchemeEditor editor;
+        editor.resize(1100, 820);
+        editor.show();
+        QCoreApplication::processEvents();
+        selectSmall = MeasureSelection(editor, PickSources(small, 30));
+    }
+    std::printf("select a source:     %8.2f ms (%d devices)   %8.2f ms (%d devices)   ratio %.2f (goal <= 3, "
+                "and <= 50 ms)\n",
+                selectLarge, largeDevices, selectSmall, smallDevices, selectLarge / selectSmall);
+    return 0;
+}

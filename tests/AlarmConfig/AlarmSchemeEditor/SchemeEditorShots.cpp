@@ -1,0 +1,119 @@
+// Renders the scheme editor over the demo's sample site with a few sources selected, in the
+// "White" and "Dark" skins and in English and Chinese, and writes the pictures as PNG files:
+//
+//     SchemeEditorShots <folder> [--skin-root <skin folder>]
+//
+// Run it from the build folder, where the skins and the translations are. Not a test: its
+// pictures are for looking at.
+
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
+#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeStoreInstance.h"
+#include "simhost/PluginAPI/ManagerHub.h"
+#include "simhost/Runtime/HostRuntime.h"
+#include "simhost/Site/SiteLoader.h"
+#include "SchemeEditorFixture.h"
+#include "SkinShots.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTranslator>
+
+namespace {
+
+struct Scene
+{
+    const char* name;
+    const char* node;      // "d<id>" or "c<id>"; empty for none
+    const char* category;  // clicked afterwards, if any
+};
+
+const Scene kScenes[] = {
+    {"start", "", ""},
+    {"channel", "c1001", ""},
+    {"alarmhost", "d301", "btnAlarmIn"},
+    {"door", "c1047", ""},
+    {"controller", "d401", ""},
+    {"doorstation", "d601", ""},
+};
+
+bool Select(QWidget* editor, const QString& node)
+{
+    const qint64 id = node.mid(1).toLongLong();
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 2000) {
+        const bool clicked = node.startsWith(QLatin1Char('d')) ? SchemeEditorFixture::ClickDevice(editor, id)
+                                                               : SchemeEditorFixture::ClickChannel(editor, id);
+        if (clicked)
+            return true;
+        QApplication::processEvents();
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    TestSupport::SkinShots shots(
+        QStringLiteral("Renders the scheme editor over the demo's site in both skins and languages."), out);
+    int status = 0;
+    if (!shots.ReadCommandLine(app, status))
+        return status;
+
+    SimHost::SiteModel site;
+    QString error;
+    if (!SimHost::SiteLoader::load(QStringLiteral(SAMPLE_SITE_FILE), site, error)) {
+        out << error << '\n';
+        return 1;
+    }
+    QTemporaryDir store;
+    SimHost::InstallSchemeStore(
+        QSharedPointer<SimHost::SchemeDatabase>::create(store.filePath(QStringLiteral("schemes.sqlite"))));
+    SimHost::HostRuntime::Instance().InstallSite(site);
+    SimHost::ManagerHub hub;
+    const KvPluginAPI::ResourceList resources{&hub};
+    AlarmConfigUI::FillHostServices(&resources);
+
+    bool ok = true;
+    for (const char* code : {"en", "zh_CN"}) {
+        const QString language = QString::fromLatin1(code);
+        QTranslator plugin;
+        QTranslator host;
+        if (language != QLatin1String("en")) {
+            plugin.load(QStringLiteral("translations/AlarmConfigUI_%1.qm").arg(language));
+            host.load(QStringLiteral("translations/simhost_%1.qm").arg(language));
+            QApplication::installTranslator(&plugin);
+            QApplication::installTranslator(&host);
+        }
+        ok = shots.EachSkin([&shots, &language](const QString& skin) {
+            bool shot = true;
+            for (const Scene& scene : kScenes) {
+                AlarmConfigUI::QAlarmSchemeEditor editor;
+                editor.resize(1100, 820);
+                editor.show();
+                QApplication::processEvents();
+                if (*scene.node && !Select(&editor, QString::fromLatin1(scene.node))) {
+                    shots.Out() << "cannot select " << scene.node << '\n';
+                    shot = false;
+                    continue;
+                }
+                if (*scene.category)
+                    SchemeEditorFixture::Child<QAbstractButton>(&editor, scene.category)->click();
+                QApplication::processEvents();
+                shot = shots.Save(editor, QStringLiteral("SchemeEditor_%1_%2_%3.png").arg(skin, language, scene.name))
+                    && shot;
+            }
+            return shot;
+        }) && ok;
+        QApplication::removeTranslator(&plugin);
+        QApplication::removeTranslator(&host);
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,326 @@
+// Event-type lists: which row is current, hidden rows coming back by name, marks, and the
+// in-place rename through the host's event catalogue.
+
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmListItem.h"
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
+#include "simhost/AlarmScheme/EventCatalogue.h"
+#include "simhost/AlarmScheme/EventType.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeStoreInstance.h"
+#include "ModalAnswer.h"
+#include "OffscreenNotices.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace AlarmConfigUI;
+using SimHost::EventCatalogue;
+namespace EventType = SimHost::EventType;
+
+namespace {
+
+QList<QAlarmListItem*> Rows(const QAlarmListItemView& view)
+{
+    QList<QAlarmListItem*> rows = view.findChildren<QAlarmListItem*>(QStringLiteral("QAlarmListItem"));
+    return rows;
+}
+
+QAlarmListItem* RowOfType(const QAlarmListItemView& view, int type)
+{
+    for (QAlarmListItem* row : Rows(view)) {
+        if (row->GetType() == type)
+            return row;
+    }
+    return nullptr;
+}
+
+QLineEdit* NameEdit(QAlarmListItem* row)
+{
+    return row->findChild<QLineEdit*>(QStringLiteral("edtAlarmName"));
+}
+
+// Types `text` one character at a time, as a keyboard or input method delivers it (QTest's key
+// clicks know Latin-1 only).
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const int units = text.at(i).isHighSurrogate() ? 2 : 1;
+        const QString character = text.mid(i, units);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(widget, &release);
+        i += units - 1;
+    }
+}
+
+// Starts a rename with a double click and replaces the whole name by typing `text`.
+void TypeName(QAlarmListItem* row, const QString& text)
+{
+    QTest::mouseDClick(row, Qt::LeftButton);
+    QLineEdit* edit = NameEdit(row);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    TypeText(edit, text);
+}
+
+} // namespace
+
+class tst_AlarmListItemView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstRowIsCurrentAndClicksReportTheRow();
+    void addingAHiddenNameShowsThatRowAgain();
+    void removingTheCurrentRowMakesTheFirstCurrent();
+    void removingTheFirstRowWhileCurrentKeepsItCurrent();
+    void marksFollowTheirType();
+    void groupSectionOpensAndCollapses();
+    void renameResults_data();
+    void renameResults();
+    void renameOfOnlySpacesIsRefused();
+    void nameIsCutToSixtyBytesOfWholeCharacters_data();
+    void nameIsCutToSixtyBytesOfWholeCharacters();
+    void forbiddenCharactersNeverReachTheHost();
+    void headerRowIsNotRenamed();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QAlarmListItemView> m_view;
+};
+
+void tst_AlarmListItemView::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    OffscreenNotices::Install();
+    QVERIFY(m_dir.isValid());
+}
+
+void tst_AlarmListItemView::init()
+{
+    static int store = 0;
+    SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(
+        m_dir.filePath(QStringLiteral("schemes-%1.sqlite").arg(++store))));
+    m_view = std::make_unique<QAlarmListItemView>();
+    m_view->AddItem(QStringLiteral("Motion Detection"), EventType::MotionDetection);
+    m_view->AddItem(QStringLiteral("Video Loss"), EventType::VideoLoss);
+    m_view->AddItem(QStringLiteral("Video Tampering"), EventType::VideoTampering);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+void tst_AlarmListItemView::cleanup()
+{
+    m_view.reset();
+}
+
+void tst_AlarmListItemView::firstRowIsCurrentAndClicksReportTheRow()
+{
+    QCOMPARE(QAlarmListItemView().GetCurrentType(), -1);
+    QCOMPARE(m_view->GetCurrentType(), int(EventType::MotionDetection));
+
+    QSignalSpy changed(m_view.get(), &QAlarmListItemView::SignalCurrentItemChanged);
+    QTest::mouseClick(RowOfType(*m_view, EventType::VideoTampering), Qt::LeftButton);
+    QCOMPARE(m_view->GetCurrentType(), int(EventType::VideoTampering));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("Video Tampering"));
+    QCOMPARE(changed.at(0).at(1).toInt(), int(EventType::VideoTampering));
+}
+
+void tst_AlarmListItemView::addingAHiddenNameShowsThatRowAgain()
+{
+    m_view->RemoveItem(EventType::VideoLoss);
+    QAlarmListItem* row = RowOfType(*m_view, EventType::VideoLoss);
+    QVERIFY(row->isHidden());
+
+    m_view->AddItem(QStringLiteral("Video Loss"), 999);
+    QVERIFY(!row->isHidden());
+    QCOMPARE(row->GetType(), int(EventType::VideoLoss));
+    QCOMPARE(Rows(*m_view).size(), 3);
+}
+
+void tst_AlarmListItemView::removingTheCurrentRowMakesTheFirstCurrent()
+{
+    QTest::mouseClick(RowOfType(*m_view, EventType::VideoLoss), Qt::LeftButton);
+    QSignalSpy changed(m_view.get(), &QAlarmListItemView::SignalCurrentItemChanged);
+
+    m_view->RemoveItem(EventType::VideoLoss);
+    QCOMPARE(m_view->GetCurrentType(), int(EventType::MotionDetection));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(1).toInt(), int(EventType::MotionDetection));
+    QVERIFY(RowOfType(*m_view, EventType::VideoLoss)->isHidden());
+}
+
+void tst_AlarmListItemView::removingTheFirstRowWhileCurrentKeepsItCurrent()
+{
+    m_view->RemoveItem(EventType::MotionDetection);
+    QCOMPARE(m_view->GetCurrentType(), int(EventType::MotionDetection));
+    QVERIFY(RowOfType(*m_view, EventType::MotionDetection)->isHidden());
+}
+
+void tst_AlarmListItemView::marksFollowTheirType()
+{
+    m_view->SetItemStatus(EventType::VideoLoss, true);
+    for (QAlarmListItem* row : Rows(*m_view)) {
+        auto* mark = row->findChild<QLabel*>(QStringLiteral("lblPix"));
+        QCOMPARE(mark->isVisible(), row->GetType() == EventType::VideoLoss);
+    }
+    m_view->SetItemStatus(EventType::VideoLoss, false);
+    QVERIFY(!RowOfType(*m_view, EventType::VideoLoss)->IsMarkVisible());
+}
+
+void tst_AlarmListItemView::groupSectionOpensAndCollapses()
+{
+    m_view->SetGroupMode(true);
+    m_view->SetGroupTitle(QStringLiteral("IVS Alarm"));
+    m_view->AddGroupItem(QStringLiteral("Tripwire"), EventType::Tripwire);
+    auto* header = m_view->findChild<QAlarmListItem*>(QStringLiteral("btnSubControll"));
+    auto* section = m_view->findChild<QWidget*>(QStringLiteral("wndSub"));
+    QCOMPARE(header->text(), QStringLiteral("IVS Alarm"));
+    QVERIFY(section->isVisible());
+
+    QTest::mouseClick(header, Qt::LeftButton);
+    QVERIFY(!section->isVisible());
+    QTest::mouseClick(header, Qt::LeftButton);
+    QVERIFY(section->isVisible());
+
+    // The group rows take part in the one current row of the list.
+    QTest::mouseClick(RowOfType(*m_view, EventType::Tripwire), Qt::LeftButton);
+    QCOMPARE(m_view->GetCurrentType(), int(EventType::Tripwire));
+    QVERIFY(!RowOfType(*m_view, EventType::MotionDetection)->isChecked());
+}
+
+void tst_AlarmListItemView::renameResults_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::addColumn<QString>("prompt");
+
+    // 0: renamed; -2: the type has that name already; -1: another type has it; 1: refused.
+    QTest::newRow("renamed") << int(EventType::VideoLoss) << "  Signal Lost " << "Signal Lost" << "";
+    QTest::newRow("same name") << int(EventType::VideoLoss) << "Video Loss" << "Video Loss" << "";
+    QTest::newRow("name taken") << int(EventType::VideoLoss) << "Motion Detection" << "Video Loss"
+                                << "Alarm name already exists.";
+    QTest::newRow("host refuses") << 99999 << "Anything" << "Unknown" << "Modify Failed!";
+}
+
+void tst_AlarmListItemView::renameResults()
+{
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, shownAfter);
+    QFETCH(QString, prompt);
+
+    m_view->AddItem(QStringLiteral("Unknown"), 99999);
+    QAlarmListItem* row = RowOfType(*m_view, type);
+    QSignalSpy changed(m_view.get(), &QAlarmListItemView::SignalCurrentItemChanged);
+
+    TypeName(row, typed);
+    QCOMPARE(row->text(), QString());
+    std::unique_ptr<TestSupport::ModalAnswer> answer;
+    if (!prompt.isEmpty())
+        answer = TestSupport::AnswerNextModal("btnOk");
+    QTest::keyClick(NameEdit(row), Qt::Key_Return);
+
+    if (answer) {
+        QVERIFY2(answer->Answered(), qPrintable(answer->Error()));
+        QCOMPARE(answer->ModalTitle(), QStringLiteral("Prompt"));
+        QCOMPARE(answer->ModalText(), prompt);
+    }
+    QVERIFY(NameEdit(row)->isHidden());
+    QCOMPARE(row->text(), shownAfter);
+    QCOMPARE(row->toolTip(), shownAfter);
+    QCOMPARE(EventCatalogue::CurrentName(type) == shownAfter, type != 99999);
+    // Finishing makes the row current with its (new) name.
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), shownAfter);
+    QCOMPARE(m_view->GetCurrentType(), type);
+}
+
+// The box takes the focus from the line edit, which finishes the edit once more; only one box
+// may come up.
+void tst_AlarmListItemView::renameOfOnlySpacesIsRefused()
+{
+    QAlarmListItem* row = RowOfType(*m_view, EventType::VideoLoss);
+    TypeName(row, QStringLiteral("   "));
+    const auto first = TestSupport::AnswerNextModal("btnOk");
+    QTest::keyClick(NameEdit(row), Qt::Key_Return);
+    QVERIFY2(first->Answered(), qPrintable(first->Error()));
+    QCOMPARE(first->ModalText(), QStringLiteral("Alarm name cannot be empty."));
+
+    const auto second = TestSupport::AnswerNextModal("btnOk", 300);
+    QTRY_VERIFY(!second->Error().isEmpty());
+    QVERIFY(!second->Seen());
+    QCOMPARE(row->text(), QStringLiteral("Video Loss"));
+    QCOMPARE(EventCatalogue::CurrentName(EventType::VideoLoss), QStringLiteral("Video Loss"));
+}
+
+void tst_AlarmListItemView::nameIsCutToSixtyBytesOfWholeCharacters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    const QString e = QString(QChar(0x00E9));                 // 2 bytes of UTF-8
+    const QString han = QString(QChar(0x8B66));               // 3 bytes
+    const QString bell = QString::fromUcs4(U"\U0001F514");    // 4 bytes, a surrogate pair
+    QTest::newRow("59 two-byte characters") << e.repeated(59) << e.repeated(30);
+    QTest::newRow("three-byte characters") << han.repeated(25) << han.repeated(20);
+    QTest::newRow("a pair at the limit") << QString("a").repeated(58) + bell << QString("a").repeated(58);
+    QTest::newRow("pairs only") << bell.repeated(20) << bell.repeated(15);
+    QTest::newRow("ASCII up to the limit") << QString("b").repeated(59) << QString("b").repeated(59);
+}
+
+void tst_AlarmListItemView::nameIsCutToSixtyBytesOfWholeCharacters()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+
+    QAlarmListItem* row = RowOfType(*m_view, EventType::VideoLoss);
+    TypeName(row, typed);
+    QCOMPARE(NameEdit(row)->text(), kept);
+    QVERIFY(kept.toUtf8().size() <= 60);
+    QVERIFY(!NameEdit(row)->text().endsWith(QChar(0xD83D)));
+
+    QTest::keyClick(NameEdit(row), Qt::Key_Return);
+    QCOMPARE(EventCatalogue::CurrentName(EventType::VideoLoss), kept);
+}
+
+void tst_AlarmListItemView::forbiddenCharactersNeverReachTheHost()
+{
+    QAlarmListItem* row = RowOfType(*m_view, EventType::VideoLoss);
+    // The question mark, the backslash and the bar are allowed.
+    TypeName(row, QStringLiteral("Loss: \"a/b\" <#1> $*?\\|"));
+    QCOMPARE(NameEdit(row)->text(), QStringLiteral("Loss ab 1 ?\\|"));
+    // A name shown with forbidden characters (set, not typed) loses them when finished.
+    NameEdit(row)->setText(QStringLiteral("Cam 1/2"));
+    QTest::keyClick(NameEdit(row), Qt::Key_Return);
+    QCOMPARE(EventCatalogue::CurrentName(EventType::VideoLoss), QStringLiteral("Cam 12"));
+    QCOMPARE(row->text(), QStringLiteral("Cam 12"));
+}
+
+void tst_AlarmListItemView::headerRowIsNotRenamed()
+{
+    m_view->SetGroupMode(true);
+    auto* header = m_view->findChild<QAlarmListItem*>(QStringLiteral("btnSubControll"));
+    header->setText(QStringLiteral("IVS Alarm"));
+    QTest::mouseDClick(header, Qt::LeftButton);
+    QVERIFY(NameEdit(header)->isHidden());
+    QCOMPARE(header->text(), QStringLiteral("IVS Alarm"));
+}
+
+QTEST_MAIN(tst_AlarmListItemView)
+#include "tst_AlarmListItemView.moc"
