@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,7 @@ class QAlarmDefenceTimeEditor;
 class QAlarmDoorEditor;
 class QAlarmOutEditor;
 class QAlarmVideoEditor;
+class QAlarmCopyToPopup;
 class QAlarmListItemView;
 struct QAlarmSchemeEditorForm;
 
@@ -69,6 +71,10 @@ public:
     void LoadCurrent();
     // Writes the switches and the linkage editors into the current record.
     void CommitCurrent();
+    // Copies the source's schemes of the given event types to every target (a source's
+    // identifier), or deletes the targets' schemes of a type whose source scheme is default,
+    // and stores the table. The source among the targets is left alone.
+    void CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes);
     // Places the tab buttons, each overlapping the one before by 14 pixels.
     void LayoutTabs();
     // Lays out the visible categories with the checked one's list under it.
@@ -109,6 +115,10 @@ protected slots:
     void OnOpenStatusChanged();
     void OnOpenAttachPicStatusChanged();
     void OnSave();
+    void OnCopyTo();
+    void OnCopyToImp(QList<QString> listTargets);
+    void OnSaveNotifyRecord();
+    void OnLinkVideoSaveRecord(int iWndId);
 
 private slots:
     void DealNotifyUpdateFinish(int64_t deviceUniqueID);
@@ -124,6 +134,20 @@ private:
     void InitEditors();
     void ConnectSignals();
     void ClearSelection();
+    // Empties the panes as for no selection, committing nothing.
+    void ShowNoSource();
+    // Hands the table to the host's store; tells the operator when the store fails.
+    bool StoreTable();
+    // The copy-to mode of the current source, 0 when it has none.
+    int CopyToMode() const;
+    // The event types whose schemes a copy of the mode carries.
+    static QList<int> CopyToPool(int mode);
+    // The current source as the video bindings name a channel: its channel index as field 4.
+    QString RecordingChannelText() const;
+    // The video windows that record the current source while the notify tab records it too;
+    // none when the notify tab does not record.
+    QList<int> WindowsRecordingSource();
+    void ShowDuplicateRecording();
     // Adds the video channels of the device to the set when it is an alarm host.
     void CollectAlarmHostVideo(int64_t deviceId, std::set<int64_t>& channelIds) const;
     // The key of the current record; false when there is none.
@@ -157,6 +181,9 @@ private:
     AlarmSchemeKey m_keySource;
     AlarmSchemeKey m_keyAlarmIn;
     AlarmSchemeTable m_mapScheme;
+    // The open copy-to dialog, and the source it copies from: the one current when it opened.
+    QPointer<QAlarmCopyToPopup> m_pCopyToPopup;
+    QString m_strCopyToSource;
 
     // The device manager this editor registered with; it unregisters from the same one.
     VeskLogic::IDeviceManager* m_pDeviceManager = nullptr;
