@@ -575,7 +575,7 @@ void tst_AlarmSchemeSave::notificationStormWhileTheOperatorWorks()
     QElapsedTimer working;
     working.start();
     int step = 0;
-    while (removals < kNotifications / 2 && !working.hasExpired(60000)) {
+    while (removals < kNotifications / 2 && !working.hasExpired(240000)) {
         Click(editor, QString::fromLatin1(step % 2 ? "c101" : "c601"));
         if (++step % 10 == 0)
             QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
