@@ -2,26 +2,40 @@
 
 #include "VeskLogic/IDeviceManager.h"
 #include "VeskModel/GroupTreeModel.h"
+#include "simhost/VeskModel/GroupTreeItem.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QStandardItem>
 
+#include <algorithm>
 #include <functional>
 
 namespace VeskComponent {
 
 namespace {
 
+using VeskModel::GroupTreeItem;
 using VeskModel::GroupTreeModel;
 
 constexpr int kMaxMatches = 50;
+// Shown sets kept of searches before the current one: enough to erase a long word again
+// character by character.
+constexpr std::size_t kEarlierSearches = 24;
 constexpr int kAlarmOutputKind = 4;
 constexpr int kLastKnownKind = 8;
 
 int NodeTypeOf(const QStandardItem* item)
 {
-    return item->data(GroupTreeModel::RoleNodeType).toInt();
+    const GroupTreeItem* node = GroupTreeItem::Of(item);
+    return node ? node->NodeType() : 0;
+}
+
+// The node's serial; -1 for an item the model did not make, which has no state here.
+int SerialOf(const QStandardItem* item)
+{
+    const GroupTreeItem* node = GroupTreeItem::Of(item);
+    return node ? node->Serial() : -1;
 }
 
 QSet<int> DefaultChannelWhiteList()
@@ -94,7 +108,8 @@ void GroupTreeFilterModel::SetCheckable(bool checkable)
     if (m_bCheckable == checkable)
         return;
     m_bCheckable = checkable;
-    MarkStale();
+    // The same nodes show; the marks of those above others are worked out again.
+    MarkSearchStale();
     emit SignalMarksChanged();
 }
 
@@ -165,7 +180,7 @@ void GroupTreeFilterModel::SetSearchText(const QString& text)
     if (trimmed == m_strSearch)
         return;
     m_strSearch = trimmed;
-    MarkStale();
+    MarkSearchStale();
 }
 
 void GroupTreeFilterModel::Refresh()
@@ -182,7 +197,7 @@ void GroupTreeFilterModel::Refresh()
 bool GroupTreeFilterModel::IsShown(const QStandardItem* item) const
 {
     EnsureShown();
-    return item && m_setShown.contains(item);
+    return ShownBit(item);
 }
 
 QList<QStandardItem*> GroupTreeFilterModel::SearchMatches() const
@@ -194,7 +209,7 @@ QList<QStandardItem*> GroupTreeFilterModel::SearchMatches() const
 Qt::CheckState GroupTreeFilterModel::CheckState(const QStandardItem* item) const
 {
     EnsureShown();
-    return m_hashMarks.value(item, Qt::Unchecked);
+    return MarkOf(SerialOf(item));
 }
 
 void GroupTreeFilterModel::CheckSubtree(QStandardItem* item, bool checked)
@@ -228,7 +243,7 @@ QList<QStandardItem*> GroupTreeFilterModel::ShownItems(QStandardItem* root) cons
         return items;
     // A node that does not show hides everything below it, so its subtree is skipped.
     std::function<void(QStandardItem*)> walk = [&](QStandardItem* item) {
-        if (!m_setShown.contains(item))
+        if (!ShownBit(item))
             return;
         items.append(item);
         for (int row = 0; row < item->rowCount(); ++row)
@@ -252,7 +267,7 @@ QList<QStandardItem*> GroupTreeFilterModel::ItemsInState(QStandardItem* root,
     if (!m_pModel)
         return items;
     std::function<void(QStandardItem*)> walk = [&](QStandardItem* item) {
-        if (m_hashMarks.value(item, Qt::Unchecked) == state)
+        if (CheckState(item) == state)
             items.append(item);
         for (int row = 0; row < item->rowCount(); ++row)
             walk(item->child(row));
@@ -347,10 +362,16 @@ bool GroupTreeFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& so
         sourceParent.isValid() ? m_pModel->itemFromIndex(sourceParent) : m_pModel->invisibleRootItem();
     const QStandardItem* item = parentItem ? parentItem->child(sourceRow) : nullptr;
     EnsureShown();
-    return item && m_setShown.contains(item);
+    return ShownBit(item);
 }
 
 void GroupTreeFilterModel::MarkStale()
+{
+    m_bShownValid = false;
+    MarkSearchStale();
+}
+
+void GroupTreeFilterModel::MarkSearchStale()
 {
     m_bShownStale = true;
     m_bFilterStale = true;
@@ -371,62 +392,83 @@ void GroupTreeFilterModel::EnsureShown() const
     if (!m_bShownStale)
         return;
     m_bShownStale = false;
-    m_setShown.clear();
     m_listMatches.clear();
-    if (!m_pModel)
+    if (m_bShownValid)
+        RememberShown();
+    else
+        m_vecEarlier.clear();
+    m_bShownValid = false;
+    if (!m_pModel) {
+        m_vecShown.clear();
         return;
+    }
+    // Every node a search shows is shown by a search for a part of its text under the same
+    // lists (a node above or below a match shows too), so only the nodes of that set are
+    // visited. Without such a set every node is.
+    const std::vector<quint64>* start = NarrowestEarlierSet();
+    const bool narrowing = start != nullptr;
+    if (narrowing)
+        m_vecShown = *start;
+    else
+        std::fill(m_vecShown.begin(), m_vecShown.end(), 0);
+    m_iShownCount = 0;
     QStandardItem* top = m_pModel->invisibleRootItem();
-    for (int row = 0; row < top->rowCount(); ++row)
-        WorkOutNode(top->child(row), false);
+    for (int row = 0; row < top->rowCount(); ++row) {
+        const GroupTreeItem* node = GroupTreeItem::Of(top->child(row));
+        if (node && (!narrowing || ShownBit(node->Serial())))
+            WorkOutNode(node, false, narrowing);
+    }
+    m_strShownFor = m_strSearch;
+    m_bShownValid = true;
 }
 
 // Whether the node shows; on the way marks of nodes that show nodes below them follow those.
-bool GroupTreeFilterModel::WorkOutNode(QStandardItem* item, bool aboveMatches) const
+// While narrowing, the node showed before and the lists have not changed since.
+bool GroupTreeFilterModel::WorkOutNode(const GroupTreeItem* node, bool aboveMatches, bool narrowing) const
 {
-    const int nodeType = NodeTypeOf(item);
-    if (!PassesLists(item, nodeType))
+    if (!narrowing && !PassesLists(node))
         return false;
     bool matches = aboveMatches || m_strSearch.isEmpty();
-    if (!matches && item->text().contains(m_strSearch, Qt::CaseInsensitive)) {
+    if (!matches && node->Text().contains(m_strSearch, Qt::CaseInsensitive)) {
         matches = true;
         if (m_listMatches.size() < kMaxMatches)
-            m_listMatches.append(item);
+            m_listMatches.append(const_cast<GroupTreeItem*>(node));
     }
     bool anyChildShown = false;
-    for (int row = 0; row < item->rowCount(); ++row) {
-        if (WorkOutNode(item->child(row), matches))
+    const int rows = node->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const GroupTreeItem* child = GroupTreeItem::Of(node->child(row));
+        if (child && (!narrowing || ShownBit(child->Serial())) && WorkOutNode(child, matches, narrowing))
             anyChildShown = true;
     }
-    const bool shown = nodeType == GroupTreeModel::NodeGroup ? anyChildShown
-                                                             : (matches || anyChildShown);
+    const bool shown = node->NodeType() == GroupTreeModel::NodeGroup ? anyChildShown
+                                                                      : (matches || anyChildShown);
+    SetShownBit(node->Serial(), shown);
     if (shown)
-        m_setShown.insert(item);
+        ++m_iShownCount;
     if (m_bCheckable && anyChildShown)
-        FollowShownChildren(item);
+        FollowShownChildren(node);
     return shown;
 }
 
-bool GroupTreeFilterModel::PassesLists(const QStandardItem* item, int nodeType) const
+bool GroupTreeFilterModel::PassesLists(const GroupTreeItem* node) const
 {
-    switch (nodeType) {
+    switch (node->NodeType()) {
     case GroupTreeModel::NodeDevice: {
-        // Item data is looked up only when a list can refuse the node: this runs per node.
-        if (!m_setHiddenDevices.isEmpty()
-            && m_setHiddenDevices.contains(item->data(GroupTreeModel::RoleNodeId).toLongLong()))
+        if (m_setHiddenDevices.contains(node->Id()))
             return false;
         if (m_setDeviceBlack.isEmpty() && m_setDeviceWhite.isEmpty())
             return true;
-        const int deviceType = item->data(GroupTreeModel::RoleDeviceType).toInt();
+        const int deviceType = node->DeviceType();
         return !m_setDeviceBlack.contains(deviceType)
             && (m_setDeviceWhite.isEmpty() || m_setDeviceWhite.contains(deviceType));
     }
     case GroupTreeModel::NodeChannel: {
         if (m_bHideAllChannels)
             return false;
-        const int kind = item->data(GroupTreeModel::RoleChannelKind).toInt();
+        const int kind = node->ChannelKind();
         return m_setChannelWhite.contains(kind) && !m_setChannelBlack.contains(kind)
-            && (m_setHiddenChannels.isEmpty()
-                || !m_setHiddenChannels.contains(item->data(GroupTreeModel::RoleNodeId).toLongLong()));
+            && !m_setHiddenChannels.contains(node->Id());
     }
     case GroupTreeModel::NodeEmap:
         return !m_bHideEmap;
@@ -435,12 +477,76 @@ bool GroupTreeFilterModel::PassesLists(const QStandardItem* item, int nodeType) 
     }
 }
 
+// Keeps the current shown set among the earlier ones, the oldest making room.
+void GroupTreeFilterModel::RememberShown() const
+{
+    auto same = std::find_if(m_vecEarlier.begin(), m_vecEarlier.end(), [this](const EarlierSearch& earlier) {
+        return earlier.text == m_strShownFor;
+    });
+    if (same != m_vecEarlier.end())
+        m_vecEarlier.erase(same);
+    else if (m_vecEarlier.size() == kEarlierSearches)
+        m_vecEarlier.erase(m_vecEarlier.begin());
+    m_vecEarlier.push_back({m_strShownFor, m_vecShown, m_iShownCount});
+}
+
+// Of the earlier searches whose text is part of the current one, the one that shows fewest
+// nodes; null when there is none.
+const std::vector<quint64>* GroupTreeFilterModel::NarrowestEarlierSet() const
+{
+    const EarlierSearch* narrowest = nullptr;
+    for (const EarlierSearch& earlier : m_vecEarlier) {
+        if (m_strSearch.contains(earlier.text, Qt::CaseInsensitive)
+            && (!narrowest || earlier.count < narrowest->count))
+            narrowest = &earlier;
+    }
+    return narrowest ? &narrowest->shown : nullptr;
+}
+
+bool GroupTreeFilterModel::ShownBit(const QStandardItem* item) const
+{
+    return ShownBit(SerialOf(item));
+}
+
+bool GroupTreeFilterModel::ShownBit(int serial) const
+{
+    if (serial < 0 || std::size_t(serial / 64) >= m_vecShown.size())
+        return false;
+    return (m_vecShown[std::size_t(serial / 64)] >> (serial % 64)) & 1;
+}
+
+void GroupTreeFilterModel::SetShownBit(int serial, bool shown) const
+{
+    const std::size_t word = std::size_t(serial / 64);
+    const quint64 bit = quint64(1) << (serial % 64);
+    if (word >= m_vecShown.size()) {
+        if (!shown)
+            return;
+        m_vecShown.resize(word + 1, 0);
+    }
+    if (shown)
+        m_vecShown[word] |= bit;
+    else
+        m_vecShown[word] &= ~bit;
+}
+
+Qt::CheckState GroupTreeFilterModel::MarkOf(int serial) const
+{
+    return serial >= 0 && std::size_t(serial) < m_vecMarks.size() ? Qt::CheckState(m_vecMarks[serial])
+                                                                  : Qt::Unchecked;
+}
+
 void GroupTreeFilterModel::SetMark(const QStandardItem* item, Qt::CheckState state) const
 {
-    if (state == Qt::Unchecked)
-        m_hashMarks.remove(item);
-    else
-        m_hashMarks.insert(item, state);
+    const int serial = SerialOf(item);
+    if (serial < 0)
+        return;
+    if (std::size_t(serial) >= m_vecMarks.size()) {
+        if (state == Qt::Unchecked)
+            return;
+        m_vecMarks.resize(std::size_t(serial) + 1, Qt::Unchecked);
+    }
+    m_vecMarks[serial] = quint8(state);
 }
 
 void GroupTreeFilterModel::FollowShownChildren(const QStandardItem* item) const
@@ -448,10 +554,10 @@ void GroupTreeFilterModel::FollowShownChildren(const QStandardItem* item) const
     int checked = 0;
     int unchecked = 0;
     for (int row = 0; row < item->rowCount(); ++row) {
-        const QStandardItem* child = item->child(row);
-        if (!m_setShown.contains(child))
+        const int child = SerialOf(item->child(row));
+        if (!ShownBit(child))
             continue;
-        switch (m_hashMarks.value(child, Qt::Unchecked)) {
+        switch (MarkOf(child)) {
         case Qt::Checked:
             ++checked;
             break;
@@ -485,7 +591,9 @@ void GroupTreeFilterModel::MarkSubtree(QStandardItem* item, Qt::CheckState state
     SetMark(item, state);
     for (int row = 0; row < item->rowCount(); ++row) {
         QStandardItem* child = item->child(row);
-        if (m_setShown.contains(child))
+        // With check boxes a shown node's mark follows the shown nodes below it, so a node
+        // that has the mark already has it all the way down.
+        if (ShownBit(child) && !(m_bCheckable && CheckState(child) == state))
             MarkSubtree(child, state);
     }
 }
@@ -509,8 +617,10 @@ void GroupTreeFilterModel::ForgetRows(const QModelIndex& sourceParent, int first
     if (!parentItem)
         return;
     std::function<void(QStandardItem*)> forget = [&](QStandardItem* item) {
-        m_hashMarks.remove(item);
-        m_setShown.remove(item);
+        // Its serial goes to a later node, which starts unchecked and not shown.
+        SetMark(item, Qt::Unchecked);
+        if (const int serial = SerialOf(item); serial >= 0)
+            SetShownBit(serial, false);
         m_listMatches.removeAll(item);
         for (int row = 0; row < item->rowCount(); ++row)
             forget(item->child(row));
@@ -523,9 +633,11 @@ void GroupTreeFilterModel::ForgetRows(const QModelIndex& sourceParent, int first
 
 void GroupTreeFilterModel::ForgetAll()
 {
-    m_hashMarks.clear();
-    m_setShown.clear();
+    m_vecMarks.clear();
+    m_vecShown.clear();
     m_listMatches.clear();
+    m_vecEarlier.clear();
+    m_bShownValid = false;
     m_bShownStale = true;
 }
 
