@@ -414,7 +414,7 @@ void GroupTreeFilterModel::EnsureShown() const
     m_iShownCount = 0;
     QStandardItem* top = m_pModel->invisibleRootItem();
     for (int row = 0; row < top->rowCount(); ++row) {
-        const GroupTreeItem* node = GroupTreeItem::Of(top->child(row));
+        GroupTreeItem* node = GroupTreeItem::Of(top->child(row));
         if (node && (!narrowing || ShownBit(node->Serial())))
             WorkOutNode(node, false, narrowing);
     }
@@ -424,7 +424,7 @@ void GroupTreeFilterModel::EnsureShown() const
 
 // Whether the node shows; on the way marks of nodes that show nodes below them follow those.
 // While narrowing, the node showed before and the lists have not changed since.
-bool GroupTreeFilterModel::WorkOutNode(const GroupTreeItem* node, bool aboveMatches, bool narrowing) const
+bool GroupTreeFilterModel::WorkOutNode(GroupTreeItem* node, bool aboveMatches, bool narrowing) const
 {
     if (!narrowing && !PassesLists(node))
         return false;
@@ -432,12 +432,12 @@ bool GroupTreeFilterModel::WorkOutNode(const GroupTreeItem* node, bool aboveMatc
     if (!matches && node->Text().contains(m_strSearch, Qt::CaseInsensitive)) {
         matches = true;
         if (m_listMatches.size() < kMaxMatches)
-            m_listMatches.append(const_cast<GroupTreeItem*>(node));
+            m_listMatches.append(node);
     }
     bool anyChildShown = false;
     const int rows = node->rowCount();
     for (int row = 0; row < rows; ++row) {
-        const GroupTreeItem* child = GroupTreeItem::Of(node->child(row));
+        GroupTreeItem* child = GroupTreeItem::Of(node->child(row));
         if (child && (!narrowing || ShownBit(child->Serial())) && WorkOutNode(child, matches, narrowing))
             anyChildShown = true;
     }

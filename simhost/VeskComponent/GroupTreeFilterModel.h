@@ -105,7 +105,7 @@ private:
     // Anything else that decides what shows (lists, hidden ids, the model's rows or names).
     void MarkStale();
     void EnsureShown() const;
-    bool WorkOutNode(const VeskModel::GroupTreeItem* node, bool aboveMatches, bool narrowing) const;
+    bool WorkOutNode(VeskModel::GroupTreeItem* node, bool aboveMatches, bool narrowing) const;
     bool PassesLists(const VeskModel::GroupTreeItem* node) const;
     void RememberShown() const;
     const std::vector<quint64>* NarrowestEarlierSet() const;

@@ -25,6 +25,10 @@ public:
     {
         return item && item->type() == Type ? static_cast<const GroupTreeItem*>(item) : nullptr;
     }
+    static GroupTreeItem* Of(QStandardItem* item)
+    {
+        return item && item->type() == Type ? static_cast<GroupTreeItem*>(item) : nullptr;
+    }
 
     int type() const override;
     QVariant data(int role = Qt::UserRole + 1) const override;
