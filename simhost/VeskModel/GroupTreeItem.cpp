@@ -128,6 +128,11 @@ void GroupTreeItem::AddFieldRoles(QMap<int, QVariant>& roles) const
         if (value.isValid())
             roles.insert(role, value);
     }
+    if (!roles.contains(Qt::DecorationRole)) {
+        const QVariant icon = data(Qt::DecorationRole);
+        if (icon.isValid())
+            roles.insert(Qt::DecorationRole, icon);
+    }
 }
 
 } // namespace VeskModel

@@ -34,7 +34,8 @@ public:
     QVariant data(int role = Qt::UserRole + 1) const override;
     void setData(const QVariant& value, int role = Qt::UserRole + 1) override;
 
-    // Adds the roles kept in fields to the item's other role values.
+    // Adds the roles kept in fields, and the icon of the node's type, to the item's other
+    // role values.
     void AddFieldRoles(QMap<int, QVariant>& roles) const;
 
     int Serial() const { return m_iSerial; }

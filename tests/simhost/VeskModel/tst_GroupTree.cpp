@@ -414,6 +414,7 @@ void tst_GroupTree::roles()
                      int(GroupTreeModel::RoleChannelKind), int(GroupTreeModel::RoleDoorDeviceType),
                      int(GroupTreeModel::RoleDeviceType)})
         QCOMPARE(roles.value(role), item->data(role));
+    QVERIFY(!qvariant_cast<QIcon>(roles.value(Qt::DecorationRole)).isNull());
 }
 
 void tst_GroupTree::lookUp()
