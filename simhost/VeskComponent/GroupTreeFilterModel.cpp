@@ -589,11 +589,13 @@ void GroupTreeFilterModel::FollowUp(QStandardItem* item)
 void GroupTreeFilterModel::MarkSubtree(QStandardItem* item, Qt::CheckState state)
 {
     SetMark(item, state);
-    for (int row = 0; row < item->rowCount(); ++row) {
+    const int rows = item->rowCount();
+    for (int row = 0; row < rows; ++row) {
         QStandardItem* child = item->child(row);
+        const int serial = SerialOf(child);
         // With check boxes a shown node's mark follows the shown nodes below it, so a node
         // that has the mark already has it all the way down.
-        if (ShownBit(child) && !(m_bCheckable && CheckState(child) == state))
+        if (ShownBit(serial) && !(m_bCheckable && MarkOf(serial) == state))
             MarkSubtree(child, state);
     }
 }
