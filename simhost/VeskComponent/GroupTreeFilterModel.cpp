@@ -68,13 +68,15 @@ void GroupTreeFilterModel::SetTreeModel(GroupTreeModel* model)
     if (model) {
         // Connected before the proxy's own connections, so that the shown set is stale by
         // the time the proxy filters inserted rows, and removed items are forgotten first.
-        connect(model, &QAbstractItemModel::rowsInserted, this, &GroupTreeFilterModel::MarkStale);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &GroupTreeFilterModel::MarkRowsStale);
         connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 &GroupTreeFilterModel::ForgetRows);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &GroupTreeFilterModel::MarkStale);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &GroupTreeFilterModel::MarkRowsStale);
+        connect(model, &QAbstractItemModel::rowsMoved, this, &GroupTreeFilterModel::MarkRowsStale);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &GroupTreeFilterModel::MarkRowsStale);
         connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
                 &GroupTreeFilterModel::ForgetAll);
-        connect(model, &QAbstractItemModel::modelReset, this, &GroupTreeFilterModel::MarkStale);
+        connect(model, &QAbstractItemModel::modelReset, this, &GroupTreeFilterModel::MarkRowsStale);
         connect(model, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
                     if (roles.isEmpty() || roles.contains(Qt::DisplayRole)
@@ -217,8 +219,26 @@ void GroupTreeFilterModel::CheckSubtree(QStandardItem* item, bool checked)
     if (!item)
         return;
     EnsureShown();
-    MarkSubtree(item, checked ? Qt::Checked : Qt::Unchecked);
-    FollowUp(item);
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    const int position = PositionOf(item);
+    if (position < 0) {
+        SetMark(SerialOf(item), state);
+    } else {
+        // A node that does not show hides everything below it. With check boxes a shown
+        // node's mark follows the shown nodes below it, so one that has the mark already has
+        // it all the way down.
+        SetMark(m_vecSerial[position], state);
+        for (int below = position + 1; below < m_vecEnd[position];) {
+            const int serial = m_vecSerial[below];
+            if (!ShownBit(serial) || (m_bCheckable && MarkOf(serial) == state)) {
+                below = m_vecEnd[below];
+                continue;
+            }
+            SetMark(serial, state);
+            ++below;
+        }
+        FollowUp(position);
+    }
     NotifyPath(item);
     emit SignalMarksChanged();
 }
@@ -228,9 +248,12 @@ void GroupTreeFilterModel::SetOwnState(QStandardItem* item, bool checked)
     if (!item)
         return;
     EnsureShown();
-    SetMark(item, checked ? Qt::Checked : Qt::Unchecked);
-    FollowShownChildren(item);
-    FollowUp(item);
+    SetMark(SerialOf(item), checked ? Qt::Checked : Qt::Unchecked);
+    const int position = PositionOf(item);
+    if (position >= 0) {
+        FollowShownChildren(position);
+        FollowUp(position);
+    }
     NotifyPath(item);
     emit SignalMarksChanged();
 }
@@ -239,22 +262,22 @@ QList<QStandardItem*> GroupTreeFilterModel::ShownItems(QStandardItem* root) cons
 {
     EnsureShown();
     QList<QStandardItem*> items;
-    if (!m_pModel)
-        return items;
-    // A node that does not show hides everything below it, so its subtree is skipped.
-    std::function<void(QStandardItem*)> walk = [&](QStandardItem* item) {
-        if (!ShownBit(item))
-            return;
-        items.append(item);
-        for (int row = 0; row < item->rowCount(); ++row)
-            walk(item->child(row));
-    };
+    int first = 0;
+    int end = int(m_vecOrder.size());
     if (root) {
-        walk(root);
-    } else {
-        QStandardItem* top = m_pModel->invisibleRootItem();
-        for (int row = 0; row < top->rowCount(); ++row)
-            walk(top->child(row));
+        first = PositionOf(root);
+        if (first < 0)
+            return items;
+        end = m_vecEnd[first];
+    }
+    // A node that does not show hides everything below it, so its subtree is skipped.
+    for (int position = first; position < end;) {
+        if (!ShownBit(m_vecSerial[position])) {
+            position = m_vecEnd[position];
+            continue;
+        }
+        items.append(m_vecOrder[position]);
+        ++position;
     }
     return items;
 }
@@ -264,20 +287,17 @@ QList<QStandardItem*> GroupTreeFilterModel::ItemsInState(QStandardItem* root,
 {
     EnsureShown();
     QList<QStandardItem*> items;
-    if (!m_pModel)
-        return items;
-    std::function<void(QStandardItem*)> walk = [&](QStandardItem* item) {
-        if (CheckState(item) == state)
-            items.append(item);
-        for (int row = 0; row < item->rowCount(); ++row)
-            walk(item->child(row));
-    };
+    int first = 0;
+    int end = int(m_vecOrder.size());
     if (root) {
-        walk(root);
-    } else {
-        QStandardItem* top = m_pModel->invisibleRootItem();
-        for (int row = 0; row < top->rowCount(); ++row)
-            walk(top->child(row));
+        first = PositionOf(root);
+        if (first < 0)
+            return items;
+        end = m_vecEnd[first];
+    }
+    for (int position = first; position < end; ++position) {
+        if (MarkOf(m_vecSerial[position]) == state)
+            items.append(m_vecOrder[position]);
     }
     return items;
 }
@@ -365,6 +385,12 @@ bool GroupTreeFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& so
     return ShownBit(item);
 }
 
+void GroupTreeFilterModel::MarkRowsStale()
+{
+    m_bOrderStale = true;
+    MarkStale();
+}
+
 void GroupTreeFilterModel::MarkStale()
 {
     m_bShownValid = false;
@@ -389,6 +415,7 @@ void GroupTreeFilterModel::MarkSearchStale()
 
 void GroupTreeFilterModel::EnsureShown() const
 {
+    EnsureOrder();
     if (!m_bShownStale)
         return;
     m_bShownStale = false;
@@ -412,11 +439,10 @@ void GroupTreeFilterModel::EnsureShown() const
     else
         std::fill(m_vecShown.begin(), m_vecShown.end(), 0);
     m_iShownCount = 0;
-    QStandardItem* top = m_pModel->invisibleRootItem();
-    for (int row = 0; row < top->rowCount(); ++row) {
-        GroupTreeItem* node = GroupTreeItem::Of(top->child(row));
-        if (node && (!narrowing || ShownBit(node->Serial())))
-            WorkOutNode(node, false, narrowing);
+    const int end = int(m_vecOrder.size());
+    for (int top = 0; top < end; top = m_vecEnd[top]) {
+        if (!narrowing || ShownBit(m_vecSerial[top]))
+            WorkOutNode(top, false, narrowing);
     }
     m_strShownFor = m_strSearch;
     m_bShownValid = true;
@@ -424,8 +450,9 @@ void GroupTreeFilterModel::EnsureShown() const
 
 // Whether the node shows; on the way marks of nodes that show nodes below them follow those.
 // While narrowing, the node showed before and the lists have not changed since.
-bool GroupTreeFilterModel::WorkOutNode(GroupTreeItem* node, bool aboveMatches, bool narrowing) const
+bool GroupTreeFilterModel::WorkOutNode(int position, bool aboveMatches, bool narrowing) const
 {
+    GroupTreeItem* node = m_vecOrder[position];
     if (!narrowing && !PassesLists(node))
         return false;
     bool matches = aboveMatches || m_strSearch.isEmpty();
@@ -435,19 +462,17 @@ bool GroupTreeFilterModel::WorkOutNode(GroupTreeItem* node, bool aboveMatches, b
             m_listMatches.append(node);
     }
     bool anyChildShown = false;
-    const int rows = node->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        GroupTreeItem* child = GroupTreeItem::Of(node->child(row));
-        if (child && (!narrowing || ShownBit(child->Serial())) && WorkOutNode(child, matches, narrowing))
+    for (int child = position + 1; child < m_vecEnd[position]; child = m_vecEnd[child]) {
+        if ((!narrowing || ShownBit(m_vecSerial[child])) && WorkOutNode(child, matches, narrowing))
             anyChildShown = true;
     }
     const bool shown = node->NodeType() == GroupTreeModel::NodeGroup ? anyChildShown
                                                                       : (matches || anyChildShown);
-    SetShownBit(node->Serial(), shown);
+    SetShownBit(m_vecSerial[position], shown);
     if (shown)
         ++m_iShownCount;
     if (m_bCheckable && anyChildShown)
-        FollowShownChildren(node);
+        FollowShownChildren(position);
     return shown;
 }
 
@@ -536,9 +561,8 @@ Qt::CheckState GroupTreeFilterModel::MarkOf(int serial) const
                                                                   : Qt::Unchecked;
 }
 
-void GroupTreeFilterModel::SetMark(const QStandardItem* item, Qt::CheckState state) const
+void GroupTreeFilterModel::SetMark(int serial, Qt::CheckState state) const
 {
-    const int serial = SerialOf(item);
     if (serial < 0)
         return;
     if (std::size_t(serial) >= m_vecMarks.size()) {
@@ -546,18 +570,19 @@ void GroupTreeFilterModel::SetMark(const QStandardItem* item, Qt::CheckState sta
             return;
         m_vecMarks.resize(std::size_t(serial) + 1, Qt::Unchecked);
     }
-    m_vecMarks[serial] = quint8(state);
+    m_vecMarks[std::size_t(serial)] = quint8(state);
 }
 
-void GroupTreeFilterModel::FollowShownChildren(const QStandardItem* item) const
+void GroupTreeFilterModel::FollowShownChildren(int position) const
 {
+    const int serial = m_vecSerial[position];
     int checked = 0;
     int unchecked = 0;
-    for (int row = 0; row < item->rowCount(); ++row) {
-        const int child = SerialOf(item->child(row));
-        if (!ShownBit(child))
+    for (int child = position + 1; child < m_vecEnd[position]; child = m_vecEnd[child]) {
+        const int childSerial = m_vecSerial[child];
+        if (!ShownBit(childSerial))
             continue;
-        switch (MarkOf(child)) {
+        switch (MarkOf(childSerial)) {
         case Qt::Checked:
             ++checked;
             break;
@@ -565,40 +590,80 @@ void GroupTreeFilterModel::FollowShownChildren(const QStandardItem* item) const
             ++unchecked;
             break;
         default:
-            SetMark(item, Qt::PartiallyChecked);
+            SetMark(serial, Qt::PartiallyChecked);
             return;
         }
         if (checked && unchecked) {
-            SetMark(item, Qt::PartiallyChecked);
+            SetMark(serial, Qt::PartiallyChecked);
             return;
         }
     }
     if (checked)
-        SetMark(item, Qt::Checked);
+        SetMark(serial, Qt::Checked);
     else if (unchecked)
-        SetMark(item, Qt::Unchecked);
+        SetMark(serial, Qt::Unchecked);
     // No shown child: the node keeps its own mark.
 }
 
-void GroupTreeFilterModel::FollowUp(QStandardItem* item)
+void GroupTreeFilterModel::FollowUp(int position) const
 {
-    for (QStandardItem* parent = item->parent(); parent; parent = parent->parent())
+    for (int parent = m_vecParent[position]; parent >= 0; parent = m_vecParent[parent])
         FollowShownChildren(parent);
 }
 
-void GroupTreeFilterModel::MarkSubtree(QStandardItem* item, Qt::CheckState state)
+void GroupTreeFilterModel::EnsureOrder() const
 {
-    SetMark(item, state);
+    if (!m_bOrderStale)
+        return;
+    m_bOrderStale = false;
+    const std::size_t nodes = m_vecOrder.size();
+    m_vecOrder.clear();
+    m_vecSerial.clear();
+    m_vecEnd.clear();
+    m_vecParent.clear();
+    m_vecPosition.clear();
+    if (!m_pModel)
+        return;
+    m_vecOrder.reserve(nodes);
+    m_vecSerial.reserve(nodes);
+    m_vecEnd.reserve(nodes);
+    m_vecParent.reserve(nodes);
+    AppendToOrder(m_pModel->invisibleRootItem(), -1);
+}
+
+// Appends the nodes below `item` (at `position`, -1 for the root); an item that is not the
+// model's node is left out with all below it, as it never shows.
+void GroupTreeFilterModel::AppendToOrder(const QStandardItem* item, int position) const
+{
     const int rows = item->rowCount();
     for (int row = 0; row < rows; ++row) {
-        QStandardItem* child = item->child(row);
-        const int serial = SerialOf(child);
-        // With check boxes a shown node's mark follows the shown nodes below it, so a node
-        // that has the mark already has it all the way down.
-        if (ShownBit(serial) && !(m_bCheckable && MarkOf(serial) == state))
-            MarkSubtree(child, state);
+        GroupTreeItem* node = GroupTreeItem::Of(item->child(row));
+        if (!node)
+            continue;
+        const int childPosition = int(m_vecOrder.size());
+        m_vecOrder.push_back(node);
+        m_vecSerial.push_back(node->Serial());
+        m_vecEnd.push_back(childPosition + 1);
+        m_vecParent.push_back(position);
+        const std::size_t serial = std::size_t(node->Serial());
+        if (serial >= m_vecPosition.size())
+            m_vecPosition.resize(serial + 1, -1);
+        m_vecPosition[serial] = childPosition;
+        AppendToOrder(node, childPosition);
+        m_vecEnd[std::size_t(childPosition)] = int(m_vecOrder.size());
     }
 }
+
+int GroupTreeFilterModel::PositionOf(const QStandardItem* item) const
+{
+    const int serial = SerialOf(item);
+    if (serial < 0 || std::size_t(serial) >= m_vecPosition.size())
+        return -1;
+    const int position = m_vecPosition[std::size_t(serial)];
+    // A serial outlives its node when the node goes: it then belongs to another node or none.
+    return position >= 0 && m_vecOrder[std::size_t(position)] == item ? position : -1;
+}
+
 
 void GroupTreeFilterModel::NotifyPath(QStandardItem* item)
 {
@@ -620,8 +685,9 @@ void GroupTreeFilterModel::ForgetRows(const QModelIndex& sourceParent, int first
         return;
     std::function<void(QStandardItem*)> forget = [&](QStandardItem* item) {
         // Its serial goes to a later node, which starts unchecked and not shown.
-        SetMark(item, Qt::Unchecked);
-        if (const int serial = SerialOf(item); serial >= 0)
+        const int serial = SerialOf(item);
+        SetMark(serial, Qt::Unchecked);
+        if (serial >= 0)
             SetShownBit(serial, false);
         m_listMatches.removeAll(item);
         for (int row = 0; row < item->rowCount(); ++row)
@@ -631,10 +697,12 @@ void GroupTreeFilterModel::ForgetRows(const QModelIndex& sourceParent, int first
         if (QStandardItem* item = parentItem->child(row))
             forget(item);
     }
+    m_bOrderStale = true;
 }
 
 void GroupTreeFilterModel::ForgetAll()
 {
+    m_bOrderStale = true;
     m_vecMarks.clear();
     m_vecShown.clear();
     m_listMatches.clear();

@@ -102,10 +102,15 @@ protected:
 private:
     // A new search text alone: the shown set can be worked out from an earlier one.
     void MarkSearchStale();
-    // Anything else that decides what shows (lists, hidden ids, the model's rows or names).
+    // Anything else that decides what shows (lists, hidden ids, the model's names).
     void MarkStale();
+    // The model's rows changed.
+    void MarkRowsStale();
     void EnsureShown() const;
-    bool WorkOutNode(VeskModel::GroupTreeItem* node, bool aboveMatches, bool narrowing) const;
+    void EnsureOrder() const;
+    void AppendToOrder(const QStandardItem* item, int position) const;
+    int PositionOf(const QStandardItem* item) const;
+    bool WorkOutNode(int position, bool aboveMatches, bool narrowing) const;
     bool PassesLists(const VeskModel::GroupTreeItem* node) const;
     void RememberShown() const;
     const std::vector<quint64>* NarrowestEarlierSet() const;
@@ -113,10 +118,9 @@ private:
     bool ShownBit(int serial) const;
     void SetShownBit(int serial, bool shown) const;
     Qt::CheckState MarkOf(int serial) const;
-    void SetMark(const QStandardItem* item, Qt::CheckState state) const;
-    void FollowShownChildren(const QStandardItem* item) const;
-    void FollowUp(QStandardItem* item);
-    void MarkSubtree(QStandardItem* item, Qt::CheckState state);
+    void SetMark(int serial, Qt::CheckState state) const;
+    void FollowShownChildren(int position) const;
+    void FollowUp(int position) const;
     void NotifyPath(QStandardItem* item);
     void ForgetRows(const QModelIndex& sourceParent, int first, int last);
     void ForgetAll();
@@ -137,6 +141,15 @@ private:
     QSet<int> m_setChannelWhite;
     QString m_strSearch;
 
+    // The model's nodes in pre-order, made again when its rows change, so that walks run over
+    // arrays: each node's serial, the position after the nodes below it and its parent's
+    // position (-1 at the top); and the position of each serial (-1: none).
+    mutable std::vector<VeskModel::GroupTreeItem*> m_vecOrder;
+    mutable std::vector<int> m_vecSerial;
+    mutable std::vector<int> m_vecEnd;
+    mutable std::vector<int> m_vecParent;
+    mutable std::vector<int> m_vecPosition;
+    mutable bool m_bOrderStale = true;
     // State of the model's nodes, indexed by their serial (GroupTreeItem); nodes past the end
     // are not shown and unchecked.
     mutable std::vector<quint64> m_vecShown;  // one bit per node
