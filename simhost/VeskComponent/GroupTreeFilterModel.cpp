@@ -31,12 +31,6 @@ int NodeTypeOf(const QStandardItem* item)
     return node ? node->NodeType() : 0;
 }
 
-// The node's serial; -1 for an item the model did not make, which has no state here.
-int SerialOf(const QStandardItem* item)
-{
-    const GroupTreeItem* node = GroupTreeItem::Of(item);
-    return node ? node->Serial() : -1;
-}
 
 QSet<int> DefaultChannelWhiteList()
 {
@@ -553,6 +547,14 @@ void GroupTreeFilterModel::SetShownBit(int serial, bool shown) const
         m_vecShown[word] |= bit;
     else
         m_vecShown[word] &= ~bit;
+}
+
+// Serials number the nodes of one model: an item of another model, or one that the model did
+// not make, has no state here.
+int GroupTreeFilterModel::SerialOf(const QStandardItem* item) const
+{
+    const GroupTreeItem* node = GroupTreeItem::Of(item);
+    return node && m_pModel && node->model() == m_pModel.data() ? node->Serial() : -1;
 }
 
 Qt::CheckState GroupTreeFilterModel::MarkOf(int serial) const

@@ -117,6 +117,7 @@ private:
     bool ShownBit(const QStandardItem* item) const;
     bool ShownBit(int serial) const;
     void SetShownBit(int serial, bool shown) const;
+    int SerialOf(const QStandardItem* item) const;
     Qt::CheckState MarkOf(int serial) const;
     void SetMark(int serial, Qt::CheckState state) const;
     void FollowShownChildren(int position) const;

@@ -218,6 +218,7 @@ private slots:
     void clickSignals();
     void doubleClick();
     void twoTreesOnOneModel();
+    void nodeOfAnotherModel();
     void expansionRemembered();
 
 private:
@@ -1011,6 +1012,22 @@ void tst_GroupTree::twoTreesOnOneModel()
     QCOMPARE(View(other.get())->model()->data(ViewIndex(other.get(), 3, 5), Qt::CheckStateRole).toInt(),
              int(Qt::Unchecked));
     QCOMPARE(other->GetCheckState(Node(2, 103)), Qt::Unchecked);
+}
+
+// Two models of one site number their nodes alike; a node of the other model must not stand
+// for this model's node of the same number.
+void tst_GroupTree::nodeOfAnotherModel()
+{
+    GroupTreeModel other(m_manager.get(), GroupTreeModel::ModeAccessControl);
+    m_tree->EnableCheckBox(true);
+    m_tree->CheckItem(other.GetItem(2, 102), true);
+    QVERIFY(m_tree->GetAllCheckedItem().isEmpty());
+    QCOMPARE(m_tree->GetCheckState(other.GetItem(2, 102)), Qt::Unchecked);
+    QVERIFY(m_tree->GetVisibleItem(other.GetItem(2, 102)).isEmpty());
+
+    m_tree->CheckItem(Node(2, 102), true);
+    QCOMPARE(m_tree->GetCheckState(other.GetItem(2, 102)), Qt::Unchecked);
+    QCOMPARE(Keys(m_tree->GetAllCheckedItem()), QStringLiteral("d102 c7 c5 c6"));
 }
 
 void tst_GroupTree::expansionRemembered()
