@@ -8,6 +8,7 @@ BUILD_PACKAGES=(
     cmake g++ make
     qtbase5-dev qttools5-dev qttools5-dev-tools
     libqt5sql5-sqlite
+    rapidjson-dev
 )
 # What configure_and_build passes to cmake besides the source and build folders.
 CMAKE_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
