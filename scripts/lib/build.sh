@@ -39,7 +39,7 @@ configure_and_build() {
 # The sanitizers' settings, for the build (the skin generator runs in it) and the runs after it.
 export_sanitizer_options() {
     export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1"
-    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$ROOT_DIR/scripts/lib/ubsan.supp"
     export LSAN_OPTIONS="suppressions=$ROOT_DIR/scripts/lib/lsan.supp:print_suppressions=0"
 }
 
