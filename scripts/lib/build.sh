@@ -48,6 +48,8 @@ use_sanitizers() {
     BUILD_DIR="${SANITIZE_BUILD_DIR:-$ROOT_DIR/build-asan}"
     CMAKE_OPTIONS+=(-DALARMCONFIG_SANITIZE=ON)
     export_sanitizer_options
+    # Full stacks at every allocation, so that lsan.supp can name frames deep inside Qt.
+    ASAN_OPTIONS+=":fast_unwind_on_malloc=0"
 }
 
 # Makes the build the fuzz targets' (clang with libFuzzer), in build-fuzz/.
