@@ -91,8 +91,20 @@ bool SchemeDatabase::Open()
             opened = OpenConnection(false) && CreateSchema() && SetUpJournal() && ReadStoredRows();
     } else if (InspectExistingFile()) {
         m_readOnlyReason = ReadOnlyReason();
-        opened = OpenConnection(!m_readOnlyReason.isEmpty()) && CheckFile()
-            && (!m_readOnlyReason.isEmpty() || SetUpJournal()) && ReadStoredRows();
+        if (m_readOnlyReason.isEmpty()) {
+            m_ioTrouble.clear();
+            opened = OpenConnection(false) && CheckFile() && SetUpJournal() && ReadStoredRows();
+            // A file that reads but cannot be written to now (a full disk cannot take the
+            // log files) is still loaded, read-only.
+            if (!opened && !m_ioTrouble.isEmpty()) {
+                Database().close();
+                m_readOnlyReason = QStringLiteral("its log files cannot be written (%1)").arg(m_ioTrouble);
+            }
+        }
+        if (!m_readOnlyReason.isEmpty())
+            opened = OpenConnection(true) && CheckFile() && ReadStoredRows();
+        if (opened)
+            m_lastError.clear();
     }
     if (!opened) {
         m_refusal = m_lastError;
@@ -128,10 +140,12 @@ bool SchemeDatabase::OpenConnection(bool readOnly)
     db.setDatabaseName(m_path);
     if (readOnly) {
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-        // Without a write-ahead log beside it the file holds every commit, and no client can
-        // start one while the file or its folder is read-only: read it as it is, so that no
-        // log index file is made (or left behind) where nothing may be written.
-        if (!QFile::exists(m_path + QStringLiteral("-wal"))) {
+        // Without a write-ahead log beside it (or with an empty one) the file holds every
+        // commit, and no client can start one while the file or its folder is read-only: read
+        // it as it is, so that no log index file is made (or left behind) where nothing may be
+        // written.
+        const QFileInfo log(m_path + QStringLiteral("-wal"));
+        if (!log.exists() || log.size() == 0) {
             options += QStringLiteral(";QSQLITE_OPEN_URI");
             db.setDatabaseName(QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded)
                                + QStringLiteral("?immutable=1"));
@@ -149,9 +163,20 @@ bool SchemeDatabase::SetUpJournal()
 {
     QSqlQuery query(Database());
     if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
-        || !query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+        || !query.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
+        NoteIoTrouble(query.lastError());
         return Fail(QStringLiteral("cannot set up the journal: %1").arg(query.lastError().text()));
+    }
     return true;
+}
+
+// SQLite's result codes for a file that cannot be written or its log files not made: read
+// only, I/O error, disk full, cannot open.
+void SchemeDatabase::NoteIoTrouble(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code == 8 || code == 10 || code == 13 || code == 14)
+        m_ioTrouble = error.databaseText();
 }
 
 // Damaged pages can hide behind a readable header and readable schemes (an index, a free
@@ -161,8 +186,10 @@ bool SchemeDatabase::CheckFile()
 {
     QSqlQuery query(Database());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next())
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next()) {
+        NoteIoTrouble(query.lastError());
         return Fail(QStringLiteral("cannot read: %1; it is left as it is").arg(query.lastError().text()));
+    }
     const QString result = query.value(0).toString();
     if (result != QLatin1String("ok"))
         return Fail(QStringLiteral("damaged scheme store (%1); it is left as it is").arg(result));

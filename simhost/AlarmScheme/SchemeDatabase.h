@@ -9,6 +9,7 @@
 #include <functional>
 
 class QSqlDatabase;
+class QSqlError;
 
 namespace SimHost {
 
@@ -61,6 +62,7 @@ private:
     bool CheckFile();
     bool CheckSchemaVersion();
     bool SetUpJournal();
+    void NoteIoTrouble(const QSqlError& error);
     bool ReadStoredRows();
     bool ReadGeneration(qint64& generation);
     bool CreateSchema();
@@ -76,6 +78,8 @@ private:
     // Why the file was refused at opening, or why it cannot be written; empty when neither.
     QString m_refusal;
     QString m_readOnlyReason;
+    // SQLite's account of an I/O failure while opening for writing.
+    QString m_ioTrouble;
     // The file's generation as this client last read or wrote it; every store raises it.
     qint64 m_generation = 0;
     QString m_lastError;
