@@ -98,14 +98,14 @@ public:
 
     QString path() const
     {
-        QString text;
+        QString joined;
         for (const Part& part : m_path) {
             if (part.index >= 0)
-                text = at(text, part.index);
+                joined = at(joined, part.index);
             else
-                text += (text.isEmpty() ? QString() : QStringLiteral(".")) + part.key;
+                joined += (joined.isEmpty() ? QString() : QStringLiteral(".")) + part.key;
         }
-        return text;
+        return joined;
     }
 
 private:
