@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -376,6 +377,8 @@ void tst_SchemeDatabase::readOnlyStoreLoadsAndRefusesToSave()
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
         | (folder ? QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther : QFile::Permissions());
     QVERIFY(QFile::setPermissions(locked, readOnly));
+    // Also when a check fails, so that the temporary folder can be removed.
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(locked, before); });
     const QByteArray digest = FileDigest(StorePath());
     {
         QStringList reported;
@@ -403,7 +406,6 @@ void tst_SchemeDatabase::readOnlyStoreLoadsAndRefusesToSave()
     QCOMPARE(FileDigest(StorePath()), digest);
     QVERIFY(!QFile::exists(StorePath() + "-wal"));
     QVERIFY(!QFile::exists(StorePath() + "-shm"));
-    QVERIFY(QFile::setPermissions(locked, before));
 }
 
 // Two clients on one store: a save made from a table loaded before another client's save
