@@ -93,7 +93,8 @@ bool SchemeDatabase::Open()
         m_readOnlyReason = ReadOnlyReason();
         if (m_readOnlyReason.isEmpty()) {
             m_ioTrouble.clear();
-            opened = OpenConnection(false) && CheckFile() && SetUpJournal() && ReadStoredRows();
+            opened = OpenConnection(false) && CheckFile() && SetUpJournal() && ProbeWriting()
+                && ReadStoredRows();
             // A file that reads but cannot be written to now (a full disk cannot take the
             // log files) is still loaded, read-only.
             if (!opened && !m_ioTrouble.isEmpty()) {
@@ -168,6 +169,20 @@ bool SchemeDatabase::SetUpJournal()
         return Fail(QStringLiteral("cannot set up the journal: %1").arg(query.lastError().text()));
     }
     return true;
+}
+
+// Opening for writing succeeds even where SQLite can then only read (its log index could be
+// opened for reading only): taking the write lock finds out, so that IsWritable is true only
+// when a store can be written. A lock held by a client that is storing right now is no fault.
+bool SchemeDatabase::ProbeWriting()
+{
+    QSqlQuery query(Database());
+    if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return true;
+    }
+    NoteIoTrouble(query.lastError());
+    return m_ioTrouble.isEmpty() || Fail(QStringLiteral("cannot write: %1").arg(query.lastError().text()));
 }
 
 // SQLite's result codes for a file that cannot be written or its log files not made: read

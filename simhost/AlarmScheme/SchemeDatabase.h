@@ -62,6 +62,7 @@ private:
     bool CheckFile();
     bool CheckSchemaVersion();
     bool SetUpJournal();
+    bool ProbeWriting();
     void NoteIoTrouble(const QSqlError& error);
     bool ReadStoredRows();
     bool ReadGeneration(qint64& generation);

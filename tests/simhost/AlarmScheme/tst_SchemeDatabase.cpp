@@ -6,6 +6,7 @@
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -353,18 +354,21 @@ void tst_SchemeDatabase::unreadableRecordIsReportedAndKept()
 
 void tst_SchemeDatabase::readOnlyStoreLoadsAndRefusesToSave_data()
 {
-    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("locked");
     QTest::addColumn<QString>("expectedReason");
 
-    QTest::newRow("read-only file") << false << "the file is read-only";
-    QTest::newRow("read-only folder") << true << "is read-only";
+    QTest::newRow("read-only file") << "file" << "the file is read-only";
+    QTest::newRow("read-only folder") << "folder" << "is read-only";
+    // What a full disk does at opening, without filling one: the log index cannot be made for
+    // writing (here a folder stands in its way), so SQLite could only read.
+    QTest::newRow("log index cannot be made") << "log index" << "its log files cannot be written";
 }
 
 // Root may write a file whatever its mode says, and the tests run as root in CI: the store
 // goes by the file's and the folder's mode, so these cases mean the same for every user.
 void tst_SchemeDatabase::readOnlyStoreLoadsAndRefusesToSave()
 {
-    QFETCH(bool, folder);
+    QFETCH(QString, locked);
     QFETCH(QString, expectedReason);
 
     AlarmSchemeTable table;
@@ -372,13 +376,18 @@ void tst_SchemeDatabase::readOnlyStoreLoadsAndRefusesToSave()
     QCOMPARE(SchemeDatabase(StorePath()).StoreSchemes(table, 0), 0);
     QCOMPARE(SchemeDatabase(StorePath()).StoreAlarmName(10, QStringLiteral("Motion")), SchemeDatabase::Renamed);
 
-    const QString locked = folder ? m_dir->path() : StorePath();
-    const QFile::Permissions before = QFile::permissions(locked);
-    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
-        | (folder ? QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther : QFile::Permissions());
-    QVERIFY(QFile::setPermissions(locked, readOnly));
+    const bool folder = locked == "folder";
+    const QString lockedPath = folder ? m_dir->path() : StorePath();
+    const QFile::Permissions before = QFile::permissions(lockedPath);
+    if (locked == "log index") {
+        QVERIFY(QDir().mkdir(StorePath() + "-shm"));
+    } else {
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+            | (folder ? QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther : QFile::Permissions());
+        QVERIFY(QFile::setPermissions(lockedPath, readOnly));
+    }
     // Also when a check fails, so that the temporary folder can be removed.
-    const auto restore = qScopeGuard([&] { QFile::setPermissions(locked, before); });
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(lockedPath, before); });
     const QByteArray digest = FileDigest(StorePath());
     {
         QStringList reported;
@@ -404,8 +413,10 @@ void tst_SchemeDatabase::readOnlyStoreLoadsAndRefusesToSave()
         }
     }
     QCOMPARE(FileDigest(StorePath()), digest);
-    QVERIFY(!QFile::exists(StorePath() + "-wal"));
-    QVERIFY(!QFile::exists(StorePath() + "-shm"));
+    // At most the empty log that the attempt to open for writing left.
+    QCOMPARE(QFileInfo(StorePath() + "-wal").size(), qint64(0));
+    if (locked != "log index")
+        QVERIFY(!QFile::exists(StorePath() + "-shm"));
 }
 
 // Two clients on one store: a save made from a table loaded before another client's save
