@@ -421,7 +421,12 @@ int SchemeDatabase::StoreSchemes(const AlarmSchemeTable& table, int /*flags*/)
         return -1;
     }
     qint64 generation = 0;
-    if (!ReadGeneration(generation) || generation != m_generation) {
+    if (!ReadGeneration(generation)) {
+        control.exec(QStringLiteral("ROLLBACK"));
+        Fail(QStringLiteral("the schemes were not saved: the store's generation cannot be read"));
+        return -1;
+    }
+    if (generation != m_generation) {
         control.exec(QStringLiteral("ROLLBACK"));
         Fail(QStringLiteral("the schemes were not saved: another client changed the store since these schemes "
                             "were loaded; load them again to see those changes, then save"));
