@@ -1,5 +1,6 @@
 // Saving with the scheme store at realistic and large scale: the first store of a table, a
-// store with one edited scheme, and loading. Prints times and the ratios that matter: a
+// store with one edited scheme, opening an existing file (which checks every page of it), and
+// loading. Prints times and the ratios that matter: a
 // one-edit store should cost a small fraction of a full one, and grow far slower than the
 // table. Then the memory of the scheme table against its records' own size (schemes x
 // sizeof(AlarmInfo)), with the heap blocks it takes per scheme: a table of default schemes
@@ -11,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -117,8 +120,31 @@ struct Timings
 {
     double fullStore = 0;
     double oneEditStore = 0;
+    double open = 0;
+    double fileCheck = 0;
     double load = 0;
 };
+
+// The page check that opening runs, alone, on a connection of its own.
+double MeasureFileCheck(const QString& path)
+{
+    double elapsed = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            QElapsedTimer timer;
+            timer.start();
+            if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next())
+                std::fprintf(stderr, "quick_check failed\n");
+            elapsed = timer.nsecsElapsed() / 1e6;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return elapsed;
+}
 
 Timings Measure(int schemes)
 {
@@ -140,7 +166,10 @@ Timings Measure(int schemes)
         if (store.LastStoreChanges() != 1)
             std::fprintf(stderr, "a one-edit store wrote %d rows\n", store.LastStoreChanges());
     }
+    timings.fileCheck = MeasureFileCheck(path);
+    timer.start();
     SimHost::SchemeDatabase reopened(path);
+    timings.open = timer.nsecsElapsed() / 1e6;
     AlarmSchemeTable loaded;
     timer.start();
     reopened.LoadSchemes(loaded);
@@ -161,7 +190,10 @@ int main(int argc, char** argv)
     std::printf("schemes            %10d %10d\n", small, large);
     std::printf("full store (ms)    %10.1f %10.1f\n", s.fullStore, l.fullStore);
     std::printf("one-edit store (ms)%10.1f %10.1f\n", s.oneEditStore, l.oneEditStore);
+    std::printf("open (ms)          %10.1f %10.1f\n", s.open, l.open);
+    std::printf("  page check (ms)  %10.1f %10.1f\n", s.fileCheck, l.fileCheck);
     std::printf("load (ms)          %10.1f %10.1f\n", s.load, l.load);
+    std::printf("page check / open at %d schemes: %.2f\n", large, l.fileCheck / l.open);
     std::printf("one-edit / full store at %d schemes: %.3f\n", large, l.oneEditStore / l.fullStore);
     std::printf("full store growth x%d table: %.1f; one-edit store growth: %.1f\n", large / small,
                 l.fullStore / s.fullStore, l.oneEditStore / s.oneEditStore);
