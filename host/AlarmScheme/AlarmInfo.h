@@ -35,9 +35,12 @@ struct AlarmInfo
 
 inline AlarmInfo::AlarmInfo()
 {
-    // Armed from 00:00:00 to the day end 23:59:59 on every day.
+    // Armed from 00:00:00 to the day end 23:59:59 on every day. Every default day is a copy of
+    // one list (the lists are implicitly shared, an edit detaches), so a default scheme makes
+    // no list of its own.
+    static const AlarmDefenceTime_t wholeDay{qMakePair(0, 86399)};
     for (AlarmDefenceTime_t& day : defenceTime)
-        day.append(qMakePair(0, 86399));
+        day = wholeDay;
 }
 
 // Every member is standard-layout except, in libstdc++, the std::list (its node pointers and

@@ -107,6 +107,8 @@ public:
     // Nodes are selectable and can be dragged (copied, never moved); nothing is editable and
     // nothing can be dropped on them.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Every role of a node, the data roles (Role_e) included.
+    QMap<int, QVariant> itemData(const QModelIndex& index) const override;
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDragActions() const override;

@@ -31,18 +31,22 @@ bool ReadCount(QDataStream& in, quint32& count)
     return in.status() == QDataStream::Ok;
 }
 
+// A day read as `periods` already holds (the default record's whole day) keeps that list,
+// which the default days share, instead of a list of its own.
 bool ReadPeriods(QDataStream& in, AlarmDefenceTime_t& periods)
 {
     quint32 count = 0;
     if (!ReadCount(in, count))
         return false;
-    periods.clear();
+    AlarmDefenceTime_t read;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         qint32 begin = 0;
         qint32 end = 0;
         in >> begin >> end;
-        periods.append(qMakePair(int(begin), int(end)));
+        read.append(qMakePair(int(begin), int(end)));
     }
+    if (read != periods)
+        periods = read;
     return in.status() == QDataStream::Ok;
 }
 

@@ -9,7 +9,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
+
+#include <limits>
+
+#include <unistd.h>
 
 namespace SimHost {
 
@@ -71,43 +76,139 @@ bool SchemeDatabase::Fail(const QString& reason)
 
 bool SchemeDatabase::Open()
 {
-    QSqlDatabase db = Database();
-    db.setDatabaseName(m_path);
-
     const QFileInfo file(m_path);
     const bool isNew = !file.exists() || file.size() == 0;
+    bool opened = false;
     if (isNew) {
         if (!QDir().mkpath(file.absolutePath()))
-            return Fail(QStringLiteral("cannot create the folder %1").arg(file.absolutePath()));
-    } else if (!InspectExistingFile()) {
+            Fail(QStringLiteral("cannot create the folder %1").arg(file.absolutePath()));
+        else if (!(m_readOnlyReason = ReadOnlyReason()).isEmpty())
+            Fail(QStringLiteral("cannot create the store: %1").arg(m_readOnlyReason));
+        // The schema, with the application id that marks the file as ours, is written before
+        // the switch to the write-ahead log: so the id stands in the file itself, where the
+        // header check of a later opening reads it, not only in the log.
+        else
+            opened = OpenConnection(false) && CreateSchema() && SetUpJournal() && ReadStoredRows();
+    } else if (InspectExistingFile()) {
+        m_readOnlyReason = ReadOnlyReason();
+        if (m_readOnlyReason.isEmpty()) {
+            m_ioTrouble.clear();
+            opened = OpenConnection(false) && CheckFile() && SetUpJournal() && ProbeWriting()
+                && ReadStoredRows();
+            // A file that reads but cannot be written to now (a full disk cannot take the
+            // log files) is still loaded, read-only.
+            if (!opened && !m_ioTrouble.isEmpty()) {
+                Database().close();
+                m_readOnlyReason = QStringLiteral("its log files cannot be written (%1)").arg(m_ioTrouble);
+            }
+        }
+        if (!m_readOnlyReason.isEmpty())
+            opened = OpenConnection(true) && CheckFile() && ReadStoredRows();
+        if (opened)
+            m_lastError.clear();
+    }
+    if (!opened) {
+        m_refusal = m_lastError;
+        Database().close();
         return false;
     }
+    m_readable = true;
+    m_writable = m_readOnlyReason.isEmpty();
+    return true;
+}
 
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+// Goes by the modes of the file and its folder as well as by access(): root may write
+// whatever the modes say, but a store that its owner made read-only is not written by anyone.
+// The folder counts because the write-ahead log and its index are files beside the store.
+QString SchemeDatabase::ReadOnlyReason() const
+{
+    constexpr QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const QFileInfo file(m_path);
+    const QString folder = file.absolutePath();
+    const QByteArray folderName = QFile::encodeName(folder);
+    if ((QFile::permissions(folder) & anyWrite) == 0 || ::access(folderName.constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("the folder %1 is read-only").arg(folder);
+    if (file.exists()
+        && ((file.permissions() & anyWrite) == 0 || ::access(QFile::encodeName(m_path).constData(), W_OK) != 0))
+        return QStringLiteral("the file is read-only");
+    return QString();
+}
+
+bool SchemeDatabase::OpenConnection(bool readOnly)
+{
+    QSqlDatabase db = Database();
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    db.setDatabaseName(m_path);
+    if (readOnly) {
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        // Without a write-ahead log beside it (or with an empty one) the file holds every
+        // commit, and no client can start one while the file or its folder is read-only: read
+        // it as it is, so that no log index file is made (or left behind) where nothing may be
+        // written.
+        const QFileInfo log(m_path + QStringLiteral("-wal"));
+        if (!log.exists() || log.size() == 0) {
+            options += QStringLiteral(";QSQLITE_OPEN_URI");
+            db.setDatabaseName(QUrl::fromLocalFile(m_path).toString(QUrl::FullyEncoded)
+                               + QStringLiteral("?immutable=1"));
+        }
+    }
+    db.setConnectOptions(options);
     if (!db.open())
         return Fail(QStringLiteral("cannot open: %1").arg(db.lastError().text()));
-    if (!isNew && !CheckSchemaVersion()) {
-        db.close();
-        return false;
-    }
-
-    // The schema, with the application id that marks the file as ours, is written before the
-    // switch to the write-ahead log: so the id stands in the file itself, where the header
-    // check of a later opening reads it, not only in the log.
-    if (isNew && !CreateSchema())
-        return false;
-
-    QSqlQuery query(db);
-    // Write-ahead log with full syncs: a finished store survives a power cut, an interrupted
-    // one leaves the previous table.
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
-        || !query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
-        return Fail(QStringLiteral("cannot set up the journal: %1").arg(query.lastError().text()));
-    if (!ReadStoredRows())
-        return false;
-    m_readable = true;
-    m_writable = true;
     return true;
+}
+
+// Write-ahead log with full syncs: a finished store survives a power cut, an interrupted one
+// leaves the previous table.
+bool SchemeDatabase::SetUpJournal()
+{
+    QSqlQuery query(Database());
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+        || !query.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
+        NoteIoTrouble(query.lastError());
+        return Fail(QStringLiteral("cannot set up the journal: %1").arg(query.lastError().text()));
+    }
+    return true;
+}
+
+// Opening for writing succeeds even where SQLite can then only read (its log index could be
+// opened for reading only): taking the write lock finds out, so that IsWritable is true only
+// when a store can be written. A lock held by a client that is storing right now is no fault.
+bool SchemeDatabase::ProbeWriting()
+{
+    QSqlQuery query(Database());
+    if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return true;
+    }
+    NoteIoTrouble(query.lastError());
+    return m_ioTrouble.isEmpty() || Fail(QStringLiteral("cannot write: %1").arg(query.lastError().text()));
+}
+
+// SQLite's result codes for a file that cannot be written or its log files not made: read
+// only, I/O error, disk full, cannot open.
+void SchemeDatabase::NoteIoTrouble(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code == 8 || code == 10 || code == 13 || code == 14)
+        m_ioTrouble = error.databaseText();
+}
+
+// Damaged pages can hide behind a readable header and readable schemes (an index, a free
+// page), and the next store would write into them: the whole file is checked before it is
+// used. quick_check reads every page without comparing indexes to their tables.
+bool SchemeDatabase::CheckFile()
+{
+    QSqlQuery query(Database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next()) {
+        NoteIoTrouble(query.lastError());
+        return Fail(QStringLiteral("cannot read: %1; it is left as it is").arg(query.lastError().text()));
+    }
+    const QString result = query.value(0).toString();
+    if (result != QLatin1String("ok"))
+        return Fail(QStringLiteral("damaged scheme store (%1); it is left as it is").arg(result));
+    return CheckSchemaVersion();
 }
 
 // Reads the file's header without opening it as a database, so that a file that is not ours
@@ -128,18 +229,31 @@ bool SchemeDatabase::InspectExistingFile()
     return true;
 }
 
-// Before anything is written: a store of a newer schema is for a newer version only.
+// Before anything is written: only a schema this version knows is read, and a newer one is
+// for a newer version. The value is taken as SQLite holds it, so that neither a wider number
+// nor a text can pass for a known version.
 bool SchemeDatabase::CheckSchemaVersion()
 {
     QSqlQuery query(Database());
-    if (!query.exec(QStringLiteral("SELECT max(version) FROM schema_version")) || !query.next())
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT typeof(version), quote(version), count(*) OVER () FROM schema_version")))
         return Fail(QStringLiteral("damaged scheme store: %1; it is left as it is").arg(query.lastError().text()));
-    const int version = query.value(0).toInt();
-    if (version > kSchemaVersion)
+    if (!query.next())
+        return Fail(QStringLiteral("damaged scheme store: no schema version; it is left as it is"));
+    const QString type = query.value(0).toString();
+    const QString text = query.value(1).toString();
+    if (query.value(2).toInt() != 1)
+        return Fail(QStringLiteral("damaged scheme store: %1 schema versions; it is left as it is")
+                        .arg(query.value(2).toInt()));
+    bool isNumber = false;
+    const qlonglong version = text.toLongLong(&isNumber);
+    if (type == QLatin1String("integer") && isNumber && version > kSchemaVersion)
         return Fail(QStringLiteral("written by a newer version (schema %1, this one reads up to %2); "
                                    "it is left as it is")
                         .arg(version)
                         .arg(kSchemaVersion));
+    if (type != QLatin1String("integer") || !isNumber || version != kSchemaVersion)
+        return Fail(QStringLiteral("damaged scheme store: unknown schema version %1; it is left as it is").arg(text));
     return true;
 }
 
@@ -177,11 +291,29 @@ bool SchemeDatabase::CreateSchema()
     return true;
 }
 
+// The file's generation, raised by every store: SQLite's user version in the file header,
+// written in the store's own transaction.
+bool SchemeDatabase::ReadGeneration(qint64& generation)
+{
+    QSqlQuery query(Database());
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return false;
+    generation = query.value(0).toLongLong();
+    return true;
+}
+
+// The rows and the generation in one read transaction, so that they belong together.
 bool SchemeDatabase::ReadStoredRows()
 {
     m_stored.clear();
-    QSqlQuery query(Database());
+    QSqlDatabase db = Database();
+    QSqlQuery query(db);
     query.setForwardOnly(true);
+    if (!db.transaction() || !ReadGeneration(m_generation)) {
+        const QString reason = db.lastError().isValid() ? db.lastError().text() : QStringLiteral("no generation");
+        db.rollback();
+        return Fail(QStringLiteral("cannot read the schemes: %1; nothing will be saved to this file").arg(reason));
+    }
     if (query.exec(QStringLiteral(
             "SELECT source_id, alarm_type, device_id, channel, reserved, record FROM alarm_scheme"))) {
         while (query.next()) {
@@ -194,10 +326,12 @@ bool SchemeDatabase::ReadStoredRows()
             m_stored.insert(key, StoredRow{key.iDevId, key.iChannel, key.iReserved, query.value(5).toByteArray()});
         }
     }
-    if (query.lastError().isValid()) {
+    const QSqlError error = query.lastError();
+    query.finish();
+    db.rollback();
+    if (error.isValid()) {
         m_stored.clear();
-        return Fail(QStringLiteral("cannot read the schemes: %1; nothing will be saved to this file")
-                        .arg(query.lastError().text()));
+        return Fail(QStringLiteral("cannot read the schemes: %1; nothing will be saved to this file").arg(error.text()));
     }
     return true;
 }
@@ -206,6 +340,10 @@ int SchemeDatabase::LoadSchemes(AlarmSchemeTable& table)
 {
     table.clear();
     if (!m_readable)
+        return -1;
+    // Another client may have stored since: a reload shows its table.
+    qint64 generation = 0;
+    if ((!ReadGeneration(generation) || generation != m_generation) && !ReadStoredRows())
         return -1;
 
     QStringList unreadable;
@@ -237,11 +375,17 @@ int SchemeDatabase::LoadSchemes(AlarmSchemeTable& table)
     return 0;
 }
 
+QString SchemeDatabase::NotWritableReason() const
+{
+    if (!m_readable)
+        return QStringLiteral("the store was refused earlier (%1)").arg(m_refusal);
+    return QStringLiteral("the store cannot be written: %1").arg(m_readOnlyReason);
+}
+
 int SchemeDatabase::StoreSchemes(const AlarmSchemeTable& table, int /*flags*/)
 {
     if (!m_writable) {
-        const QString reason = m_lastError.isEmpty() ? QStringLiteral("the store is not open") : m_lastError;
-        Fail(QStringLiteral("the schemes were not saved, because the store was refused earlier (%1)").arg(reason));
+        Fail(QStringLiteral("the schemes were not saved, because %1").arg(NotWritableReason()));
         return -1;
     }
 
@@ -268,16 +412,35 @@ int SchemeDatabase::StoreSchemes(const AlarmSchemeTable& table, int /*flags*/)
         removals.append(stored.key());
 
     m_lastStoreChanges = 0;
-    if (writes.isEmpty() && removals.isEmpty())
-        return 0;
-
     QSqlDatabase db = Database();
-    if (!db.transaction()) {
-        Fail(QStringLiteral("the schemes were not saved: %1").arg(db.lastError().text()));
+    QSqlQuery control(db);
+    // Takes the write lock at once, so that no other client stores between the generation
+    // check and the writes.
+    if (!control.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        Fail(QStringLiteral("the schemes were not saved: %1").arg(control.lastError().text()));
         return -1;
     }
+    qint64 generation = 0;
+    if (!ReadGeneration(generation)) {
+        control.exec(QStringLiteral("ROLLBACK"));
+        Fail(QStringLiteral("the schemes were not saved: the store's generation cannot be read"));
+        return -1;
+    }
+    if (generation != m_generation) {
+        control.exec(QStringLiteral("ROLLBACK"));
+        Fail(QStringLiteral("the schemes were not saved: another client changed the store since these schemes "
+                            "were loaded; load them again to see those changes, then save"));
+        return -1;
+    }
+    if (writes.isEmpty() && removals.isEmpty()) {
+        control.exec(QStringLiteral("ROLLBACK"));
+        return 0;
+    }
+
     QSqlQuery write(db);
     QSqlQuery remove(db);
+    // The generation is a 32-bit number in the header; it only has to differ from the last.
+    const qint64 nextGeneration = m_generation >= std::numeric_limits<qint32>::max() ? 1 : m_generation + 1;
     bool ok = write.prepare(QStringLiteral(
                   "INSERT OR REPLACE INTO alarm_scheme (source_id, alarm_type, device_id, channel, reserved, record)"
                   " VALUES (?, ?, ?, ?, ?, ?)"))
@@ -298,18 +461,23 @@ int SchemeDatabase::StoreSchemes(const AlarmSchemeTable& table, int /*flags*/)
         write.bindValue(5, row.record);
         ok = write.exec();
     }
+    QString reason = write.lastError().isValid() ? write.lastError().text() : remove.lastError().text();
+    write.finish();
+    remove.finish();
+    if (ok && !control.exec(QStringLiteral("PRAGMA user_version = %1").arg(nextGeneration))) {
+        ok = false;
+        reason = control.lastError().text();
+    }
+    if (ok && !control.exec(QStringLiteral("COMMIT"))) {
+        ok = false;
+        reason = control.lastError().text();
+    }
     if (!ok) {
-        const QString reason = write.lastError().isValid() ? write.lastError().text() : remove.lastError().text();
-        db.rollback();
+        control.exec(QStringLiteral("ROLLBACK"));
         Fail(QStringLiteral("the schemes were not saved: %1").arg(reason));
         return -1;
     }
-    if (!db.commit()) {
-        const QString reason = db.lastError().text();
-        db.rollback();
-        Fail(QStringLiteral("the schemes were not saved: %1").arg(reason));
-        return -1;
-    }
+    m_generation = nextGeneration;
 
     for (const AlarmSchemeKey& key : qAsConst(removals))
         m_stored.remove(key);
@@ -326,6 +494,10 @@ int SchemeDatabase::StoreSchemes(const AlarmSchemeTable& table, int /*flags*/)
 QHash<int, QString> SchemeDatabase::LoadAlarmNames()
 {
     QHash<int, QString> names;
+    if (!m_readable) {
+        Fail(QStringLiteral("the event names were not read, because %1").arg(NotWritableReason()));
+        return names;
+    }
     QSqlQuery query(Database());
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT alarm_type, name FROM alarm_name"))) {
@@ -340,7 +512,7 @@ QHash<int, QString> SchemeDatabase::LoadAlarmNames()
 SchemeDatabase::RenameResult SchemeDatabase::StoreAlarmName(int type, const QString& name)
 {
     if (!m_writable) {
-        Fail(QStringLiteral("the event name was not saved, because the store was refused earlier"));
+        Fail(QStringLiteral("the event name was not saved, because %1").arg(NotWritableReason()));
         return RenameFailed;
     }
     QSqlQuery query(Database());

@@ -9,13 +9,16 @@
 #include <functional>
 
 class QSqlDatabase;
+class QSqlError;
 
 namespace SimHost {
 
 // The scheme store on one SQLite file. Every store is one transaction that writes only what
 // changed since the last load or store, so the file always holds a whole table, the old or
 // the new one. A file that is not a scheme store of ours, is damaged, or comes from a newer
-// version is reported with its path and never written to.
+// version is reported with its path and never written to. A store that cannot be written
+// (read-only file or folder) still loads. Several clients may share the file: a store made
+// from a table older than the file's is refused, not written over changes it has not seen.
 class SchemeDatabase : public AlarmSchemeManager
 {
 public:
@@ -26,7 +29,8 @@ public:
     ~SchemeDatabase() override;
 
     QString Path() const { return m_path; }
-    // False once the file was refused or a write failed for good; LastError says why.
+    // False when the file was refused or cannot be written; LastError (after a refused or
+    // failed store) says why.
     bool IsWritable() const { return m_writable; }
     // The last failure as "path: reason"; empty while all went well.
     QString LastError() const { return m_lastError; }
@@ -52,10 +56,18 @@ private:
     };
 
     bool Open();
+    bool OpenConnection(bool readOnly);
     bool InspectExistingFile();
+    QString ReadOnlyReason() const;
+    bool CheckFile();
     bool CheckSchemaVersion();
+    bool SetUpJournal();
+    bool ProbeWriting();
+    void NoteIoTrouble(const QSqlError& error);
     bool ReadStoredRows();
+    bool ReadGeneration(qint64& generation);
     bool CreateSchema();
+    QString NotWritableReason() const;
     bool Fail(const QString& reason);
     QSqlDatabase Database() const;
 
@@ -64,6 +76,13 @@ private:
     int m_lastStoreChanges = 0;
     bool m_readable = false;
     bool m_writable = false;
+    // Why the file was refused at opening, or why it cannot be written; empty when neither.
+    QString m_refusal;
+    QString m_readOnlyReason;
+    // SQLite's account of an I/O failure while opening for writing.
+    QString m_ioTrouble;
+    // The file's generation as this client last read or wrote it; every store raises it.
+    qint64 m_generation = 0;
     QString m_lastError;
     std::function<void(const QString&)> m_reporter;
     // What the file holds, as read at opening and written since: the base of the next

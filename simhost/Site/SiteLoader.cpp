@@ -2,12 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QJsonValue>
-#include <QVariant>
+#include <QHash>
+#include <QSet>
+#include <QVector>
+
+#include <rapidjson/document.h>
 
 #include <climits>
 #include <initializer_list>
@@ -18,6 +17,14 @@ namespace {
 
 // Larger ids would not survive every JSON reader (numbers are doubles there).
 constexpr qint64 MaxId = (qint64(1) << 53) - 1;
+// Longer texts are no names but damage, and would only slow down every view that shows them.
+constexpr int MaxTextLength = 256;
+// Far deeper than any site's group tree (each level of groups takes two).
+constexpr int MaxDepth = 64;
+
+// Keeps the members of an object in file order, repeated names included, so that a repeated
+// field is seen rather than silently replaced by its last occurrence.
+using Json = rapidjson::Value;
 
 QString at(const QString& path, const char* key)
 {
@@ -29,56 +36,76 @@ QString at(const QString& path, int index)
     return path + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
 }
 
-// A JSON number that is a whole number; Qt keeps those as 64-bit integers.
-bool toInteger(const QJsonValue& value, qint64& out)
+const Json* member(const Json& object, const char* key)
 {
-    if (!value.isDouble())
-        return false;
-    const QVariant number = value.toVariant();
-    if (number.userType() != QMetaType::LongLong)
-        return false;
-    out = number.toLongLong();
-    return true;
+    const auto it = object.FindMember(key);
+    return it == object.MemberEnd() ? nullptr : &it->value;
 }
 
-// Finds the first object key that holds a password, anywhere in the document.
-class SecretScan
+QString text(const Json& string)
+{
+    return QString::fromUtf8(string.GetString(), int(string.GetStringLength()));
+}
+
+// The parser pairs a high surrogate escape with its low one or refuses the file, but takes a
+// lone low one ("\udc00") and writes it as the bytes ED B0..BF xx; nothing else in checked
+// UTF-8 starts with ED followed by A0 or more.
+// Returns the first such surrogate, or 0.
+uint loneSurrogate(const Json& string)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(string.GetString());
+    const rapidjson::SizeType size = string.GetStringLength();
+    for (rapidjson::SizeType i = 0; i + 2 < size; ++i) {
+        if (bytes[i] == 0xED && bytes[i + 1] >= 0xA0)
+            return 0xD000 | (uint(bytes[i + 1] & 0x3F) << 6) | uint(bytes[i + 2] & 0x3F);
+    }
+    return 0;
+}
+
+// Walks the whole document once before it is read: finds the first key that holds a
+// password, and nesting deeper than any site needs (the reader recurses into group trees).
+class DocumentScan
 {
 public:
-    bool scan(const QJsonValue& value)
+    enum Finding { Nothing, Password, TooDeep };
+
+    Finding scan(const Json& value)
     {
-        if (value.isObject()) {
-            const QJsonObject object = value.toObject();
-            for (auto it = object.begin(); it != object.end(); ++it) {
-                m_path.append(Part{it.key(), -1});
-                if (it.key().contains(QLatin1String("password"), Qt::CaseInsensitive))
-                    return true;
-                if (scan(it.value()))
-                    return true;
+        if (m_path.size() >= MaxDepth && (value.IsObject() || value.IsArray()))
+            return TooDeep;
+        if (value.IsObject()) {
+            for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
+                const QString key = text(it->name);
+                m_path.append(Part{key, -1});
+                if (key.contains(QLatin1String("password"), Qt::CaseInsensitive))
+                    return Password;
+                const Finding found = scan(it->value);
+                if (found != Nothing)
+                    return found;
                 m_path.removeLast();
             }
-        } else if (value.isArray()) {
-            const QJsonArray array = value.toArray();
-            for (int i = 0; i < array.size(); ++i) {
-                m_path.append(Part{QString(), i});
-                if (scan(array.at(i)))
-                    return true;
+        } else if (value.IsArray()) {
+            for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
+                m_path.append(Part{QString(), int(i)});
+                const Finding found = scan(value[i]);
+                if (found != Nothing)
+                    return found;
                 m_path.removeLast();
             }
         }
-        return false;
+        return Nothing;
     }
 
     QString path() const
     {
-        QString text;
+        QString joined;
         for (const Part& part : m_path) {
             if (part.index >= 0)
-                text = at(text, part.index);
+                joined = at(joined, part.index);
             else
-                text += (text.isEmpty() ? QString() : QStringLiteral(".")) + part.key;
+                joined += (joined.isEmpty() ? QString() : QStringLiteral(".")) + part.key;
         }
-        return text;
+        return joined;
     }
 
 private:
@@ -90,12 +117,49 @@ private:
     QVector<Part> m_path;
 };
 
+// The parser's faults in the words of the loader's other messages.
+QString syntaxFault(rapidjson::ParseErrorCode code)
+{
+    switch (code) {
+    case rapidjson::kParseErrorDocumentEmpty:
+        return QStringLiteral("the file is empty");
+    case rapidjson::kParseErrorDocumentRootNotSingular:
+        return QStringLiteral("text after the top-level value");
+    case rapidjson::kParseErrorObjectMissName:
+        return QStringLiteral("missing field name");
+    case rapidjson::kParseErrorObjectMissColon:
+        return QStringLiteral("missing name separator");
+    case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket:
+        return QStringLiteral("missing value separator or end of object");
+    case rapidjson::kParseErrorArrayMissCommaOrSquareBracket:
+        return QStringLiteral("missing value separator or end of array");
+    case rapidjson::kParseErrorStringUnicodeEscapeInvalidHex:
+        return QStringLiteral("invalid \\u escape");
+    case rapidjson::kParseErrorStringUnicodeSurrogateInvalid:
+        return QStringLiteral("lone surrogate (a \\u escape of a high surrogate without its low one)");
+    case rapidjson::kParseErrorStringEscapeInvalid:
+        return QStringLiteral("invalid escape sequence");
+    case rapidjson::kParseErrorStringMissQuotationMark:
+        return QStringLiteral("unterminated string");
+    case rapidjson::kParseErrorStringInvalidEncoding:
+        return QStringLiteral("invalid UTF-8");
+    case rapidjson::kParseErrorNumberTooBig:
+        return QStringLiteral("number too large");
+    case rapidjson::kParseErrorNumberMissFraction:
+        return QStringLiteral("missing digits after the decimal point");
+    case rapidjson::kParseErrorNumberMissExponent:
+        return QStringLiteral("missing digits in the exponent");
+    default:
+        return QStringLiteral("illegal value");
+    }
+}
+
 class Reader
 {
 public:
     explicit Reader(const QString& sourceName) : m_source(sourceName) {}
 
-    bool read(const QJsonObject& root, SiteModel& site);
+    bool read(const Json& root, SiteModel& site);
     const QString& error() const { return m_error; }
 
 private:
@@ -107,30 +171,31 @@ private:
 
     bool fail(const QString& path, const QString& fault);
 
-    bool checkFields(const QJsonObject& object, const QString& path,
+    bool checkFields(const Json& object, const QString& path,
                      std::initializer_list<const char*> known);
-    bool readObject(const QJsonValue& value, const QString& path, QJsonObject& out);
-    bool readArray(const QJsonObject& object, const QString& path, const char* key,
-                   QJsonArray& out);
-    bool readId(const QJsonObject& object, const QString& path, const char* key, bool required,
+    bool checkObject(const Json& value, const QString& path);
+    bool readArray(const Json& object, const QString& path, const char* key, const Json*& out);
+    bool readInteger(const Json& value, const QString& path, qint64& out);
+    bool readId(const Json& object, const QString& path, const char* key, bool required,
                 qint64& out);
-    bool readInt(const QJsonObject& object, const QString& path, const char* key, bool required,
+    bool readInt(const Json& object, const QString& path, const char* key, bool required,
                  int min, int& out);
-    bool readIntValue(const QJsonValue& value, const QString& path, int min, int& out);
-    bool readString(const QJsonObject& object, const QString& path, const char* key,
-                    bool required, QString& out);
-    bool readBool(const QJsonObject& object, const QString& path, const char* key, bool& out);
-    bool readIntSet(const QJsonObject& object, const QString& path, const char* key,
-                    QSet<int>& out, bool* present = nullptr);
+    bool readIntValue(const Json& value, const QString& path, int min, int& out);
+    bool readText(const Json& value, const QString& path, QString& out);
+    bool readString(const Json& object, const QString& path, const char* key, bool required,
+                    QString& out);
+    bool readBool(const Json& object, const QString& path, const char* key, bool& out);
+    bool readIntSet(const Json& object, const QString& path, const char* key, QSet<int>& out,
+                    bool* present = nullptr);
 
-    bool readVersion(const QJsonObject& root);
-    bool readSettings(const QJsonObject& root, SiteModel::Settings& settings);
-    bool readGroups(const QJsonArray& groups, const QString& path, qint64 parentId);
+    bool readVersion(const Json& root);
+    bool readSettings(const Json& root, SiteModel::Settings& settings);
+    bool readGroups(const Json* groups, const QString& path, qint64 parentId);
     bool addGroups(SiteModel& site);
-    bool readDevices(const QJsonObject& root, SiteModel& site);
-    bool readChannels(const QJsonObject& root, SiteModel& site);
-    bool readEmaps(const QJsonObject& root, SiteModel& site);
-    bool checkGroupReference(const QJsonObject& object, const QString& path, qint64& groupId);
+    bool readDevices(const Json& root, SiteModel& site);
+    bool readChannels(const Json& root, SiteModel& site);
+    bool readEmaps(const Json& root, SiteModel& site);
+    bool checkGroupReference(const Json& object, const QString& path, qint64& groupId);
 
     QString m_source;
     QString m_error;
@@ -145,54 +210,75 @@ bool Reader::fail(const QString& path, const QString& fault)
     return false;
 }
 
-bool Reader::checkFields(const QJsonObject& object, const QString& path,
+// Every object of the format passes here, so this is where repeated fields are refused.
+bool Reader::checkFields(const Json& object, const QString& path,
                          std::initializer_list<const char*> known)
 {
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        bool isKnown = false;
-        for (const char* name : known)
-            isKnown = isKnown || it.key() == QLatin1String(name);
-        if (isKnown)
+    QVector<bool> seen(int(known.size()), false);
+    for (auto it = object.MemberBegin(); it != object.MemberEnd(); ++it) {
+        const QString key = text(it->name);
+        const QString keyPath = path.isEmpty() ? key : path + QLatin1Char('.') + key;
+        int index = 0;
+        for (const char* name : known) {
+            if (key == QLatin1String(name))
+                break;
+            ++index;
+        }
+        if (index < seen.size()) {
+            if (seen.at(index))
+                return fail(keyPath, QStringLiteral("repeated field (each field may appear once)"));
+            seen[index] = true;
             continue;
+        }
         QStringList names;
         for (const char* name : known)
             names.append(QLatin1String(name));
-        return fail(path.isEmpty() ? it.key() : path + QLatin1Char('.') + it.key(),
-                    QStringLiteral("unknown field (known here: %1)")
-                        .arg(names.join(QLatin1String(", "))));
+        return fail(keyPath, QStringLiteral("unknown field (known here: %1)")
+                                 .arg(names.join(QLatin1String(", "))));
     }
     return true;
 }
 
-bool Reader::readObject(const QJsonValue& value, const QString& path, QJsonObject& out)
+bool Reader::checkObject(const Json& value, const QString& path)
 {
-    if (!value.isObject())
-        return fail(path, QStringLiteral("expected an object"));
-    out = value.toObject();
-    return true;
+    return value.IsObject() || fail(path, QStringLiteral("expected an object"));
 }
 
-bool Reader::readArray(const QJsonObject& object, const QString& path, const char* key,
-                       QJsonArray& out)
+// `out` stays null when the list is left out.
+bool Reader::readArray(const Json& object, const QString& path, const char* key, const Json*& out)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined())
+    const Json* value = member(object, key);
+    if (!value)
         return true;
-    if (!value.isArray())
+    if (!value->IsArray())
         return fail(at(path, key), QStringLiteral("expected an array"));
-    out = value.toArray();
+    out = value;
     return true;
 }
 
-bool Reader::readId(const QJsonObject& object, const QString& path, const char* key,
-                    bool required, qint64& out)
+// A number written as a whole number: 1, not 1.0 or 1e0, which the parser keeps as doubles.
+bool Reader::readInteger(const Json& value, const QString& path, qint64& out)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined())
+    if (value.IsInt64()) {
+        out = value.GetInt64();
+        return true;
+    }
+    if (value.IsUint64())
+        return fail(path, QStringLiteral("%1 is out of the integer range").arg(value.GetUint64()));
+    if (value.IsDouble())
+        return fail(path, QStringLiteral("expected an integer written without a fraction or an exponent"));
+    return fail(path, QStringLiteral("expected an integer"));
+}
+
+bool Reader::readId(const Json& object, const QString& path, const char* key, bool required,
+                    qint64& out)
+{
+    const Json* value = member(object, key);
+    if (!value)
         return !required || fail(at(path, key), QStringLiteral("required field is missing"));
     qint64 id = 0;
-    if (!toInteger(value, id))
-        return fail(at(path, key), QStringLiteral("expected an integer"));
+    if (!readInteger(*value, at(path, key), id))
+        return false;
     if (id <= 0)
         return fail(at(path, key), QStringLiteral("expected a positive id, got %1").arg(id));
     if (id > MaxId)
@@ -202,11 +288,11 @@ bool Reader::readId(const QJsonObject& object, const QString& path, const char* 
     return true;
 }
 
-bool Reader::readIntValue(const QJsonValue& value, const QString& path, int min, int& out)
+bool Reader::readIntValue(const Json& value, const QString& path, int min, int& out)
 {
     qint64 number = 0;
-    if (!toInteger(value, number))
-        return fail(path, QStringLiteral("expected an integer"));
+    if (!readInteger(value, path, number))
+        return false;
     if (number < min || number > INT_MAX) {
         return fail(path, min == INT_MIN
                               ? QStringLiteral("%1 is out of the integer range").arg(number)
@@ -217,51 +303,64 @@ bool Reader::readIntValue(const QJsonValue& value, const QString& path, int min,
     return true;
 }
 
-bool Reader::readInt(const QJsonObject& object, const QString& path, const char* key,
-                     bool required, int min, int& out)
+bool Reader::readInt(const Json& object, const QString& path, const char* key, bool required,
+                     int min, int& out)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined())
+    const Json* value = member(object, key);
+    if (!value)
         return !required || fail(at(path, key), QStringLiteral("required field is missing"));
-    return readIntValue(value, at(path, key), min, out);
+    return readIntValue(*value, at(path, key), min, out);
 }
 
-bool Reader::readString(const QJsonObject& object, const QString& path, const char* key,
+// Every text of a site file is a name or a code: short, and whole UTF-16.
+bool Reader::readText(const Json& value, const QString& path, QString& out)
+{
+    if (!value.IsString())
+        return fail(path, QStringLiteral("expected a string"));
+    if (const uint surrogate = loneSurrogate(value))
+        return fail(path, QStringLiteral("lone surrogate (\\u%1 without its pair)").arg(surrogate, 4, 16));
+    const QString read = text(value);
+    if (read.size() > MaxTextLength) {
+        return fail(path, QStringLiteral("text of %1 characters is too long (at most %2)")
+                              .arg(read.size())
+                              .arg(MaxTextLength));
+    }
+    out = read;
+    return true;
+}
+
+bool Reader::readString(const Json& object, const QString& path, const char* key,
                         bool required, QString& out)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined())
+    const Json* value = member(object, key);
+    if (!value)
         return !required || fail(at(path, key), QStringLiteral("required field is missing"));
-    if (!value.isString())
-        return fail(at(path, key), QStringLiteral("expected a string"));
-    out = value.toString();
-    return true;
+    return readText(*value, at(path, key), out);
 }
 
-bool Reader::readBool(const QJsonObject& object, const QString& path, const char* key,
-                      bool& out)
+bool Reader::readBool(const Json& object, const QString& path, const char* key, bool& out)
 {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isUndefined())
+    const Json* value = member(object, key);
+    if (!value)
         return true;
-    if (!value.isBool())
+    if (!value->IsBool())
         return fail(at(path, key), QStringLiteral("expected a boolean"));
-    out = value.toBool();
+    out = value->GetBool();
     return true;
 }
 
-bool Reader::readIntSet(const QJsonObject& object, const QString& path, const char* key,
+bool Reader::readIntSet(const Json& object, const QString& path, const char* key,
                         QSet<int>& out, bool* present)
 {
-    if (present)
-        *present = object.contains(QLatin1String(key));
-    QJsonArray array;
+    const Json* array = nullptr;
     if (!readArray(object, path, key, array))
         return false;
+    if (present)
+        *present = array != nullptr;
     QSet<int> numbers;
-    for (int i = 0; i < array.size(); ++i) {
+    for (rapidjson::SizeType i = 0; array && i < array->Size(); ++i) {
         int number = 0;
-        if (!readIntValue(array.at(i), at(at(path, key), i), INT_MIN, number))
+        if (!readIntValue((*array)[i], at(at(path, key), int(i)), INT_MIN, number))
             return false;
         numbers.insert(number);
     }
@@ -269,17 +368,17 @@ bool Reader::readIntSet(const QJsonObject& object, const QString& path, const ch
     return true;
 }
 
-bool Reader::readVersion(const QJsonObject& root)
+bool Reader::readVersion(const Json& root)
 {
-    const QJsonValue value = root.value(QLatin1String("version"));
-    if (value.isUndefined()) {
+    const Json* value = member(root, "version");
+    if (!value) {
         return fail(QStringLiteral("version"),
                     QStringLiteral("required field is missing (this host reads version %1)")
                         .arg(SiteLoader::Version));
     }
     qint64 version = 0;
-    if (!toInteger(value, version))
-        return fail(QStringLiteral("version"), QStringLiteral("expected an integer"));
+    if (!readInteger(*value, QStringLiteral("version"), version))
+        return false;
     if (version != SiteLoader::Version) {
         return fail(QStringLiteral("version"),
                     QStringLiteral("unknown site file version %1 (this host reads version %2)")
@@ -289,14 +388,14 @@ bool Reader::readVersion(const QJsonObject& root)
     return true;
 }
 
-bool Reader::readSettings(const QJsonObject& root, SiteModel::Settings& settings)
+bool Reader::readSettings(const Json& root, SiteModel::Settings& settings)
 {
     const QString path = QStringLiteral("settings");
-    const QJsonValue value = root.value(path);
-    if (value.isUndefined())
+    const Json* value = member(root, "settings");
+    if (!value)
         return true;
-    QJsonObject object;
-    if (!readObject(value, path, object)
+    const Json& object = *value;
+    if (!checkObject(object, path)
         || !checkFields(object, path,
                         {"language", "clientMode", "tvWallSolutions", "menuRights", "mail"})
         || !readString(object, path, "language", false, settings.language)
@@ -313,34 +412,35 @@ bool Reader::readSettings(const QJsonObject& root, SiteModel::Settings& settings
     settings.allRights = !rightsListed;
 
     const QString mailPath = at(path, "mail");
-    const QJsonValue mailValue = object.value(QLatin1String("mail"));
-    if (mailValue.isUndefined())
+    const Json* mailValue = member(object, "mail");
+    if (!mailValue)
         return true;
-    QJsonObject mail;
-    QJsonArray entries;
-    if (!readObject(mailValue, mailPath, mail)
+    const Json& mail = *mailValue;
+    const Json* entries = nullptr;
+    if (!checkObject(mail, mailPath)
         || !checkFields(mail, mailPath, {"smtpEnabled", "entries"})
         || !readBool(mail, mailPath, "smtpEnabled", settings.smtpEnabled)
         || !readArray(mail, mailPath, "entries", entries)) {
         return false;
     }
-    for (int i = 0; i < entries.size(); ++i) {
-        if (!entries.at(i).isString())
-            return fail(at(at(mailPath, "entries"), i), QStringLiteral("expected a string"));
-        settings.mailEntries.append(entries.at(i).toString());
+    for (rapidjson::SizeType i = 0; entries && i < entries->Size(); ++i) {
+        QString entry;
+        if (!readText((*entries)[i], at(at(mailPath, "entries"), int(i)), entry))
+            return false;
+        settings.mailEntries.append(entry);
     }
     return true;
 }
 
-bool Reader::readGroups(const QJsonArray& groups, const QString& path, qint64 parentId)
+bool Reader::readGroups(const Json* groups, const QString& path, qint64 parentId)
 {
-    for (int i = 0; i < groups.size(); ++i) {
-        const QString groupPath = at(path, i);
-        QJsonObject object;
+    for (rapidjson::SizeType i = 0; groups && i < groups->Size(); ++i) {
+        const QString groupPath = at(path, int(i));
+        const Json& object = (*groups)[i];
         PendingGroup pending;
         pending.path = groupPath;
         SiteModel::Group& group = pending.group;
-        if (!readObject(groups.at(i), groupPath, object)
+        if (!checkObject(object, groupPath)
             || !checkFields(object, groupPath, {"id", "name", "parent", "groups"})
             || !readId(object, groupPath, "id", true, group.id)) {
             return false;
@@ -353,7 +453,7 @@ bool Reader::readGroups(const QJsonArray& groups, const QString& path, qint64 pa
         }
         if (!readString(object, groupPath, "name", true, group.name))
             return false;
-        if (parentId != 0 && object.contains(QLatin1String("parent"))) {
+        if (parentId != 0 && member(object, "parent")) {
             return fail(at(groupPath, "parent"),
                         QStringLiteral("a nested group has the group it is nested in as its "
                                        "parent; remove this field"));
@@ -364,7 +464,7 @@ bool Reader::readGroups(const QJsonArray& groups, const QString& path, qint64 pa
         m_groupPos.insert(group.id, m_groups.size());
         m_groups.append(pending);
 
-        QJsonArray children;
+        const Json* children = nullptr;
         if (!readArray(object, groupPath, "groups", children)
             || !readGroups(children, at(groupPath, "groups"), group.id)) {
             return false;
@@ -419,7 +519,7 @@ bool Reader::addGroups(SiteModel& site)
     return true;
 }
 
-bool Reader::checkGroupReference(const QJsonObject& object, const QString& path,
+bool Reader::checkGroupReference(const Json& object, const QString& path,
                                  qint64& groupId)
 {
     if (!readId(object, path, "group", false, groupId))
@@ -429,19 +529,20 @@ bool Reader::checkGroupReference(const QJsonObject& object, const QString& path,
     return true;
 }
 
-bool Reader::readDevices(const QJsonObject& root, SiteModel& site)
+bool Reader::readDevices(const Json& root, SiteModel& site)
 {
     const QString path = QStringLiteral("devices");
-    QJsonArray devices;
+    const Json* devices = nullptr;
     if (!readArray(root, QString(), "devices", devices))
         return false;
+    const rapidjson::SizeType count = devices ? devices->Size() : 0;
     QHash<qint64, int> firstAt;
-    firstAt.reserve(devices.size());
-    for (int i = 0; i < devices.size(); ++i) {
-        const QString devicePath = at(path, i);
-        QJsonObject object;
+    firstAt.reserve(int(count));
+    for (rapidjson::SizeType i = 0; i < count; ++i) {
+        const QString devicePath = at(path, int(i));
+        const Json& object = (*devices)[i];
         SiteModel::Device device;
-        if (!readObject(devices.at(i), devicePath, object)
+        if (!checkObject(object, devicePath)
             || !checkFields(object, devicePath,
                             {"id", "name", "type", "model", "available", "online", "vtoKind",
                              "streamCount", "multiPlay", "group"})
@@ -465,7 +566,7 @@ bool Reader::readDevices(const QJsonObject& root, SiteModel& site)
             || !checkGroupReference(object, devicePath, device.groupId)) {
             return false;
         }
-        firstAt.insert(device.id, i);
+        firstAt.insert(device.id, int(i));
         const bool added = site.addDevice(device);
         Q_ASSERT(added);
         Q_UNUSED(added);
@@ -473,19 +574,20 @@ bool Reader::readDevices(const QJsonObject& root, SiteModel& site)
     return true;
 }
 
-bool Reader::readChannels(const QJsonObject& root, SiteModel& site)
+bool Reader::readChannels(const Json& root, SiteModel& site)
 {
     const QString path = QStringLiteral("channels");
-    QJsonArray channels;
+    const Json* channels = nullptr;
     if (!readArray(root, QString(), "channels", channels))
         return false;
+    const rapidjson::SizeType count = channels ? channels->Size() : 0;
     QHash<qint64, int> firstAt;
-    firstAt.reserve(channels.size());
-    for (int i = 0; i < channels.size(); ++i) {
-        const QString channelPath = at(path, i);
-        QJsonObject object;
+    firstAt.reserve(int(count));
+    for (rapidjson::SizeType i = 0; i < count; ++i) {
+        const QString channelPath = at(path, int(i));
+        const Json& object = (*channels)[i];
         SiteModel::Channel channel;
-        if (!readObject(channels.at(i), channelPath, object)
+        if (!checkObject(object, channelPath)
             || !checkFields(object, channelPath,
                             {"id", "device", "index", "kind", "name", "online", "hasReader",
                              "readerRight"})
@@ -528,7 +630,7 @@ bool Reader::readChannels(const QJsonObject& root, SiteModel& site)
         }
         if (channel.kind != SiteModel::DoorChannel) {
             for (const char* key : {"hasReader", "readerRight"}) {
-                if (object.contains(QLatin1String(key))) {
+                if (member(object, key)) {
                     return fail(at(channelPath, key),
                                 QStringLiteral("only door channels (kind 6) have readers"));
                 }
@@ -538,7 +640,7 @@ bool Reader::readChannels(const QJsonObject& root, SiteModel& site)
             || !readBool(object, channelPath, "readerRight", channel.readerRight)) {
             return false;
         }
-        firstAt.insert(channel.id, i);
+        firstAt.insert(channel.id, int(i));
         const bool added = site.addChannel(channel);
         Q_ASSERT(added);
         Q_UNUSED(added);
@@ -546,18 +648,19 @@ bool Reader::readChannels(const QJsonObject& root, SiteModel& site)
     return true;
 }
 
-bool Reader::readEmaps(const QJsonObject& root, SiteModel& site)
+bool Reader::readEmaps(const Json& root, SiteModel& site)
 {
     const QString path = QStringLiteral("emaps");
-    QJsonArray emaps;
+    const Json* emaps = nullptr;
     if (!readArray(root, QString(), "emaps", emaps))
         return false;
+    const rapidjson::SizeType count = emaps ? emaps->Size() : 0;
     QHash<qint64, int> firstAt;
-    for (int i = 0; i < emaps.size(); ++i) {
-        const QString emapPath = at(path, i);
-        QJsonObject object;
+    for (rapidjson::SizeType i = 0; i < count; ++i) {
+        const QString emapPath = at(path, int(i));
+        const Json& object = (*emaps)[i];
         SiteModel::Emap emap;
-        if (!readObject(emaps.at(i), emapPath, object)
+        if (!checkObject(object, emapPath)
             || !checkFields(object, emapPath, {"id", "name", "group"})
             || !readId(object, emapPath, "id", true, emap.id)) {
             return false;
@@ -572,7 +675,7 @@ bool Reader::readEmaps(const QJsonObject& root, SiteModel& site)
             || !checkGroupReference(object, emapPath, emap.groupId)) {
             return false;
         }
-        firstAt.insert(emap.id, i);
+        firstAt.insert(emap.id, int(i));
         const bool added = site.addEmap(emap);
         Q_ASSERT(added);
         Q_UNUSED(added);
@@ -580,15 +683,20 @@ bool Reader::readEmaps(const QJsonObject& root, SiteModel& site)
     return true;
 }
 
-bool Reader::read(const QJsonObject& root, SiteModel& site)
+bool Reader::read(const Json& root, SiteModel& site)
 {
-    SecretScan secrets;
-    if (secrets.scan(root)) {
-        return fail(secrets.path(), QStringLiteral("secrets do not belong in a site file; "
-                                                   "remove the password"));
+    DocumentScan scan;
+    switch (scan.scan(root)) {
+    case DocumentScan::Password:
+        return fail(scan.path(), QStringLiteral("secrets do not belong in a site file; "
+                                                "remove the password"));
+    case DocumentScan::TooDeep:
+        return fail(scan.path(), QStringLiteral("nested too deeply (at most %1 levels)").arg(MaxDepth));
+    case DocumentScan::Nothing:
+        break;
     }
     SiteModel::Settings settings;
-    QJsonArray groups;
+    const Json* groups = nullptr;
     if (!readVersion(root)
         || !checkFields(root, QString(),
                         {"version", "settings", "groups", "devices", "channels", "emaps"})
@@ -618,10 +726,13 @@ bool SiteLoader::load(const QString& path, SiteModel& site, QString& error)
 bool SiteLoader::fromJson(const QByteArray& json, const QString& sourceName, SiteModel& site,
                           QString& error)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        const int offset = qBound(0, parseError.offset, json.size());
+    // Iterative: the parser's own depth is then bounded by memory, not by the stack; the
+    // document scan refuses nesting that the reader's recursion could not take.
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(
+        json.constData(), size_t(json.size()));
+    if (document.HasParseError()) {
+        const int offset = int(qBound(size_t(0), document.GetErrorOffset(), size_t(json.size())));
         const int lineStart = offset == 0 ? 0 : json.lastIndexOf('\n', offset - 1) + 1;
         const int line = json.left(offset).count('\n') + 1;
         const int column = QString::fromUtf8(json.mid(lineStart, offset - lineStart)).size() + 1;
@@ -629,16 +740,16 @@ bool SiteLoader::fromJson(const QByteArray& json, const QString& sourceName, Sit
                     .arg(sourceName)
                     .arg(line)
                     .arg(column)
-                    .arg(parseError.errorString());
+                    .arg(syntaxFault(document.GetParseError()));
         return false;
     }
-    if (!document.isObject()) {
+    if (!document.IsObject()) {
         error = QStringLiteral("%1: expected a JSON object at the top level").arg(sourceName);
         return false;
     }
     Reader reader(sourceName);
     SiteModel loaded;
-    if (!reader.read(document.object(), loaded)) {
+    if (!reader.read(document, loaded)) {
         error = reader.error();
         return false;
     }

@@ -2,27 +2,35 @@
 
 #include "VeskLogic/IDeviceManager.h"
 #include "VeskModel/GroupTreeModel.h"
+#include "simhost/VeskModel/GroupTreeItem.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QStandardItem>
 
+#include <algorithm>
 #include <functional>
 
 namespace VeskComponent {
 
 namespace {
 
+using VeskModel::GroupTreeItem;
 using VeskModel::GroupTreeModel;
 
 constexpr int kMaxMatches = 50;
+// Shown sets kept of searches before the current one: enough to erase a long word again
+// character by character.
+constexpr std::size_t kEarlierSearches = 24;
 constexpr int kAlarmOutputKind = 4;
 constexpr int kLastKnownKind = 8;
 
 int NodeTypeOf(const QStandardItem* item)
 {
-    return item->data(GroupTreeModel::RoleNodeType).toInt();
+    const GroupTreeItem* node = GroupTreeItem::Of(item);
+    return node ? node->NodeType() : 0;
 }
+
 
 QSet<int> DefaultChannelWhiteList()
 {
@@ -54,13 +62,15 @@ void GroupTreeFilterModel::SetTreeModel(GroupTreeModel* model)
     if (model) {
         // Connected before the proxy's own connections, so that the shown set is stale by
         // the time the proxy filters inserted rows, and removed items are forgotten first.
-        connect(model, &QAbstractItemModel::rowsInserted, this, &GroupTreeFilterModel::MarkStale);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &GroupTreeFilterModel::MarkRowsStale);
         connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 &GroupTreeFilterModel::ForgetRows);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &GroupTreeFilterModel::MarkStale);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &GroupTreeFilterModel::MarkRowsStale);
+        connect(model, &QAbstractItemModel::rowsMoved, this, &GroupTreeFilterModel::MarkRowsStale);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &GroupTreeFilterModel::MarkRowsStale);
         connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
                 &GroupTreeFilterModel::ForgetAll);
-        connect(model, &QAbstractItemModel::modelReset, this, &GroupTreeFilterModel::MarkStale);
+        connect(model, &QAbstractItemModel::modelReset, this, &GroupTreeFilterModel::MarkRowsStale);
         connect(model, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
                     if (roles.isEmpty() || roles.contains(Qt::DisplayRole)
@@ -94,7 +104,8 @@ void GroupTreeFilterModel::SetCheckable(bool checkable)
     if (m_bCheckable == checkable)
         return;
     m_bCheckable = checkable;
-    MarkStale();
+    // The same nodes show; the marks of those above others are worked out again.
+    MarkSearchStale();
     emit SignalMarksChanged();
 }
 
@@ -171,7 +182,7 @@ void GroupTreeFilterModel::SetSearchText(const QString& text)
     if (trimmed == m_strSearch)
         return;
     m_strSearch = trimmed;
-    MarkStale();
+    MarkSearchStale();
 }
 
 void GroupTreeFilterModel::Refresh()
@@ -188,7 +199,7 @@ void GroupTreeFilterModel::Refresh()
 bool GroupTreeFilterModel::IsShown(const QStandardItem* item) const
 {
     EnsureShown();
-    return item && m_setShown.contains(item);
+    return ShownBit(item);
 }
 
 QList<QStandardItem*> GroupTreeFilterModel::SearchMatches() const
@@ -200,7 +211,7 @@ QList<QStandardItem*> GroupTreeFilterModel::SearchMatches() const
 Qt::CheckState GroupTreeFilterModel::CheckState(const QStandardItem* item) const
 {
     EnsureShown();
-    return m_hashMarks.value(item, Qt::Unchecked);
+    return MarkOf(SerialOf(item));
 }
 
 void GroupTreeFilterModel::CheckSubtree(QStandardItem* item, bool checked)
@@ -208,8 +219,26 @@ void GroupTreeFilterModel::CheckSubtree(QStandardItem* item, bool checked)
     if (!item)
         return;
     EnsureShown();
-    MarkSubtree(item, checked ? Qt::Checked : Qt::Unchecked);
-    FollowUp(item);
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    const int position = PositionOf(item);
+    if (position < 0) {
+        SetMark(SerialOf(item), state);
+    } else {
+        // A node that does not show hides everything below it. With check boxes a shown
+        // node's mark follows the shown nodes below it, so one that has the mark already has
+        // it all the way down.
+        SetMark(m_vecSerial[position], state);
+        for (int below = position + 1; below < m_vecEnd[position];) {
+            const int serial = m_vecSerial[below];
+            if (!ShownBit(serial) || (m_bCheckable && MarkOf(serial) == state)) {
+                below = m_vecEnd[below];
+                continue;
+            }
+            SetMark(serial, state);
+            ++below;
+        }
+        FollowUp(position);
+    }
     NotifyPath(item);
     emit SignalMarksChanged();
 }
@@ -219,9 +248,12 @@ void GroupTreeFilterModel::SetOwnState(QStandardItem* item, bool checked)
     if (!item)
         return;
     EnsureShown();
-    SetMark(item, checked ? Qt::Checked : Qt::Unchecked);
-    FollowShownChildren(item);
-    FollowUp(item);
+    SetMark(SerialOf(item), checked ? Qt::Checked : Qt::Unchecked);
+    const int position = PositionOf(item);
+    if (position >= 0) {
+        FollowShownChildren(position);
+        FollowUp(position);
+    }
     NotifyPath(item);
     emit SignalMarksChanged();
 }
@@ -230,22 +262,22 @@ QList<QStandardItem*> GroupTreeFilterModel::ShownItems(QStandardItem* root) cons
 {
     EnsureShown();
     QList<QStandardItem*> items;
-    if (!m_pModel)
-        return items;
-    // A node that does not show hides everything below it, so its subtree is skipped.
-    std::function<void(QStandardItem*)> walk = [&](QStandardItem* item) {
-        if (!m_setShown.contains(item))
-            return;
-        items.append(item);
-        for (int row = 0; row < item->rowCount(); ++row)
-            walk(item->child(row));
-    };
+    int first = 0;
+    int end = int(m_vecOrder.size());
     if (root) {
-        walk(root);
-    } else {
-        QStandardItem* top = m_pModel->invisibleRootItem();
-        for (int row = 0; row < top->rowCount(); ++row)
-            walk(top->child(row));
+        first = PositionOf(root);
+        if (first < 0)
+            return items;
+        end = m_vecEnd[first];
+    }
+    // A node that does not show hides everything below it, so its subtree is skipped.
+    for (int position = first; position < end;) {
+        if (!ShownBit(m_vecSerial[position])) {
+            position = m_vecEnd[position];
+            continue;
+        }
+        items.append(m_vecOrder[position]);
+        ++position;
     }
     return items;
 }
@@ -255,20 +287,17 @@ QList<QStandardItem*> GroupTreeFilterModel::ItemsInState(QStandardItem* root,
 {
     EnsureShown();
     QList<QStandardItem*> items;
-    if (!m_pModel)
-        return items;
-    std::function<void(QStandardItem*)> walk = [&](QStandardItem* item) {
-        if (m_hashMarks.value(item, Qt::Unchecked) == state)
-            items.append(item);
-        for (int row = 0; row < item->rowCount(); ++row)
-            walk(item->child(row));
-    };
+    int first = 0;
+    int end = int(m_vecOrder.size());
     if (root) {
-        walk(root);
-    } else {
-        QStandardItem* top = m_pModel->invisibleRootItem();
-        for (int row = 0; row < top->rowCount(); ++row)
-            walk(top->child(row));
+        first = PositionOf(root);
+        if (first < 0)
+            return items;
+        end = m_vecEnd[first];
+    }
+    for (int position = first; position < end; ++position) {
+        if (MarkOf(m_vecSerial[position]) == state)
+            items.append(m_vecOrder[position]);
     }
     return items;
 }
@@ -353,10 +382,22 @@ bool GroupTreeFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& so
         sourceParent.isValid() ? m_pModel->itemFromIndex(sourceParent) : m_pModel->invisibleRootItem();
     const QStandardItem* item = parentItem ? parentItem->child(sourceRow) : nullptr;
     EnsureShown();
-    return item && m_setShown.contains(item);
+    return ShownBit(item);
+}
+
+void GroupTreeFilterModel::MarkRowsStale()
+{
+    m_bOrderStale = true;
+    MarkStale();
 }
 
 void GroupTreeFilterModel::MarkStale()
+{
+    m_bShownValid = false;
+    MarkSearchStale();
+}
+
+void GroupTreeFilterModel::MarkSearchStale()
 {
     m_bShownStale = true;
     m_bFilterStale = true;
@@ -374,65 +415,85 @@ void GroupTreeFilterModel::MarkStale()
 
 void GroupTreeFilterModel::EnsureShown() const
 {
+    EnsureOrder();
     if (!m_bShownStale)
         return;
     m_bShownStale = false;
-    m_setShown.clear();
     m_listMatches.clear();
-    if (!m_pModel)
+    if (m_bShownValid)
+        RememberShown();
+    else
+        m_vecEarlier.clear();
+    m_bShownValid = false;
+    if (!m_pModel) {
+        m_vecShown.clear();
         return;
-    QStandardItem* top = m_pModel->invisibleRootItem();
-    for (int row = 0; row < top->rowCount(); ++row)
-        WorkOutNode(top->child(row), false);
+    }
+    // Every node a search shows is shown by a search for a part of its text under the same
+    // lists (a node above or below a match shows too), so only the nodes of that set are
+    // visited. Without such a set every node is.
+    const std::vector<quint64>* start = NarrowestEarlierSet();
+    const bool narrowing = start != nullptr;
+    if (narrowing)
+        m_vecShown = *start;
+    else
+        std::fill(m_vecShown.begin(), m_vecShown.end(), 0);
+    m_iShownCount = 0;
+    const int end = int(m_vecOrder.size());
+    for (int top = 0; top < end; top = m_vecEnd[top]) {
+        if (!narrowing || ShownBit(m_vecSerial[top]))
+            WorkOutNode(top, false, narrowing);
+    }
+    m_strShownFor = m_strSearch;
+    m_bShownValid = true;
 }
 
 // Whether the node shows; on the way marks of nodes that show nodes below them follow those.
-bool GroupTreeFilterModel::WorkOutNode(QStandardItem* item, bool aboveMatches) const
+// While narrowing, the node showed before and the lists have not changed since.
+bool GroupTreeFilterModel::WorkOutNode(int position, bool aboveMatches, bool narrowing) const
 {
-    const int nodeType = NodeTypeOf(item);
-    if (!PassesLists(item, nodeType))
+    GroupTreeItem* node = m_vecOrder[position];
+    if (!narrowing && !PassesLists(node))
         return false;
     bool matches = aboveMatches || m_strSearch.isEmpty();
-    if (!matches && item->text().contains(m_strSearch, Qt::CaseInsensitive)) {
+    if (!matches && node->Text().contains(m_strSearch, Qt::CaseInsensitive)) {
         matches = true;
         if (m_listMatches.size() < kMaxMatches)
-            m_listMatches.append(item);
+            m_listMatches.append(node);
     }
     bool anyChildShown = false;
-    for (int row = 0; row < item->rowCount(); ++row) {
-        if (WorkOutNode(item->child(row), matches))
+    for (int child = position + 1; child < m_vecEnd[position]; child = m_vecEnd[child]) {
+        if ((!narrowing || ShownBit(m_vecSerial[child])) && WorkOutNode(child, matches, narrowing))
             anyChildShown = true;
     }
-    const bool shown = nodeType == GroupTreeModel::NodeGroup ? anyChildShown
-                                                             : (matches || anyChildShown);
+    const bool shown = node->NodeType() == GroupTreeModel::NodeGroup ? anyChildShown
+                                                                      : (matches || anyChildShown);
+    SetShownBit(m_vecSerial[position], shown);
     if (shown)
-        m_setShown.insert(item);
+        ++m_iShownCount;
     if (m_bCheckable && anyChildShown)
-        FollowShownChildren(item);
+        FollowShownChildren(position);
     return shown;
 }
 
-bool GroupTreeFilterModel::PassesLists(const QStandardItem* item, int nodeType) const
+bool GroupTreeFilterModel::PassesLists(const GroupTreeItem* node) const
 {
-    switch (nodeType) {
+    switch (node->NodeType()) {
     case GroupTreeModel::NodeDevice: {
-        // Item data is looked up only when a list can refuse the node: this runs per node.
-        if (!m_setHiddenDevices.isEmpty()
-            && m_setHiddenDevices.contains(item->data(GroupTreeModel::RoleNodeId).toLongLong()))
+        if (m_setHiddenDevices.contains(node->Id()))
             return false;
         if (m_setDeviceBlack.isEmpty() && m_setDeviceWhite.isEmpty())
             return true;
-        const int deviceType = item->data(GroupTreeModel::RoleDeviceType).toInt();
+        const int deviceType = node->DeviceType();
         return !m_setDeviceBlack.contains(deviceType)
             && (m_setDeviceWhite.isEmpty() || m_setDeviceWhite.contains(deviceType));
     }
     case GroupTreeModel::NodeChannel: {
         if (m_bHideAllChannels)
             return false;
-        const int kind = item->data(GroupTreeModel::RoleChannelKind).toInt();
+        const int kind = node->ChannelKind();
         return m_setChannelWhite.contains(kind) && !m_setChannelBlack.contains(kind)
-            && (m_setHiddenChannels.isEmpty()
-                || !m_setHiddenChannels.contains(item->data(GroupTreeModel::RoleNodeId).toLongLong()));
+            && !m_setHiddenChannels.contains(node->Id());
     }
     case GroupTreeModel::NodeEmap:
         return !m_bHideEmap;
@@ -441,23 +502,95 @@ bool GroupTreeFilterModel::PassesLists(const QStandardItem* item, int nodeType) 
     }
 }
 
-void GroupTreeFilterModel::SetMark(const QStandardItem* item, Qt::CheckState state) const
+// Keeps the current shown set among the earlier ones, the oldest making room.
+void GroupTreeFilterModel::RememberShown() const
 {
-    if (state == Qt::Unchecked)
-        m_hashMarks.remove(item);
-    else
-        m_hashMarks.insert(item, state);
+    auto same = std::find_if(m_vecEarlier.begin(), m_vecEarlier.end(), [this](const EarlierSearch& earlier) {
+        return earlier.text == m_strShownFor;
+    });
+    if (same != m_vecEarlier.end())
+        m_vecEarlier.erase(same);
+    else if (m_vecEarlier.size() == kEarlierSearches)
+        m_vecEarlier.erase(m_vecEarlier.begin());
+    m_vecEarlier.push_back({m_strShownFor, m_vecShown, m_iShownCount});
 }
 
-void GroupTreeFilterModel::FollowShownChildren(const QStandardItem* item) const
+// Of the earlier searches whose text is part of the current one, the one that shows fewest
+// nodes; null when there is none.
+const std::vector<quint64>* GroupTreeFilterModel::NarrowestEarlierSet() const
 {
+    const EarlierSearch* narrowest = nullptr;
+    for (const EarlierSearch& earlier : m_vecEarlier) {
+        if (m_strSearch.contains(earlier.text, Qt::CaseInsensitive)
+            && (!narrowest || earlier.count < narrowest->count))
+            narrowest = &earlier;
+    }
+    return narrowest ? &narrowest->shown : nullptr;
+}
+
+bool GroupTreeFilterModel::ShownBit(const QStandardItem* item) const
+{
+    return ShownBit(SerialOf(item));
+}
+
+bool GroupTreeFilterModel::ShownBit(int serial) const
+{
+    if (serial < 0 || std::size_t(serial / 64) >= m_vecShown.size())
+        return false;
+    return (m_vecShown[std::size_t(serial / 64)] >> (serial % 64)) & 1;
+}
+
+void GroupTreeFilterModel::SetShownBit(int serial, bool shown) const
+{
+    const std::size_t word = std::size_t(serial / 64);
+    const quint64 bit = quint64(1) << (serial % 64);
+    if (word >= m_vecShown.size()) {
+        if (!shown)
+            return;
+        m_vecShown.resize(word + 1, 0);
+    }
+    if (shown)
+        m_vecShown[word] |= bit;
+    else
+        m_vecShown[word] &= ~bit;
+}
+
+// Serials number the nodes of one model: an item of another model, or one that the model did
+// not make, has no state here.
+int GroupTreeFilterModel::SerialOf(const QStandardItem* item) const
+{
+    const GroupTreeItem* node = GroupTreeItem::Of(item);
+    return node && m_pModel && node->model() == m_pModel.data() ? node->Serial() : -1;
+}
+
+Qt::CheckState GroupTreeFilterModel::MarkOf(int serial) const
+{
+    return serial >= 0 && std::size_t(serial) < m_vecMarks.size() ? Qt::CheckState(m_vecMarks[serial])
+                                                                  : Qt::Unchecked;
+}
+
+void GroupTreeFilterModel::SetMark(int serial, Qt::CheckState state) const
+{
+    if (serial < 0)
+        return;
+    if (std::size_t(serial) >= m_vecMarks.size()) {
+        if (state == Qt::Unchecked)
+            return;
+        m_vecMarks.resize(std::size_t(serial) + 1, Qt::Unchecked);
+    }
+    m_vecMarks[std::size_t(serial)] = quint8(state);
+}
+
+void GroupTreeFilterModel::FollowShownChildren(int position) const
+{
+    const int serial = m_vecSerial[position];
     int checked = 0;
     int unchecked = 0;
-    for (int row = 0; row < item->rowCount(); ++row) {
-        const QStandardItem* child = item->child(row);
-        if (!m_setShown.contains(child))
+    for (int child = position + 1; child < m_vecEnd[position]; child = m_vecEnd[child]) {
+        const int childSerial = m_vecSerial[child];
+        if (!ShownBit(childSerial))
             continue;
-        switch (m_hashMarks.value(child, Qt::Unchecked)) {
+        switch (MarkOf(childSerial)) {
         case Qt::Checked:
             ++checked;
             break;
@@ -465,36 +598,80 @@ void GroupTreeFilterModel::FollowShownChildren(const QStandardItem* item) const
             ++unchecked;
             break;
         default:
-            SetMark(item, Qt::PartiallyChecked);
+            SetMark(serial, Qt::PartiallyChecked);
             return;
         }
         if (checked && unchecked) {
-            SetMark(item, Qt::PartiallyChecked);
+            SetMark(serial, Qt::PartiallyChecked);
             return;
         }
     }
     if (checked)
-        SetMark(item, Qt::Checked);
+        SetMark(serial, Qt::Checked);
     else if (unchecked)
-        SetMark(item, Qt::Unchecked);
+        SetMark(serial, Qt::Unchecked);
     // No shown child: the node keeps its own mark.
 }
 
-void GroupTreeFilterModel::FollowUp(QStandardItem* item)
+void GroupTreeFilterModel::FollowUp(int position) const
 {
-    for (QStandardItem* parent = item->parent(); parent; parent = parent->parent())
+    for (int parent = m_vecParent[position]; parent >= 0; parent = m_vecParent[parent])
         FollowShownChildren(parent);
 }
 
-void GroupTreeFilterModel::MarkSubtree(QStandardItem* item, Qt::CheckState state)
+void GroupTreeFilterModel::EnsureOrder() const
 {
-    SetMark(item, state);
-    for (int row = 0; row < item->rowCount(); ++row) {
-        QStandardItem* child = item->child(row);
-        if (m_setShown.contains(child))
-            MarkSubtree(child, state);
+    if (!m_bOrderStale)
+        return;
+    m_bOrderStale = false;
+    const std::size_t nodes = m_vecOrder.size();
+    m_vecOrder.clear();
+    m_vecSerial.clear();
+    m_vecEnd.clear();
+    m_vecParent.clear();
+    m_vecPosition.clear();
+    if (!m_pModel)
+        return;
+    m_vecOrder.reserve(nodes);
+    m_vecSerial.reserve(nodes);
+    m_vecEnd.reserve(nodes);
+    m_vecParent.reserve(nodes);
+    AppendToOrder(m_pModel->invisibleRootItem(), -1);
+}
+
+// Appends the nodes below `item` (at `position`, -1 for the root); an item that is not the
+// model's node is left out with all below it, as it never shows.
+void GroupTreeFilterModel::AppendToOrder(const QStandardItem* item, int position) const
+{
+    const int rows = item->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        GroupTreeItem* node = GroupTreeItem::Of(item->child(row));
+        if (!node)
+            continue;
+        const int childPosition = int(m_vecOrder.size());
+        m_vecOrder.push_back(node);
+        m_vecSerial.push_back(node->Serial());
+        m_vecEnd.push_back(childPosition + 1);
+        m_vecParent.push_back(position);
+        const std::size_t serial = std::size_t(node->Serial());
+        if (serial >= m_vecPosition.size())
+            m_vecPosition.resize(serial + 1, -1);
+        m_vecPosition[serial] = childPosition;
+        AppendToOrder(node, childPosition);
+        m_vecEnd[std::size_t(childPosition)] = int(m_vecOrder.size());
     }
 }
+
+int GroupTreeFilterModel::PositionOf(const QStandardItem* item) const
+{
+    const int serial = SerialOf(item);
+    if (serial < 0 || std::size_t(serial) >= m_vecPosition.size())
+        return -1;
+    const int position = m_vecPosition[std::size_t(serial)];
+    // A serial outlives its node when the node goes: it then belongs to another node or none.
+    return position >= 0 && m_vecOrder[std::size_t(position)] == item ? position : -1;
+}
+
 
 void GroupTreeFilterModel::NotifyPath(QStandardItem* item)
 {
@@ -515,8 +692,11 @@ void GroupTreeFilterModel::ForgetRows(const QModelIndex& sourceParent, int first
     if (!parentItem)
         return;
     std::function<void(QStandardItem*)> forget = [&](QStandardItem* item) {
-        m_hashMarks.remove(item);
-        m_setShown.remove(item);
+        // Its serial goes to a later node, which starts unchecked and not shown.
+        const int serial = SerialOf(item);
+        SetMark(serial, Qt::Unchecked);
+        if (serial >= 0)
+            SetShownBit(serial, false);
         m_listMatches.removeAll(item);
         for (int row = 0; row < item->rowCount(); ++row)
             forget(item->child(row));
@@ -525,13 +705,17 @@ void GroupTreeFilterModel::ForgetRows(const QModelIndex& sourceParent, int first
         if (QStandardItem* item = parentItem->child(row))
             forget(item);
     }
+    m_bOrderStale = true;
 }
 
 void GroupTreeFilterModel::ForgetAll()
 {
-    m_hashMarks.clear();
-    m_setShown.clear();
+    m_bOrderStale = true;
+    m_vecMarks.clear();
+    m_vecShown.clear();
     m_listMatches.clear();
+    m_vecEarlier.clear();
+    m_bShownValid = false;
     m_bShownStale = true;
 }
 

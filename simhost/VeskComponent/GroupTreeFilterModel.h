@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QSortFilterProxyModel>
 
+#include <vector>
+
 class QStandardItem;
 
 namespace VeskLogic {
@@ -13,6 +15,7 @@ class IDeviceManager;
 } // namespace VeskLogic
 
 namespace VeskModel {
+class GroupTreeItem;
 class GroupTreeModel;
 } // namespace VeskModel
 
@@ -21,13 +24,17 @@ namespace VeskComponent {
 // One device tree control's view of a GroupTreeModel: which nodes it shows (lists, hidden
 // ids, search) and its check marks. The rules are those of GroupTreeCtrl.
 //
-// Which nodes show is worked out for the whole tree in one pass whenever something that
-// decides it changes (a list, the search, the model's rows), and kept as a set; the filter
-// then only looks nodes up. A change marks the set stale; it is worked out again when it is
-// next needed and the proxy is filtered anew at the next turn of the event loop (or at once
-// with Refresh), so a run of changes costs one pass.
+// Which nodes show is worked out in one pass whenever something that decides it changes (a
+// list, the search, the model's rows), and kept as one bit per node; the filter then only
+// looks bits up. A change marks the set stale; it is worked out again when it is next needed
+// and the proxy is filtered anew at the next turn of the event loop (or at once with
+// Refresh), so a run of changes costs one pass. A search shows a part of what a search for a
+// part of its text shows, so while only the text changes, the pass starts from the narrowest
+// such set at hand (the current one, or one of the few searches before it, which are kept)
+// and visits only the nodes shown there: typing on costs what the tree shows, and so does
+// erasing back to an earlier text.
 //
-// Marks are kept per item; a node that shows nodes below it takes its mark from them.
+// Marks are kept per node; a node that shows nodes below it takes its mark from them.
 class GroupTreeFilterModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -95,14 +102,28 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
+    // A new search text alone: the shown set can be worked out from an earlier one.
+    void MarkSearchStale();
+    // Anything else that decides what shows (lists, hidden ids, the model's names).
     void MarkStale();
+    // The model's rows changed.
+    void MarkRowsStale();
     void EnsureShown() const;
-    bool WorkOutNode(QStandardItem* item, bool aboveMatches) const;
-    bool PassesLists(const QStandardItem* item, int nodeType) const;
-    void SetMark(const QStandardItem* item, Qt::CheckState state) const;
-    void FollowShownChildren(const QStandardItem* item) const;
-    void FollowUp(QStandardItem* item);
-    void MarkSubtree(QStandardItem* item, Qt::CheckState state);
+    void EnsureOrder() const;
+    void AppendToOrder(const QStandardItem* item, int position) const;
+    int PositionOf(const QStandardItem* item) const;
+    bool WorkOutNode(int position, bool aboveMatches, bool narrowing) const;
+    bool PassesLists(const VeskModel::GroupTreeItem* node) const;
+    void RememberShown() const;
+    const std::vector<quint64>* NarrowestEarlierSet() const;
+    bool ShownBit(const QStandardItem* item) const;
+    bool ShownBit(int serial) const;
+    void SetShownBit(int serial, bool shown) const;
+    int SerialOf(const QStandardItem* item) const;
+    Qt::CheckState MarkOf(int serial) const;
+    void SetMark(int serial, Qt::CheckState state) const;
+    void FollowShownChildren(int position) const;
+    void FollowUp(int position) const;
     void NotifyPath(QStandardItem* item);
     void ForgetRows(const QModelIndex& sourceParent, int first, int last);
     void ForgetAll();
@@ -123,9 +144,32 @@ private:
     QSet<int> m_setChannelWhite;
     QString m_strSearch;
 
-    mutable QSet<const QStandardItem*> m_setShown;
+    // The model's nodes in pre-order, made again when its rows change, so that walks run over
+    // arrays: each node's serial, the position after the nodes below it and its parent's
+    // position (-1 at the top); and the position of each serial (-1: none).
+    mutable std::vector<VeskModel::GroupTreeItem*> m_vecOrder;
+    mutable std::vector<int> m_vecSerial;
+    mutable std::vector<int> m_vecEnd;
+    mutable std::vector<int> m_vecParent;
+    mutable std::vector<int> m_vecPosition;
+    mutable bool m_bOrderStale = true;
+    // State of the model's nodes, indexed by their serial (GroupTreeItem); nodes past the end
+    // are not shown and unchecked.
+    mutable std::vector<quint64> m_vecShown;  // one bit per node
+    mutable std::vector<quint8> m_vecMarks;   // Qt::CheckState per node
     mutable QList<QStandardItem*> m_listMatches;
-    mutable QHash<const QStandardItem*, Qt::CheckState> m_hashMarks;  // no entry: unchecked
+    // The search text m_vecShown was worked out for, when it is still right for the lists and
+    // the model's rows; and the shown sets of a few searches before it, under the same lists.
+    struct EarlierSearch
+    {
+        QString text;
+        std::vector<quint64> shown;
+        int count = 0;  // nodes shown
+    };
+    mutable bool m_bShownValid = false;
+    mutable QString m_strShownFor;
+    mutable int m_iShownCount = 0;
+    mutable std::vector<EarlierSearch> m_vecEarlier;  // oldest first
     mutable bool m_bShownStale = true;
     bool m_bFilterStale = true;
     bool m_bRefreshPosted = false;

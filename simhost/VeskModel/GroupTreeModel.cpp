@@ -7,7 +7,7 @@
 #include "VeskLogic/IDeviceManager.h"
 #include "simhost/VeskLogic/SiteDeviceManager.h"
 #include "simhost/VeskModel/DeviceUpdateRelay.h"
-#include "simhost/VeskModel/TreeNodeIcons.h"
+#include "simhost/VeskModel/GroupTreeItem.h"
 
 #include <QDataStream>
 #include <QMimeData>
@@ -46,6 +46,7 @@ public:
     void AppendChannelItems(QStandardItem* deviceItem, qint64 deviceId, int deviceType);
     QStandardItem* CreateNode(int nodeType, qint64 id, const QString& text);
     void Forget(QStandardItem* item);
+    void ForgetAll();
     bool HoldsChannelKind(int kind) const;
 
     GroupTreeModel* const q;
@@ -57,6 +58,10 @@ public:
     QObject* m_pUpdateRelay = nullptr;  // the observer of the device manager, with bAutoUpdate
     // Nodes by type (index = node type) and id.
     QHash<qint64, QStandardItem*> m_hashNodes[GroupTreeModel::NodeEmap + 1];
+    // Serials of the nodes (GroupTreeItem): the next one never given, and those of removed
+    // nodes, given again first.
+    int m_iNextSerial = 0;
+    QVector<int> m_vecFreeSerials;
 };
 
 GroupTreeModel::GroupTreeModel(VeskLogic::IDeviceManager* deviceManager, int mode,
@@ -151,8 +156,7 @@ QByteArray GroupTreeModel::CreateMimeData(const QList<tagMimeData>& nodes)
 
 void GroupTreeModel::Reload()
 {
-    for (QHash<qint64, QStandardItem*>& nodes : d->m_hashNodes)
-        nodes.clear();
+    d->ForgetAll();
     // Subtrees are put together outside the model.
     QList<QStandardItem*> topItems;
     if (d->m_pDeviceManager)
@@ -187,7 +191,6 @@ void GroupTreeModel::ReloadDevice(qint64 deviceId)
         const int deviceType = d->m_pDeviceManager->GetDeviceType(deviceId);
         item->setText(QString::fromStdString(info.strName));
         item->setData(deviceType, RoleDeviceType);
-        item->setIcon(TreeNodeIcons::Device(deviceType));
         d->AppendChannelItems(item, deviceId, deviceType);
         return;
     }
@@ -231,6 +234,14 @@ Qt::ItemFlags GroupTreeModel::flags(const QModelIndex& index) const
     if (index.data(RoleNodeType).toInt() == NodeChannel)
         result |= Qt::ItemNeverHasChildren;
     return result;
+}
+
+QMap<int, QVariant> GroupTreeModel::itemData(const QModelIndex& index) const
+{
+    QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
+    if (const GroupTreeItem* node = GroupTreeItem::Of(itemFromIndex(index)))
+        node->AddFieldRoles(roles);
+    return roles;
 }
 
 QStringList GroupTreeModel::mimeTypes() const
@@ -290,7 +301,6 @@ void GroupTreeModelPrivate::CollectTopItems(QList<QStandardItem*>& topItems)
     for (qint64 groupId : site.groupIds()) {
         const SimHost::SiteModel::Group* group = site.group(groupId);
         QStandardItem* item = CreateNode(GroupTreeModel::NodeGroup, groupId, group->name);
-        item->setIcon(TreeNodeIcons::Group());
         place(item, group->parentId);
     }
 
@@ -310,7 +320,6 @@ void GroupTreeModelPrivate::CollectTopItems(QList<QStandardItem*>& topItems)
             continue;
         QStandardItem* item = CreateNode(GroupTreeModel::NodeEmap, emapId,
                                          QString::fromStdString(info.strName));
-        item->setIcon(TreeNodeIcons::Emap());
         place(item, site.emap(emapId)->groupId);
     }
 }
@@ -324,7 +333,6 @@ QStandardItem* GroupTreeModelPrivate::CreateDeviceItem(qint64 deviceId)
     QStandardItem* item =
         CreateNode(GroupTreeModel::NodeDevice, deviceId, QString::fromStdString(info.strName));
     item->setData(deviceType, GroupTreeModel::RoleDeviceType);
-    item->setIcon(TreeNodeIcons::Device(deviceType));
     AppendChannelItems(item, deviceId, deviceType);
     return item;
 }
@@ -348,7 +356,6 @@ void GroupTreeModelPrivate::AppendChannelItems(QStandardItem* deviceItem, qint64
         item->setData(deviceType, GroupTreeModel::RoleDeviceType);
         if (info.iKind == kDoorKind)
             item->setData(deviceType, GroupTreeModel::RoleDoorDeviceType);
-        item->setIcon(TreeNodeIcons::Channel(info.iKind));
         rows.append(item);
     }
     if (!rows.isEmpty())
@@ -357,15 +364,20 @@ void GroupTreeModelPrivate::AppendChannelItems(QStandardItem* deviceItem, qint64
 
 QStandardItem* GroupTreeModelPrivate::CreateNode(int nodeType, qint64 id, const QString& text)
 {
-    auto* item = new QStandardItem(text);
-    item->setData(id, GroupTreeModel::RoleNodeId);
-    item->setData(nodeType, GroupTreeModel::RoleNodeType);
+    int serial = m_iNextSerial;
+    if (m_vecFreeSerials.isEmpty())
+        ++m_iNextSerial;
+    else
+        serial = m_vecFreeSerials.takeLast();
+    auto* item = new GroupTreeItem(nodeType, id, text, serial);
     m_hashNodes[nodeType].insert(id, item);
     return item;
 }
 
 void GroupTreeModelPrivate::Forget(QStandardItem* item)
 {
+    if (const GroupTreeItem* node = GroupTreeItem::Of(item))
+        m_vecFreeSerials.append(node->Serial());
     const int nodeType = item->data(GroupTreeModel::RoleNodeType).toInt();
     if (nodeType >= GroupTreeModel::NodeGroup && nodeType <= GroupTreeModel::NodeEmap) {
         QHash<qint64, QStandardItem*>& nodes = m_hashNodes[nodeType];
@@ -375,6 +387,14 @@ void GroupTreeModelPrivate::Forget(QStandardItem* item)
     }
     for (int row = 0; row < item->rowCount(); ++row)
         Forget(item->child(row));
+}
+
+void GroupTreeModelPrivate::ForgetAll()
+{
+    for (QHash<qint64, QStandardItem*>& nodes : m_hashNodes)
+        nodes.clear();
+    m_iNextSerial = 0;
+    m_vecFreeSerials.clear();
 }
 
 bool GroupTreeModelPrivate::HoldsChannelKind(int kind) const

@@ -12,6 +12,8 @@ target_sources(simhost PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ACSTreeModelExpand.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DeviceUpdateRelay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DeviceUpdateRelay.h
+    ${CMAKE_CURRENT_LIST_DIR}/GroupTreeItem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GroupTreeItem.h
     ${CMAKE_CURRENT_LIST_DIR}/GroupTreeModel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TreeNodeIcons.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TreeNodeIcons.h

@@ -326,7 +326,6 @@ void tst_EventCatalogue::renameRefusedByTheStore()
     QVERIFY(!store->IsWritable());
     SimHost::InstallSchemeStore(store);
 
-    QTest::ignoreMessage(QtWarningMsg, "QSqlQuery::exec: database not open");
     QCOMPARE(QCommon::GetAlarmNameByType(EventType::VideoLoss, 0), QStringLiteral("Video Loss"));
     QCOMPARE(QCommon::ModifyAlarmName(EventType::VideoLoss, QStringLiteral("Signal Lost")), 1);
     QCOMPARE(QCommon::GetAlarmNameByType(EventType::VideoLoss, 0), QStringLiteral("Video Loss"));

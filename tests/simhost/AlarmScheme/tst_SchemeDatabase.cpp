@@ -6,9 +6,12 @@
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -80,6 +83,48 @@ void RunSql(const QString& path, const QStringList& statements)
     QSqlDatabase::removeDatabase(QStringLiteral("raw"));
 }
 
+// Overwrites one page of the file with noise, as a failing disk or a stray write would; the
+// header on page 1 stays readable.
+void DamagePage(const QString& path, int page)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(100);
+    const int pageSize = (uchar(header.at(16)) << 8) | uchar(header.at(17));
+    QVERIFY(file.seek(qint64(page - 1) * pageSize));
+    QByteArray noise(pageSize, Qt::Uninitialized);
+    QRandomGenerator generator(page);
+    for (char& byte : noise)
+        byte = char(generator.bounded(256));
+    QCOMPARE(file.write(noise), qint64(pageSize));
+}
+
+int RootPage(const QString& path, const QString& name)
+{
+    int page = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pages"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"));
+            query.addBindValue(name);
+            if (query.exec() && query.next())
+                page = query.value(0).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pages"));
+    return page;
+}
+
+// Collects what the code under test prints through Qt's message handler.
+QStringList g_messages;
+void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages << message;
+}
+
 } // namespace
 
 class tst_SchemeDatabase : public QObject
@@ -95,7 +140,12 @@ private slots:
     void refusedFileIsReportedAndLeftUntouched_data();
     void refusedFileIsReportedAndLeftUntouched();
     void unreadableRecordIsReportedAndKept();
+    void readOnlyStoreLoadsAndRefusesToSave_data();
+    void readOnlyStoreLoadsAndRefusesToSave();
+    void saveDoesNotOverwriteChangesItHasNotSeen();
     void killedStoreLeavesOldOrNewTable();
+    void processWideStoreSurvivesUntidyExit_data();
+    void processWideStoreSurvivesUntidyExit();
 
 private:
     QString StorePath() const { return m_dir->filePath(QStringLiteral("schemes.sqlite")); }
@@ -191,6 +241,14 @@ void tst_SchemeDatabase::refusedFileIsReportedAndLeftUntouched_data()
     QTest::newRow("other SQLite database") << "foreign" << "not a scheme store of this client";
     QTest::newRow("newer schema") << "newer" << "written by a newer version (schema 2";
     QTest::newRow("truncated store") << "truncated" << "";
+    // An index page that no read of the schemes passes through: only a check of the whole file
+    // finds it.
+    QTest::newRow("damaged page") << "damaged" << "damaged scheme store (";
+    // Schema versions that a 32-bit or lenient reading would take for a known one.
+    QTest::newRow("schema beyond 32 bits") << "schema:4294967297" << "written by a newer version (schema 4294967297";
+    QTest::newRow("schema -1") << "schema:-1" << "unknown schema version -1";
+    QTest::newRow("schema as text") << "schema:'v1'" << "unknown schema version 'v1'";
+    QTest::newRow("schema missing") << "schema:none" << "no schema version";
 }
 
 void tst_SchemeDatabase::refusedFileIsReportedAndLeftUntouched()
@@ -213,6 +271,14 @@ void tst_SchemeDatabase::refusedFileIsReportedAndLeftUntouched()
         QCOMPARE(SchemeDatabase(path).StoreSchemes(table, 0), 0);
         if (kind == "newer") {
             RunSql(path, {QStringLiteral("UPDATE schema_version SET version = 2")});
+        } else if (kind == "schema:none") {
+            RunSql(path, {QStringLiteral("DELETE FROM schema_version")});
+        } else if (kind.startsWith("schema:")) {
+            RunSql(path, {QStringLiteral("UPDATE schema_version SET version = %1").arg(kind.mid(7))});
+        } else if (kind == "damaged") {
+            const int page = RootPage(path, QStringLiteral("sqlite_autoindex_alarm_name_1"));
+            QVERIFY(page > 1);
+            DamagePage(path, page);
         } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -237,6 +303,17 @@ void tst_SchemeDatabase::refusedFileIsReportedAndLeftUntouched()
         QVERIFY(store.StoreSchemes(edited, 0) != 0);
         QCOMPARE(reported.size(), 1);
         QVERIFY(reported.first().contains(QStringLiteral("not saved")));
+
+        // The event names are not read either, with the reason and without Qt's complaints.
+        g_messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(CollectMessage);
+        const QHash<int, QString> names = store.LoadAlarmNames();
+        qInstallMessageHandler(previous);
+        QVERIFY(names.isEmpty());
+        QCOMPARE(g_messages, QStringList());
+        QCOMPARE(reported.size(), 2);
+        QVERIFY2(reported.last().contains(QStringLiteral("event names")) && reported.last().contains(expectedReason),
+                 qPrintable(reported.last()));
     }
     QCOMPARE(FileDigest(path), before);
     QVERIFY(!QFile::exists(path + "-wal"));
@@ -275,6 +352,108 @@ void tst_SchemeDatabase::unreadableRecordIsReportedAndKept()
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
 }
 
+void tst_SchemeDatabase::readOnlyStoreLoadsAndRefusesToSave_data()
+{
+    QTest::addColumn<QString>("locked");
+    QTest::addColumn<QString>("expectedReason");
+
+    QTest::newRow("read-only file") << "file" << "the file is read-only";
+    QTest::newRow("read-only folder") << "folder" << "is read-only";
+    // What a full disk does at opening, without filling one: the log index cannot be made for
+    // writing (here a folder stands in its way), so SQLite could only read.
+    QTest::newRow("log index cannot be made") << "log index" << "its log files cannot be written";
+}
+
+// Root may write a file whatever its mode says, and the tests run as root in CI: the store
+// goes by the file's and the folder's mode, so these cases mean the same for every user.
+void tst_SchemeDatabase::readOnlyStoreLoadsAndRefusesToSave()
+{
+    QFETCH(QString, locked);
+    QFETCH(QString, expectedReason);
+
+    AlarmSchemeTable table;
+    table.insert(Key(QStringLiteral("77$1$0$3"), 10, 77, 3), FullRecord());
+    QCOMPARE(SchemeDatabase(StorePath()).StoreSchemes(table, 0), 0);
+    QCOMPARE(SchemeDatabase(StorePath()).StoreAlarmName(10, QStringLiteral("Motion")), SchemeDatabase::Renamed);
+
+    const bool folder = locked == "folder";
+    const QString lockedPath = folder ? m_dir->path() : StorePath();
+    const QFile::Permissions before = QFile::permissions(lockedPath);
+    if (locked == "log index") {
+        QVERIFY(QDir().mkdir(StorePath() + "-shm"));
+    } else {
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+            | (folder ? QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther : QFile::Permissions());
+        QVERIFY(QFile::setPermissions(lockedPath, readOnly));
+    }
+    // Also when a check fails, so that the temporary folder can be removed.
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(lockedPath, before); });
+    const QByteArray digest = FileDigest(StorePath());
+    {
+        QStringList reported;
+        SchemeDatabase store(StorePath());
+        store.SetErrorReporter([&reported](const QString& message) { reported << message; });
+        QVERIFY(!store.IsWritable());
+
+        AlarmSchemeTable loaded;
+        QVERIFY2(store.LoadSchemes(loaded) == 0, qPrintable(store.LastError()));
+        QCOMPARE(loaded.keys(), table.keys());
+        QVERIFY(recordDifference(loaded.first(), FullRecord()).isEmpty());
+        QCOMPARE(store.LoadAlarmNames().value(10), QStringLiteral("Motion"));
+        QVERIFY(reported.isEmpty());
+
+        loaded.first().bEnable = false;
+        QVERIFY(store.StoreSchemes(loaded, 0) != 0);
+        QCOMPARE(store.StoreAlarmName(10, QStringLiteral("Movement")), SchemeDatabase::RenameFailed);
+        QCOMPARE(reported.size(), 2);
+        for (const QString& message : qAsConst(reported)) {
+            QVERIFY2(message.startsWith(StorePath() + ": ") && message.contains(QStringLiteral("cannot be written"))
+                         && message.contains(expectedReason),
+                     qPrintable(message));
+        }
+    }
+    QCOMPARE(FileDigest(StorePath()), digest);
+    // At most the empty log that the attempt to open for writing left.
+    QCOMPARE(QFileInfo(StorePath() + "-wal").size(), qint64(0));
+    if (locked != "log index")
+        QVERIFY(!QFile::exists(StorePath() + "-shm"));
+}
+
+// Two clients on one store: a save made from a table loaded before another client's save
+// would silently undo that save, so it is refused until the client reloads.
+void tst_SchemeDatabase::saveDoesNotOverwriteChangesItHasNotSeen()
+{
+    SchemeDatabase a(StorePath());
+    SchemeDatabase b(StorePath());
+    AlarmSchemeTable tableA;
+    AlarmSchemeTable tableB;
+    QCOMPARE(a.LoadSchemes(tableA), 0);
+    QCOMPARE(b.LoadSchemes(tableB), 0);
+
+    const AlarmSchemeKey k1 = Key(QStringLiteral("1$1$0$0"), 10);
+    const AlarmSchemeKey k2 = Key(QStringLiteral("2$1$0$0"), 10);
+    tableA.insert(k1, FullRecord());
+    QCOMPARE(a.StoreSchemes(tableA, 0), 0);
+
+    tableB.insert(k2, AlarmInfo());
+    QVERIFY(b.StoreSchemes(tableB, 0) != 0);
+    QVERIFY2(b.LastError().startsWith(StorePath() + ": ") && b.LastError().contains(QStringLiteral("another client")),
+             qPrintable(b.LastError()));
+    QCOMPARE(a.StoreSchemes(tableA, 0), 0);
+
+    // B reloads, and its save then keeps A's scheme.
+    QCOMPARE(b.LoadSchemes(tableB), 0);
+    QCOMPARE(tableB.keys(), QList<AlarmSchemeKey>{k1});
+    tableB.insert(k2, AlarmInfo());
+    QCOMPARE(b.StoreSchemes(tableB, 0), 0);
+
+    // Now A is behind: even a save of its unchanged table is refused, not reported as done.
+    QVERIFY(a.StoreSchemes(tableA, 0) != 0);
+    AlarmSchemeTable loaded;
+    QCOMPARE(SchemeDatabase(StorePath()).LoadSchemes(loaded), 0);
+    QCOMPARE(loaded.keys(), (QList<AlarmSchemeKey>{k1, k2}));
+}
+
 // A writer process stores two tables in turn and is killed at random moments; whatever it was
 // doing, the file then holds one of the two tables whole.
 void tst_SchemeDatabase::killedStoreLeavesOldOrNewTable()
@@ -300,6 +479,38 @@ void tst_SchemeDatabase::killedStoreLeavesOldOrNewTable()
         const QString firstId = generation == 1 ? QStringLiteral("0$1$0$0") : QStringLiteral("%1$1$0$0").arg(schemes / 2);
         QVERIFY(loaded.contains(Key(firstId, 10)));
     }
+}
+
+void tst_SchemeDatabase::processWideStoreSurvivesUntidyExit_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("returns from main") << "return";
+    QTest::newRow("calls exit with the application alive") << "exit";
+    QTest::newRow("installs a store of its own, returns") << "install";
+}
+
+// A host that saves through AlarmSchemeManager::Instance() and then simply ends: the store it
+// never closed must not outlive Qt Sql.
+void tst_SchemeDatabase::processWideStoreSurvivesUntidyExit()
+{
+    QFETCH(QString, how);
+
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir->path());
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(SCHEME_STORE_EXIT), {how});
+    QVERIFY2(host.waitForFinished(30000), qPrintable(host.errorString()));
+    QVERIFY2(host.exitStatus() == QProcess::NormalExit && host.exitCode() == 0,
+             qPrintable(QStringLiteral("exit status %1, code %2: %3")
+                            .arg(host.exitStatus())
+                            .arg(host.exitCode())
+                            .arg(QString::fromLocal8Bit(host.readAllStandardError()))));
+
+    AlarmSchemeTable loaded;
+    SchemeDatabase stored(m_dir->filePath(QStringLiteral("AlarmConfigUI/SchemeStoreExit/alarm_schemes.sqlite")));
+    QVERIFY2(stored.LoadSchemes(loaded) == 0, qPrintable(stored.LastError()));
+    QCOMPARE(loaded.keys(), QList<AlarmSchemeKey>{Key(QStringLiteral("1$1$0$0"), 10)});
 }
 
 QTEST_GUILESS_MAIN(tst_SchemeDatabase)

@@ -187,7 +187,7 @@ void tst_SiteModel::refusesBrokenSite_data()
 
     QTest::newRow("syntax error, with line and column")
         << QByteArray("{\n  \"version\": 1,\n  \"devices\" []\n}")
-        << "site.json: line 3, column 14: JSON syntax error";
+        << "site.json: line 3, column 13: JSON syntax error: missing name separator";
     QTest::newRow("top level is not an object")
         << QByteArray("[1, 2]") << "site.json: expected a JSON object at the top level";
     QTest::newRow("version missing")
@@ -314,6 +314,35 @@ void tst_SiteModel::refusesBrokenSite_data()
     QTest::newRow("mail entry not a string")
         << settings(R"({"mail": {"entries": [1]}})")
         << "site.json: settings.mail.entries[0]: expected a string";
+
+    // What a reader that keeps the last of two equal keys, or rounds numbers, would let pass.
+    QTest::newRow("field repeated in a device")
+        << devices(R"({"id": 1, "name": "R", "type": 2, "id": 2})")
+        << "site.json: devices[0].id: repeated field (each field may appear once)";
+    QTest::newRow("list repeated at the top level")
+        << QByteArray(R"({"version": 1, "devices": [], "groups": [], "devices": []})")
+        << "site.json: devices: repeated field";
+    QTest::newRow("integer written with a fraction")
+        << devices(R"({"id": 1, "name": "R", "type": 2.0})")
+        << "site.json: devices[0].type: expected an integer written without a fraction or an exponent";
+    QTest::newRow("id written with an exponent")
+        << devices(R"({"id": 1e2, "name": "R", "type": 2})")
+        << "site.json: devices[0].id: expected an integer written without a fraction or an exponent";
+    QTest::newRow("version written with a fraction")
+        << QByteArray(R"({"version": 1.0})") << "site.json: version: expected an integer written without";
+    QTest::newRow("name beyond the length limit")
+        << devices(R"({"id": 1, "type": 2, "name": ")" + QByteArray(257, 'x') + R"("})")
+        << "site.json: devices[0].name: text of 257 characters is too long (at most 256)";
+    QTest::newRow("lone low surrogate in a name")
+        << devices(R"({"id": 1, "type": 2, "name": "Lobby \udc00"})")
+        << "site.json: devices[0].name: lone surrogate (\\udc00 without its pair)";
+    QTest::newRow("lone high surrogate in a name")
+        << devices(R"({"id": 1, "type": 2, "name": "Lobby \ud83d."})")
+        << "site.json: line 1, column 64: JSON syntax error: lone surrogate";
+    QTest::newRow("nested beyond any site")
+        << QByteArray(R"({"version": 1, "groups": )" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}")
+        << QStringLiteral("site.json: groups%1: nested too deeply (at most 64 levels)")
+               .arg(QStringLiteral("[0]").repeated(63));
 
     // A password anywhere refuses the file, whatever else is wrong with it.
     QTest::newRow("secret: password in the mail settings")

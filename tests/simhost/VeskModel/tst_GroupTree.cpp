@@ -174,16 +174,21 @@ private slots:
     void search_data();
     void search();
     void searchExpandsAndRestores();
+    void searchStepByStep_data();
+    void searchStepByStep();
     void listsAndHiding_data();
     void listsAndHiding();
     void operatorTicks();
     void ticksReachShownNodesOnly();
     void silentMarks();
+    void marksThroughSearches_data();
+    void marksThroughSearches();
     void clickSignals_data();
     void clickSignals();
     void doubleClick();
     void keyboardSelectsAsClick();
     void twoTreesOnOneModel();
+    void nodeOfAnotherModel();
     void expansionRemembered();
 
 private:
@@ -193,6 +198,8 @@ private:
     QModelIndex ViewIndex(GroupTreeCtrl* tree, int nodeType, qint64 id) const;
     void ExpandAll(GroupTreeCtrl* tree) const;
     QStandardItem* Node(int nodeType, qint64 id) const { return m_model->GetItem(nodeType, id); }
+    // The node of a key such as "d101".
+    QStandardItem* Node(const QString& key) const;
 
     std::unique_ptr<SiteDeviceManager> m_manager;
     std::unique_ptr<GroupTreeModel> m_model;
@@ -244,6 +251,12 @@ QTreeView* tst_GroupTree::View(GroupTreeCtrl* tree) const
 QModelIndex tst_GroupTree::ViewIndex(GroupTreeCtrl* tree, int nodeType, qint64 id) const
 {
     return FindNode(View(tree)->model(), nodeType, id);
+}
+
+QStandardItem* tst_GroupTree::Node(const QString& key) const
+{
+    const int nodeType = QStringLiteral("?gdce").indexOf(key.at(0));
+    return Node(nodeType, key.mid(1).toLongLong());
 }
 
 void tst_GroupTree::ExpandAll(GroupTreeCtrl* tree) const
@@ -345,6 +358,13 @@ void tst_GroupTree::roles()
     QCOMPARE(item->data(GroupTreeModel::RoleDoorDeviceType), doorDeviceType);
     QCOMPARE(item->data(GroupTreeModel::RoleDeviceType), deviceType);
     QVERIFY(!item->icon().isNull());
+    // The model's map of a node's roles holds the same values.
+    const QMap<int, QVariant> roles = m_model->itemData(item->index());
+    for (int role : {int(Qt::DisplayRole), int(GroupTreeModel::RoleNodeId), int(GroupTreeModel::RoleNodeType),
+                     int(GroupTreeModel::RoleChannelKind), int(GroupTreeModel::RoleDoorDeviceType),
+                     int(GroupTreeModel::RoleDeviceType)})
+        QCOMPARE(roles.value(role), item->data(role));
+    QVERIFY(!qvariant_cast<QIcon>(roles.value(Qt::DecorationRole)).isNull());
 }
 
 void tst_GroupTree::lookUp()
@@ -534,6 +554,73 @@ void tst_GroupTree::searchExpandsAndRestores()
     QVERIFY(!view->isExpanded(ViewIndex(m_tree.get(), 1, 2)));
     QVERIFY(!view->isExpanded(ViewIndex(m_tree.get(), 2, 102)));
     QCOMPARE(m_tree->GetSelectedItem(), Node(2, 103));
+}
+
+void tst_GroupTree::searchStepByStep_data()
+{
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("typing narrows") << QStringList{"type d", "type do", "type doo", "type door"};
+    QTest::newRow("erasing widens")
+        << QStringList{"type door", "type doo", "type do", "type d", "type "};
+    QTest::newRow("another word") << QStringList{"type door", "type cam", "type ca", "type gate"};
+    QTest::newRow("a text never typed before, and other cases")
+        << QStringList{"type lobby cam", "type cam", "type CAM", "type Ca", "type a"};
+    // What an earlier search showed no longer holds once a list or the model has changed.
+    QTest::newRow("a list changes between keystrokes")
+        << QStringList{"type ca", "devBlack 2", "type cam", "type ca", "type "};
+    QTest::newRow("a device goes between keystrokes")
+        << QStringList{"type ga", "remove 103", "type gat", "type ga"};
+    QTest::newRow("a device is renamed between keystrokes")
+        << QStringList{"type ga", "type gat", "rename 104 Gate alarm host", "type ga", "type g"};
+}
+
+// After every step the tree shows exactly what a tree made afresh, with the same lists and the
+// final text only, shows: a search worked out from an earlier one must not differ.
+void tst_GroupTree::searchStepByStep()
+{
+    QFETCH(QStringList, steps);
+
+    auto* edit = m_tree->findChild<QLineEdit*>(QStringLiteral("edtSearch"));
+    QList<int> blackListed;
+    for (const QString& step : steps) {
+        QStringList words = step.split(QLatin1Char(' '));
+        const QString op = words.takeFirst();
+        if (op == QLatin1String("type")) {
+            edit->setText(words.join(QLatin1Char(' ')));
+        } else if (op == QLatin1String("devBlack")) {
+            blackListed << words.at(0).toInt();
+            m_tree->AddDeviceBlackList(blackListed.last());
+        } else if (op == QLatin1String("remove")) {
+            m_model->RemoveDevice(words.at(0).toLongLong());
+        } else if (op == QLatin1String("rename")) {
+            const qint64 id = words.takeFirst().toLongLong();
+            SiteModel site = m_manager->Site();
+            SiteModel::Device device = *site.device(id);
+            const QVector<const SiteModel::Channel*> channels = site.channels(id);
+            QList<SiteModel::Channel> kept;
+            for (const SiteModel::Channel* channel : channels)
+                kept << *channel;
+            site.removeDevice(id);
+            device.name = words.join(QLatin1Char(' '));
+            Require(site.addDevice(device));
+            for (const SiteModel::Channel& channel : qAsConst(kept))
+                Require(site.addChannel(channel));
+            m_manager->SetSite(site);
+            m_model->ReloadDevice(id);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+
+        // Lists and text first, so that the fresh tree works out what shows once, from nothing.
+        auto fresh = std::make_unique<GroupTreeCtrl>();
+        for (int type : qAsConst(blackListed))
+            fresh->AddDeviceBlackList(type);
+        fresh->findChild<QLineEdit*>(QStringLiteral("edtSearch"))->setText(edit->text());
+        fresh->SetModel(m_model.get());
+        QTRY_COMPARE(DescribeTree(View(m_tree.get())->model()), DescribeTree(View(fresh.get())->model()));
+        QCOMPARE(Keys(m_tree->GetAllVisibleItem()), Keys(fresh->GetAllVisibleItem()));
+    }
 }
 
 void tst_GroupTree::listsAndHiding_data()
@@ -728,6 +815,78 @@ void tst_GroupTree::silentMarks()
     QCOMPARE(checked.count(), 0);
 }
 
+void tst_GroupTree::marksThroughSearches_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("partly");
+
+    // "all": every top-level node, as a "check all" button does; a node the tree does not show
+    // takes the mark itself.
+    QTest::newRow("check all under a search ticks what shows")
+        << QStringList{"search cam", "check all"} << "g1 g2 d101 c1 c2 d103 c8 g3 d104 e2" << "";
+    QTest::newRow("and the marks follow once the search is cleared")
+        << QStringList{"search cam", "check all", "search "} << "c1 c2 d103 c8 g3 e2"
+        << "g1 g2 d101";
+    QTest::newRow("uncheck all under a search keeps the ticks below hidden nodes")
+        << QStringList{"check all", "search door", "uncheck all", "search "}
+        << "d101 c1 c2 c3 c7 e1 d103 c8 d105 c11 d104 c10 c9" << "g1 g2 d102";
+    // A node ticked under one search shows a part ticked under the next: ticking its group
+    // then reaches the nodes below it that were hidden before.
+    QTest::newRow("ticking again after a search reaches newly shown nodes")
+        << QStringList{"search cam", "check g1", "search ", "check g1"}
+        << "g1 g2 d101 c1 c2 c3 d102 c7 c5 c6 e1 d103 c8 d105 c11" << "";
+    QTest::newRow("unticking after a search leaves none below")
+        << QStringList{"check all", "search cam", "uncheck d101", "search lobby", "uncheck g1", "search "}
+        << "d102 c7 c5 c6 e1 d103 c8 d105 c11 g3 d104 c10 c9 e2" << "g1 g2";
+    QTest::newRow("narrowing and widening keep what was ticked")
+        << QStringList{"search ca", "check d101", "search cam", "search ca"} << "g2 d101 c1 c2"
+        << "g1";
+    QTest::newRow("widening shows an unticked node below a ticked one")
+        << QStringList{"search ca", "check d101", "search cam", "search c"} << "c1 c2"
+        << "g1 g2 d101";
+}
+
+void tst_GroupTree::marksThroughSearches()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, checked);
+    QFETCH(QString, partly);
+
+    m_tree->EnableCheckBox(true);
+    auto* edit = m_tree->findChild<QLineEdit*>(QStringLiteral("edtSearch"));
+    QStandardItem* top = m_model->invisibleRootItem();
+    for (const QString& step : steps) {
+        const QString op = step.section(QLatin1Char(' '), 0, 0);
+        const QString what = step.section(QLatin1Char(' '), 1);
+        if (op == QLatin1String("search")) {
+            edit->setText(what);
+        } else if (what == QLatin1String("all")) {
+            for (int row = 0; row < top->rowCount(); ++row)
+                m_tree->CheckItem(top->child(row), op == QLatin1String("check"));
+        } else {
+            m_tree->CheckItem(Node(what), op == QLatin1String("check"));
+        }
+    }
+    QCOMPARE(Keys(m_tree->GetAllCheckedItem()), checked);
+    QStringList partlyChecked;
+    const QStringList nodes = Flatten(m_model.get()).split(QLatin1Char(' '));
+    for (const QString& key : nodes) {
+        if (m_tree->GetCheckState(Node(key)) == Qt::PartiallyChecked)
+            partlyChecked << key;
+    }
+    QCOMPARE(partlyChecked.join(QLatin1Char(' ')), partly);
+    // The view shows the same marks.
+    const QAbstractItemModel* view = View(m_tree.get())->model();
+    const QStringList shown = Flatten(view).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& key : shown) {
+        QStandardItem* node = Node(key);
+        const QModelIndex index = ViewIndex(m_tree.get(), node->data(GroupTreeModel::RoleNodeType).toInt(),
+                                            node->data(GroupTreeModel::RoleNodeId).toLongLong());
+        QCOMPARE(view->data(index, Qt::CheckStateRole).toInt(), int(m_tree->GetCheckState(node)));
+    }
+}
+
 void tst_GroupTree::clickSignals_data()
 {
     QTest::addColumn<int>("button");
@@ -845,6 +1004,22 @@ void tst_GroupTree::twoTreesOnOneModel()
     QCOMPARE(View(other.get())->model()->data(ViewIndex(other.get(), 3, 5), Qt::CheckStateRole).toInt(),
              int(Qt::Unchecked));
     QCOMPARE(other->GetCheckState(Node(2, 103)), Qt::Unchecked);
+}
+
+// Two models of one site number their nodes alike; a node of the other model must not stand
+// for this model's node of the same number.
+void tst_GroupTree::nodeOfAnotherModel()
+{
+    GroupTreeModel other(m_manager.get(), GroupTreeModel::ModeAccessControl);
+    m_tree->EnableCheckBox(true);
+    m_tree->CheckItem(other.GetItem(2, 102), true);
+    QVERIFY(m_tree->GetAllCheckedItem().isEmpty());
+    QCOMPARE(m_tree->GetCheckState(other.GetItem(2, 102)), Qt::Unchecked);
+    QVERIFY(m_tree->GetVisibleItem(other.GetItem(2, 102)).isEmpty());
+
+    m_tree->CheckItem(Node(2, 102), true);
+    QCOMPARE(m_tree->GetCheckState(other.GetItem(2, 102)), Qt::Unchecked);
+    QCOMPARE(Keys(m_tree->GetAllCheckedItem()), QStringLiteral("d102 c7 c5 c6"));
 }
 
 void tst_GroupTree::expansionRemembered()
