@@ -253,8 +253,6 @@ void tst_AlarmSchemeSave::failedStoreKeepsEveryEdit()
     // A folder where the store file should be: refused also for root, who may write anything.
     const QString blocked = m_dir.filePath(QStringLiteral("blocked.sqlite"));
     QVERIFY(QDir().mkpath(blocked));
-    // The refused store has no database to read the event names from.
-    QTest::ignoreMessage(QtWarningMsg, "QSqlQuery::exec: database not open");
     SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(blocked));
     QWidget* editor = m_editor.get();
     QTRY_VERIFY(ClickChannel(editor, 101));
