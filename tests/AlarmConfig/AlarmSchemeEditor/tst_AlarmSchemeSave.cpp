@@ -570,14 +570,20 @@ void tst_AlarmSchemeSave::notificationStormWhileTheOperatorWorks()
         const qint64 device = i % 1000 == 0 ? removed.value(i / 1000 % removed.size()) : 1000 + i;
         QVERIFY(removal ? host.PostDeviceRemoval(device) : host.PostUpdateFinished(device));
     }
-    QElapsedTimer working;
-    working.start();
+    // As long as the notifications keep coming: a stall of ten seconds ends the loop.
+    QElapsedTimer stalled;
+    stalled.start();
     int step = 0;
-    while (removals < kNotifications / 2 && !working.hasExpired(240000)) {
+    int seen = 0;
+    while (removals < kNotifications / 2 && !stalled.hasExpired(10000)) {
         Click(editor, QString::fromLatin1(step % 2 ? "c101" : "c601"));
         if (++step % 10 == 0)
             QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
         QCoreApplication::processEvents();
+        if (removals != seen) {
+            seen = removals;
+            stalled.restart();
+        }
     }
     QCOMPARE(removals, kNotifications / 2);
     QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
