@@ -220,6 +220,10 @@ void tst_AlarmSchemeSave::NewEditor()
 void tst_AlarmSchemeSave::cleanup()
 {
     m_editor.reset();
+    // Save's notices go by deleteLater; without an event loop after the last test they would
+    // outlive the application.
+    KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().DismissAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Save writes the shown edit and the ones committed before it; a store object of its own
