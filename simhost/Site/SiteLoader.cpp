@@ -8,7 +8,9 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <initializer_list>
 
 namespace SimHost {
@@ -75,9 +77,8 @@ public:
             return TooDeep;
         if (value.IsObject()) {
             for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
-                const QString key = text(it->name);
-                m_path.append(Part{key, -1});
-                if (key.contains(QLatin1String("password"), Qt::CaseInsensitive))
+                m_path.append(Part{&it->name, -1});
+                if (namesPassword(it->name))
                     return Password;
                 const Finding found = scan(it->value);
                 if (found != Nothing)
@@ -86,7 +87,7 @@ public:
             }
         } else if (value.IsArray()) {
             for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
-                m_path.append(Part{QString(), int(i)});
+                m_path.append(Part{nullptr, int(i)});
                 const Finding found = scan(value[i]);
                 if (found != Nothing)
                     return found;
@@ -103,7 +104,7 @@ public:
             if (part.index >= 0)
                 joined = at(joined, part.index);
             else
-                joined += (joined.isEmpty() ? QString() : QStringLiteral(".")) + part.key;
+                joined += (joined.isEmpty() ? QString() : QStringLiteral(".")) + text(*part.key);
         }
         return joined;
     }
@@ -111,9 +112,30 @@ public:
 private:
     struct Part
     {
-        QString key;
+        const Json* key;
         int index;
     };
+
+    // An ASCII key is searched as it is; any other goes through Qt's case folding, which also
+    // finds the word in letters that fold to it.
+    static bool namesPassword(const Json& key)
+    {
+        static const char word[] = "password";
+        constexpr std::size_t length = sizeof(word) - 1;
+        const char* bytes = key.GetString();
+        const std::size_t size = key.GetStringLength();
+        if (!std::all_of(bytes, bytes + size, [](char c) { return uchar(c) < 0x80; }))
+            return text(key).contains(QLatin1String(word), Qt::CaseInsensitive);
+        for (std::size_t start = 0; start + length <= size; ++start) {
+            std::size_t i = 0;
+            while (i < length && (bytes[start + i] | 0x20) == word[i])
+                ++i;
+            if (i == length)
+                return true;
+        }
+        return false;
+    }
+
     QVector<Part> m_path;
 };
 
@@ -216,20 +238,22 @@ bool Reader::checkFields(const Json& object, const QString& path,
 {
     QVector<bool> seen(int(known.size()), false);
     for (auto it = object.MemberBegin(); it != object.MemberEnd(); ++it) {
-        const QString key = text(it->name);
-        const QString keyPath = path.isEmpty() ? key : path + QLatin1Char('.') + key;
+        const char* key = it->name.GetString();
+        const std::size_t size = it->name.GetStringLength();
         int index = 0;
         for (const char* name : known) {
-            if (key == QLatin1String(name))
+            if (std::strlen(name) == size && std::memcmp(name, key, size) == 0)
                 break;
             ++index;
         }
-        if (index < seen.size()) {
-            if (seen.at(index))
-                return fail(keyPath, QStringLiteral("repeated field (each field may appear once)"));
+        if (index < seen.size() && !seen.at(index)) {
             seen[index] = true;
             continue;
         }
+        const QString keyText = text(it->name);
+        const QString keyPath = path.isEmpty() ? keyText : path + QLatin1Char('.') + keyText;
+        if (index < seen.size())
+            return fail(keyPath, QStringLiteral("repeated field (each field may appear once)"));
         QStringList names;
         for (const char* name : known)
             names.append(QLatin1String(name));
