@@ -81,6 +81,14 @@ void Prefetch(const void* data, std::size_t size)
         __builtin_prefetch(bytes + at);
 }
 
+// One step of a bound write, reset afterwards whatever came of it, so that nothing of it is
+// pending when the transaction ends.
+bool Run(sqlite3_stmt* statement)
+{
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    return sqlite3_reset(statement) == SQLITE_OK && done;
+}
+
 bool SameRow(const AlarmSchemeKey& stored, const AlarmSchemeKey& key)
 {
     return stored == key && stored.iDevId == key.iDevId && stored.iChannel == key.iChannel
@@ -364,8 +372,7 @@ bool SchemeDatabase::ReadGeneration(qint64& generation)
 bool SchemeDatabase::ReadOpeningGeneration()
 {
     if (!ReadGeneration(m_generation))
-        return Fail(QStringLiteral("cannot read the schemes: %1; nothing will be saved to this file")
-                        .arg(QStringLiteral("no generation")));
+        return Fail(QStringLiteral("cannot read the schemes: no generation; nothing will be saved to this file"));
     return true;
 }
 
@@ -546,7 +553,7 @@ int SchemeDatabase::StoreSchemes(const AlarmSchemeTable& table, int /*flags*/)
         const AlarmSchemeKey& key = m_stored[removals[i]].key;
         sqlite3_bind_text16(remove.get(), 1, key.strId.utf16(), key.strId.size() * 2, SQLITE_STATIC);
         sqlite3_bind_int(remove.get(), 2, key.iAlarmType);
-        ok = sqlite3_step(remove.get()) == SQLITE_DONE && sqlite3_reset(remove.get()) == SQLITE_OK;
+        ok = Run(remove.get());
     }
     for (int i = 0; ok && i < writes.size(); ++i) {
         const AlarmSchemeKey& key = *writes[i].key;
@@ -558,7 +565,7 @@ int SchemeDatabase::StoreSchemes(const AlarmSchemeTable& table, int /*flags*/)
         sqlite3_bind_int(row, 4, key.iChannel);
         sqlite3_bind_int(row, 5, key.iReserved);
         sqlite3_bind_blob(row, 6, record.constData(), record.size(), SQLITE_STATIC);
-        ok = sqlite3_step(row) == SQLITE_DONE && sqlite3_reset(row) == SQLITE_OK;
+        ok = Run(row);
     }
     QString reason = ok ? QString() : SqliteError(handle);
     if (ok && !control.exec(QStringLiteral("PRAGMA user_version = %1").arg(nextGeneration))) {
