@@ -1,5 +1,6 @@
-// Stored scheme records, damaged in any way: decoding refuses or reads them, and what it reads
-// encodes to bytes that decode to the same record again.
+// Stored scheme records, damaged in any way: decoding refuses or reads them, what it reads
+// encodes to bytes that decode to the same record again, and the store's comparison of a
+// record with stored bytes agrees with encoding it.
 
 #include "AlarmScheme/AlarmInfo.h"
 #include "simhost/AlarmScheme/AlarmInfoCodec.h"
@@ -20,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const QByteArray encoded = AlarmInfoCodec::Encode(info);
+    if (!AlarmInfoCodec::Matches(encoded, info) || AlarmInfoCodec::Matches(bytes, info) != (bytes == encoded))
+        std::abort();
     AlarmInfo again;
     if (!AlarmInfoCodec::Decode(encoded, again, &error) || AlarmInfoCodec::Encode(again) != encoded)
         std::abort();

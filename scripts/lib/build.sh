@@ -7,7 +7,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT_DIR/build}"
 BUILD_PACKAGES=(
     cmake g++ make
     qtbase5-dev qttools5-dev qttools5-dev-tools
-    libqt5sql5-sqlite
+    libqt5sql5-sqlite libsqlite3-dev
     rapidjson-dev
     # The client in its language: Qt's own dialog texts, and a font with Chinese glyphs for the
     # demo host's offscreen rendering (without one every Chinese text is drawn as boxes).

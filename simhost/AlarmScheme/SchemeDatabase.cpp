@@ -7,12 +7,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <limits>
+#include <memory>
+
+#include <sqlite3.h>
 
 #include <unistd.h>
 
@@ -35,6 +40,59 @@ QString NextConnectionName()
 QString Describe(const AlarmSchemeKey& key)
 {
     return QStringLiteral("\"%1\" type %2").arg(key.strId).arg(key.iAlarmType);
+}
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+// The rows go through SQLite's own calls on the connection Qt Sql opened: a row's text, numbers
+// and record are taken as SQLite holds them, without a variant for each.
+Statement Prepare(sqlite3* handle, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (!handle || sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    return Statement(statement, &sqlite3_finalize);
+}
+
+QString SqliteError(sqlite3* handle)
+{
+    return handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("no SQLite connection");
+}
+
+// A row's source id. Ids are ASCII as a rule and are taken as SQLite holds them, in UTF-8:
+// asking SQLite for UTF-16 makes it convert into a block of its own for every row. Any other
+// text goes through SQLite's conversion, which gives back every code unit that was stored.
+QString SourceId(sqlite3_stmt* row)
+{
+    const auto* text = sqlite3_column_text(row, 0);
+    const int size = sqlite3_column_bytes(row, 0);
+    if (std::all_of(text, text + size, [](unsigned char c) { return c < 0x80; }))
+        return QString::fromLatin1(reinterpret_cast<const char*>(text), size);
+    const auto* units = static_cast<const QChar*>(sqlite3_column_text16(row, 0));
+    return QString(units, sqlite3_column_bytes16(row, 0) / 2);
+}
+
+void Prefetch(const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const char*>(data);
+    for (std::size_t at = 0; at < size; at += 64)
+        __builtin_prefetch(bytes + at);
+}
+
+// One step of a bound write, reset afterwards whatever came of it, so that nothing of it is
+// pending when the transaction ends.
+bool Run(sqlite3_stmt* statement)
+{
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    return sqlite3_reset(statement) == SQLITE_OK && done;
+}
+
+bool SameRow(const AlarmSchemeKey& stored, const AlarmSchemeKey& key)
+{
+    return stored == key && stored.iDevId == key.iDevId && stored.iChannel == key.iChannel
+        && stored.iReserved == key.iReserved;
 }
 
 } // namespace
@@ -66,6 +124,15 @@ QSqlDatabase SchemeDatabase::Database() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
+sqlite3* SchemeDatabase::Handle() const
+{
+    const QSqlDatabase db = Database();
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 bool SchemeDatabase::Fail(const QString& reason)
 {
     m_lastError = m_path + QStringLiteral(": ") + reason;
@@ -88,13 +155,13 @@ bool SchemeDatabase::Open()
         // the switch to the write-ahead log: so the id stands in the file itself, where the
         // header check of a later opening reads it, not only in the log.
         else
-            opened = OpenConnection(false) && CreateSchema() && SetUpJournal() && ReadStoredRows();
+            opened = OpenConnection(false) && CreateSchema() && SetUpJournal() && ReadOpeningGeneration();
     } else if (InspectExistingFile()) {
         m_readOnlyReason = ReadOnlyReason();
         if (m_readOnlyReason.isEmpty()) {
             m_ioTrouble.clear();
             opened = OpenConnection(false) && CheckFile() && SetUpJournal() && ProbeWriting()
-                && ReadStoredRows();
+                && ReadOpeningGeneration();
             // A file that reads but cannot be written to now (a full disk cannot take the
             // log files) is still loaded, read-only.
             if (!opened && !m_ioTrouble.isEmpty()) {
@@ -103,7 +170,7 @@ bool SchemeDatabase::Open()
             }
         }
         if (!m_readOnlyReason.isEmpty())
-            opened = OpenConnection(true) && CheckFile() && ReadStoredRows();
+            opened = OpenConnection(true) && CheckFile() && ReadOpeningGeneration();
         if (opened)
             m_lastError.clear();
     }
@@ -302,37 +369,64 @@ bool SchemeDatabase::ReadGeneration(qint64& generation)
     return true;
 }
 
-// The rows and the generation in one read transaction, so that they belong together.
-bool SchemeDatabase::ReadStoredRows()
+bool SchemeDatabase::ReadOpeningGeneration()
+{
+    if (!ReadGeneration(m_generation))
+        return Fail(QStringLiteral("cannot read the schemes: no generation; nothing will be saved to this file"));
+    return true;
+}
+
+// Every row into the stored state, in one pass; with a table, each record is decoded into it
+// as it is read, and a record that cannot be decoded is counted and left out of both, so that
+// no store deletes or rewrites it: the file keeps it as it is until a scheme is stored under
+// its key. The caller holds the transaction that makes the rows and the generation agree.
+bool SchemeDatabase::ReadRows(AlarmSchemeTable* table, QStringList* unreadable, int* unreadableCount)
 {
     m_stored.clear();
-    QSqlDatabase db = Database();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!db.transaction() || !ReadGeneration(m_generation)) {
-        const QString reason = db.lastError().isValid() ? db.lastError().text() : QStringLiteral("no generation");
-        db.rollback();
-        return Fail(QStringLiteral("cannot read the schemes: %1; nothing will be saved to this file").arg(reason));
-    }
-    if (query.exec(QStringLiteral(
-            "SELECT source_id, alarm_type, device_id, channel, reserved, record FROM alarm_scheme"))) {
-        while (query.next()) {
-            AlarmSchemeKey key;
-            key.strId = query.value(0).toString();
-            key.iAlarmType = query.value(1).toInt();
-            key.iDevId = query.value(2).toInt();
-            key.iChannel = query.value(3).toInt();
-            key.iReserved = query.value(4).toInt();
-            m_stored.insert(key, StoredRow{key.iDevId, key.iChannel, key.iReserved, query.value(5).toByteArray()});
+    m_storedRead = false;
+    sqlite3* handle = Handle();
+    const Statement select = Prepare(
+        handle, "SELECT source_id, alarm_type, device_id, channel, reserved, record FROM alarm_scheme");
+    if (!select)
+        return Fail(QStringLiteral("cannot read the schemes: %1; nothing will be saved to this file")
+                        .arg(SqliteError(handle)));
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
+        sqlite3_stmt* row = select.get();
+        StoredRow stored{AlarmSchemeKey{SourceId(row), sqlite3_column_int(row, 1),
+                                        sqlite3_column_int(row, 2), sqlite3_column_int(row, 3),
+                                        sqlite3_column_int(row, 4)},
+                         QByteArray()};
+        const auto* record = static_cast<const char*>(sqlite3_column_blob(row, 5));
+        const int size = sqlite3_column_bytes(row, 5);
+        if (table) {
+            // Rows come in the file's key order, which is the table's but for rare characters:
+            // the hint makes the usual insert a step, not a search. The record is decoded in
+            // its node.
+            static const AlarmInfo defaults;
+            const auto node = table->insert(table->cend(), stored.key, defaults);
+            QString reason;
+            if (!AlarmInfoCodec::DecodeIntoDefault(record, size, node.value(), &reason)) {
+                table->erase(node);
+                if (++*unreadableCount <= kNamedUnreadable)
+                    *unreadable << Describe(stored.key) + QStringLiteral(" (") + reason + QLatin1Char(')');
+                continue;
+            }
         }
+        stored.record = QByteArray(record, size);
+        m_stored.append(std::move(stored));
     }
-    const QSqlError error = query.lastError();
-    query.finish();
-    db.rollback();
-    if (error.isValid()) {
+    if (result != SQLITE_DONE) {
         m_stored.clear();
-        return Fail(QStringLiteral("cannot read the schemes: %1; nothing will be saved to this file").arg(error.text()));
+        if (table)
+            table->clear();
+        return Fail(QStringLiteral("cannot read the schemes: %1; nothing will be saved to this file")
+                        .arg(SqliteError(handle)));
     }
+    const auto byKey = [](const StoredRow& a, const StoredRow& b) { return a.key < b.key; };
+    if (!std::is_sorted(m_stored.cbegin(), m_stored.cend(), byKey))
+        std::sort(m_stored.begin(), m_stored.end(), byKey);
+    m_storedRead = true;
     return true;
 }
 
@@ -341,27 +435,21 @@ int SchemeDatabase::LoadSchemes(AlarmSchemeTable& table)
     table.clear();
     if (!m_readable)
         return -1;
-    // Another client may have stored since: a reload shows its table.
-    qint64 generation = 0;
-    if ((!ReadGeneration(generation) || generation != m_generation) && !ReadStoredRows())
+    // The rows and the generation in one read transaction, so that they belong together; a
+    // reload shows what another client stored since.
+    QSqlDatabase db = Database();
+    if (!db.transaction() || !ReadGeneration(m_generation)) {
+        const QString reason = db.lastError().isValid() ? db.lastError().text() : QStringLiteral("no generation");
+        db.rollback();
+        Fail(QStringLiteral("cannot read the schemes: %1; nothing will be saved to this file").arg(reason));
         return -1;
-
+    }
     QStringList unreadable;
     int unreadableCount = 0;
-    for (auto it = m_stored.begin(); it != m_stored.end();) {
-        AlarmInfo info;
-        QString reason;
-        if (!AlarmInfoCodec::Decode(it->record, info, &reason)) {
-            // Out of the stored state, so that no store deletes or rewrites it: the file keeps
-            // the record as it is until a scheme is stored under its key.
-            if (++unreadableCount <= kNamedUnreadable)
-                unreadable << Describe(it.key()) + QStringLiteral(" (") + reason + QLatin1Char(')');
-            it = m_stored.erase(it);
-            continue;
-        }
-        table.insert(it.key(), info);
-        ++it;
-    }
+    const bool read = ReadRows(&table, &unreadable, &unreadableCount);
+    db.rollback();
+    if (!read)
+        return -1;
     if (unreadableCount > 0) {
         QString message = QStringLiteral("%1 stored scheme(s) could not be read and are kept in the file "
                                          "untouched: %2")
@@ -389,28 +477,6 @@ int SchemeDatabase::StoreSchemes(const AlarmSchemeTable& table, int /*flags*/)
         return -1;
     }
 
-    // Both maps are in key order: one walk finds the inserted, changed and removed schemes.
-    QList<QPair<AlarmSchemeKey, StoredRow>> writes;
-    QList<AlarmSchemeKey> removals;
-    auto stored = m_stored.cbegin();
-    for (auto it = table.cbegin(); it != table.cend(); ++it) {
-        while (stored != m_stored.cend() && stored.key() < it.key()) {
-            removals.append(stored.key());
-            ++stored;
-        }
-        const AlarmSchemeKey& key = it.key();
-        StoredRow row{key.iDevId, key.iChannel, key.iReserved, AlarmInfoCodec::Encode(it.value())};
-        const bool same = stored != m_stored.cend() && stored.key() == key
-            && stored->iDevId == row.iDevId && stored->iChannel == row.iChannel
-            && stored->iReserved == row.iReserved && stored->record == row.record;
-        if (!same)
-            writes.append(qMakePair(key, row));
-        if (stored != m_stored.cend() && stored.key() == key)
-            ++stored;
-    }
-    for (; stored != m_stored.cend(); ++stored)
-        removals.append(stored.key());
-
     m_lastStoreChanges = 0;
     QSqlDatabase db = Database();
     QSqlQuery control(db);
@@ -432,38 +498,76 @@ int SchemeDatabase::StoreSchemes(const AlarmSchemeTable& table, int /*flags*/)
                             "were loaded; load them again to see those changes, then save"));
         return -1;
     }
+    // A store before any load takes what the file holds now, which is what this client saw.
+    if (!m_storedRead && !ReadRows(nullptr, nullptr, nullptr)) {
+        control.exec(QStringLiteral("ROLLBACK"));
+        return -1;
+    }
+
+    // The table and the stored rows are both in key order: one walk finds the inserted,
+    // changed and removed schemes. A record is compared with its stored bytes where it lies,
+    // and only what is written is encoded.
+    struct Write
+    {
+        const AlarmSchemeKey* key;
+        QByteArray record;
+        int stored;  // its row in m_stored when the key is unchanged there, or -1
+    };
+    QVector<Write> writes;
+    QVector<int> removals;
+    const QVector<StoredRow>& base = m_stored;
+    int stored = 0;
+    const int storedCount = base.size();
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        // The walk reads every record whole, each in its own block: the next one is fetched
+        // while this one is compared.
+        const auto next = std::next(it);
+        if (next != table.cend())
+            Prefetch(&next.value(), sizeof(AlarmInfo));
+        const AlarmSchemeKey& key = it.key();
+        while (stored < storedCount && base[stored].key < key)
+            removals.append(stored++);
+        const bool present = stored < storedCount && base[stored].key == key;
+        const bool sameKey = present && SameRow(base[stored].key, key);
+        if (!sameKey || !AlarmInfoCodec::Matches(base[stored].record, it.value()))
+            writes.append(Write{&key, AlarmInfoCodec::Encode(it.value()), sameKey ? stored : -1});
+        if (present)
+            ++stored;
+    }
+    while (stored < storedCount)
+        removals.append(stored++);
     if (writes.isEmpty() && removals.isEmpty()) {
         control.exec(QStringLiteral("ROLLBACK"));
         return 0;
     }
 
-    QSqlQuery write(db);
-    QSqlQuery remove(db);
     // The generation is a 32-bit number in the header; it only has to differ from the last.
     const qint64 nextGeneration = m_generation >= std::numeric_limits<qint32>::max() ? 1 : m_generation + 1;
-    bool ok = write.prepare(QStringLiteral(
-                  "INSERT OR REPLACE INTO alarm_scheme (source_id, alarm_type, device_id, channel, reserved, record)"
-                  " VALUES (?, ?, ?, ?, ?, ?)"))
-        && remove.prepare(QStringLiteral("DELETE FROM alarm_scheme WHERE source_id = ? AND alarm_type = ?"));
+    sqlite3* handle = Handle();
+    const Statement write = Prepare(
+        handle, "INSERT OR REPLACE INTO alarm_scheme (source_id, alarm_type, device_id, channel, reserved, record)"
+                " VALUES (?, ?, ?, ?, ?, ?)");
+    const Statement remove = Prepare(handle, "DELETE FROM alarm_scheme WHERE source_id = ? AND alarm_type = ?");
+    bool ok = write && remove;
     for (int i = 0; ok && i < removals.size(); ++i) {
-        remove.bindValue(0, removals[i].strId);
-        remove.bindValue(1, removals[i].iAlarmType);
-        ok = remove.exec();
+        const AlarmSchemeKey& key = m_stored[removals[i]].key;
+        sqlite3_bind_text16(remove.get(), 1, key.strId.utf16(), key.strId.size() * 2, SQLITE_STATIC);
+        sqlite3_bind_int(remove.get(), 2, key.iAlarmType);
+        ok = Run(remove.get());
     }
     for (int i = 0; ok && i < writes.size(); ++i) {
-        const AlarmSchemeKey& key = writes[i].first;
-        const StoredRow& row = writes[i].second;
-        write.bindValue(0, key.strId);
-        write.bindValue(1, key.iAlarmType);
-        write.bindValue(2, row.iDevId);
-        write.bindValue(3, row.iChannel);
-        write.bindValue(4, row.iReserved);
-        write.bindValue(5, row.record);
-        ok = write.exec();
+        const AlarmSchemeKey& key = *writes[i].key;
+        const QByteArray& record = writes[i].record;
+        sqlite3_stmt* row = write.get();
+        sqlite3_bind_text16(row, 1, key.strId.utf16(), key.strId.size() * 2, SQLITE_STATIC);
+        sqlite3_bind_int(row, 2, key.iAlarmType);
+        sqlite3_bind_int(row, 3, key.iDevId);
+        sqlite3_bind_int(row, 4, key.iChannel);
+        sqlite3_bind_int(row, 5, key.iReserved);
+        sqlite3_bind_blob(row, 6, record.constData(), record.size(), SQLITE_STATIC);
+        ok = Run(row);
     }
-    QString reason = write.lastError().isValid() ? write.lastError().text() : remove.lastError().text();
-    write.finish();
-    remove.finish();
+    QString reason = ok ? QString() : SqliteError(handle);
     if (ok && !control.exec(QStringLiteral("PRAGMA user_version = %1").arg(nextGeneration))) {
         ok = false;
         reason = control.lastError().text();
@@ -478,16 +582,34 @@ int SchemeDatabase::StoreSchemes(const AlarmSchemeTable& table, int /*flags*/)
         return -1;
     }
     m_generation = nextGeneration;
-
-    for (const AlarmSchemeKey& key : qAsConst(removals))
-        m_stored.remove(key);
-    for (const auto& entry : qAsConst(writes)) {
-        // A changed key (same source and type, other device or channel) replaces the old key.
-        m_stored.remove(entry.first);
-        m_stored.insert(entry.first, entry.second);
-    }
     m_lastStoreChanges = writes.size() + removals.size();
     m_lastError.clear();
+
+    // The stored state follows the table: in place when only records changed, else merged.
+    const bool inPlace = removals.isEmpty()
+        && std::all_of(writes.cbegin(), writes.cend(), [](const Write& w) { return w.stored >= 0; });
+    if (inPlace) {
+        for (const Write& w : qAsConst(writes))
+            m_stored[w.stored].record = w.record;
+        return 0;
+    }
+    QVector<StoredRow> next;
+    next.reserve(table.size());
+    auto written = writes.cbegin();
+    stored = 0;
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        while (stored < storedCount && m_stored[stored].key < it.key())
+            ++stored;
+        if (written != writes.cend() && written->key == &it.key()) {
+            next.append(StoredRow{it.key(), written->record});
+            ++written;
+        } else {
+            next.append(m_stored[stored]);
+        }
+        if (stored < storedCount && m_stored[stored].key == it.key())
+            ++stored;
+    }
+    m_stored = next;
     return 0;
 }
 

@@ -3,13 +3,15 @@
 #include "AlarmScheme/AlarmSchemeManager.h"
 
 #include <QHash>
-#include <QMap>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <functional>
 
 class QSqlDatabase;
 class QSqlError;
+struct sqlite3;
 
 namespace SimHost {
 
@@ -49,9 +51,7 @@ public:
 private:
     struct StoredRow
     {
-        int iDevId = -1;
-        int iChannel = -1;
-        int iReserved = 0;
+        AlarmSchemeKey key;
         QByteArray record;
     };
 
@@ -64,12 +64,14 @@ private:
     bool SetUpJournal();
     bool ProbeWriting();
     void NoteIoTrouble(const QSqlError& error);
-    bool ReadStoredRows();
+    bool ReadOpeningGeneration();
+    bool ReadRows(AlarmSchemeTable* table, QStringList* unreadable, int* unreadableCount);
     bool ReadGeneration(qint64& generation);
     bool CreateSchema();
     QString NotWritableReason() const;
     bool Fail(const QString& reason);
     QSqlDatabase Database() const;
+    sqlite3* Handle() const;
 
     QString m_path;
     QString m_connectionName;
@@ -85,9 +87,11 @@ private:
     qint64 m_generation = 0;
     QString m_lastError;
     std::function<void(const QString&)> m_reporter;
-    // What the file holds, as read at opening and written since: the base of the next
-    // store's changes. Records are kept encoded; a typical one takes about a hundred bytes.
-    QMap<AlarmSchemeKey, StoredRow> m_stored;
+    // What the file holds, as last loaded and written since, in key order: the base of the
+    // next store's changes. Records are kept encoded; a typical one takes about a hundred
+    // bytes. Until the first load a store reads it in its own transaction.
+    QVector<StoredRow> m_stored;
+    bool m_storedRead = false;
 };
 
 } // namespace SimHost

@@ -8,7 +8,9 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <initializer_list>
 
 namespace SimHost {
@@ -26,9 +28,36 @@ constexpr int MaxDepth = 64;
 // field is seen rather than silently replaced by its last occurrence.
 using Json = rapidjson::Value;
 
-QString at(const QString& path, const char* key)
+// A place in the file, such as channels[12].device: a field or a list entry of the place
+// before it, or a place written out earlier. Its text is made only for a message.
+struct Path
 {
-    return path.isEmpty() ? QLatin1String(key) : path + QLatin1Char('.') + QLatin1String(key);
+    const Path* parent = nullptr;
+    const char* key = nullptr;
+    int index = -1;
+    const QString* written = nullptr;
+
+    QString toString() const
+    {
+        if (written)
+            return *written;
+        const QString before = parent ? parent->toString() : QString();
+        if (key)
+            return before.isEmpty() ? QString(QLatin1String(key)) : before + QLatin1Char('.') + QLatin1String(key);
+        if (index >= 0)
+            return before + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
+        return before;
+    }
+};
+
+Path at(const Path& path, const char* key)
+{
+    return Path{&path, key, -1, nullptr};
+}
+
+Path at(const Path& path, int index)
+{
+    return Path{&path, nullptr, index, nullptr};
 }
 
 QString at(const QString& path, int index)
@@ -75,9 +104,8 @@ public:
             return TooDeep;
         if (value.IsObject()) {
             for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
-                const QString key = text(it->name);
-                m_path.append(Part{key, -1});
-                if (key.contains(QLatin1String("password"), Qt::CaseInsensitive))
+                m_path.append(Part{&it->name, -1});
+                if (namesPassword(it->name))
                     return Password;
                 const Finding found = scan(it->value);
                 if (found != Nothing)
@@ -86,7 +114,7 @@ public:
             }
         } else if (value.IsArray()) {
             for (rapidjson::SizeType i = 0; i < value.Size(); ++i) {
-                m_path.append(Part{QString(), int(i)});
+                m_path.append(Part{nullptr, int(i)});
                 const Finding found = scan(value[i]);
                 if (found != Nothing)
                     return found;
@@ -103,7 +131,7 @@ public:
             if (part.index >= 0)
                 joined = at(joined, part.index);
             else
-                joined += (joined.isEmpty() ? QString() : QStringLiteral(".")) + part.key;
+                joined += (joined.isEmpty() ? QString() : QStringLiteral(".")) + text(*part.key);
         }
         return joined;
     }
@@ -111,9 +139,30 @@ public:
 private:
     struct Part
     {
-        QString key;
+        const Json* key;
         int index;
     };
+
+    // An ASCII key is searched as it is; any other goes through Qt's case folding, which also
+    // finds the word in letters that fold to it.
+    static bool namesPassword(const Json& key)
+    {
+        static const char word[] = "password";
+        constexpr std::size_t length = sizeof(word) - 1;
+        const char* bytes = key.GetString();
+        const std::size_t size = key.GetStringLength();
+        if (!std::all_of(bytes, bytes + size, [](char c) { return uchar(c) < 0x80; }))
+            return text(key).contains(QLatin1String(word), Qt::CaseInsensitive);
+        for (std::size_t start = 0; start + length <= size; ++start) {
+            std::size_t i = 0;
+            while (i < length && (bytes[start + i] | 0x20) == word[i])
+                ++i;
+            if (i == length)
+                return true;
+        }
+        return false;
+    }
+
     QVector<Part> m_path;
 };
 
@@ -166,36 +215,37 @@ private:
     struct PendingGroup
     {
         SiteModel::Group group;
-        QString path;
+        QString path;  // written out: the group's place outlives the walk that found it
     };
 
     bool fail(const QString& path, const QString& fault);
+    bool fail(const Path& path, const QString& fault) { return fail(path.toString(), fault); }
 
-    bool checkFields(const Json& object, const QString& path,
+    bool checkFields(const Json& object, const Path& path,
                      std::initializer_list<const char*> known);
-    bool checkObject(const Json& value, const QString& path);
-    bool readArray(const Json& object, const QString& path, const char* key, const Json*& out);
-    bool readInteger(const Json& value, const QString& path, qint64& out);
-    bool readId(const Json& object, const QString& path, const char* key, bool required,
+    bool checkObject(const Json& value, const Path& path);
+    bool readArray(const Json& object, const Path& path, const char* key, const Json*& out);
+    bool readInteger(const Json& value, const Path& path, qint64& out);
+    bool readId(const Json& object, const Path& path, const char* key, bool required,
                 qint64& out);
-    bool readInt(const Json& object, const QString& path, const char* key, bool required,
+    bool readInt(const Json& object, const Path& path, const char* key, bool required,
                  int min, int& out);
-    bool readIntValue(const Json& value, const QString& path, int min, int& out);
-    bool readText(const Json& value, const QString& path, QString& out);
-    bool readString(const Json& object, const QString& path, const char* key, bool required,
+    bool readIntValue(const Json& value, const Path& path, int min, int& out);
+    bool readText(const Json& value, const Path& path, QString& out);
+    bool readString(const Json& object, const Path& path, const char* key, bool required,
                     QString& out);
-    bool readBool(const Json& object, const QString& path, const char* key, bool& out);
-    bool readIntSet(const Json& object, const QString& path, const char* key, QSet<int>& out,
+    bool readBool(const Json& object, const Path& path, const char* key, bool& out);
+    bool readIntSet(const Json& object, const Path& path, const char* key, QSet<int>& out,
                     bool* present = nullptr);
 
     bool readVersion(const Json& root);
     bool readSettings(const Json& root, SiteModel::Settings& settings);
-    bool readGroups(const Json* groups, const QString& path, qint64 parentId);
+    bool readGroups(const Json* groups, const Path& path, qint64 parentId);
     bool addGroups(SiteModel& site);
     bool readDevices(const Json& root, SiteModel& site);
     bool readChannels(const Json& root, SiteModel& site);
     bool readEmaps(const Json& root, SiteModel& site);
-    bool checkGroupReference(const Json& object, const QString& path, qint64& groupId);
+    bool checkGroupReference(const Json& object, const Path& path, qint64& groupId);
 
     QString m_source;
     QString m_error;
@@ -211,25 +261,28 @@ bool Reader::fail(const QString& path, const QString& fault)
 }
 
 // Every object of the format passes here, so this is where repeated fields are refused.
-bool Reader::checkFields(const Json& object, const QString& path,
+bool Reader::checkFields(const Json& object, const Path& path,
                          std::initializer_list<const char*> known)
 {
     QVector<bool> seen(int(known.size()), false);
     for (auto it = object.MemberBegin(); it != object.MemberEnd(); ++it) {
-        const QString key = text(it->name);
-        const QString keyPath = path.isEmpty() ? key : path + QLatin1Char('.') + key;
+        const char* key = it->name.GetString();
+        const std::size_t size = it->name.GetStringLength();
         int index = 0;
         for (const char* name : known) {
-            if (key == QLatin1String(name))
+            if (std::strlen(name) == size && std::memcmp(name, key, size) == 0)
                 break;
             ++index;
         }
-        if (index < seen.size()) {
-            if (seen.at(index))
-                return fail(keyPath, QStringLiteral("repeated field (each field may appear once)"));
+        if (index < seen.size() && !seen.at(index)) {
             seen[index] = true;
             continue;
         }
+        const QString keyText = text(it->name);
+        const QString before = path.toString();
+        const QString keyPath = before.isEmpty() ? keyText : before + QLatin1Char('.') + keyText;
+        if (index < seen.size())
+            return fail(keyPath, QStringLiteral("repeated field (each field may appear once)"));
         QStringList names;
         for (const char* name : known)
             names.append(QLatin1String(name));
@@ -239,13 +292,13 @@ bool Reader::checkFields(const Json& object, const QString& path,
     return true;
 }
 
-bool Reader::checkObject(const Json& value, const QString& path)
+bool Reader::checkObject(const Json& value, const Path& path)
 {
     return value.IsObject() || fail(path, QStringLiteral("expected an object"));
 }
 
 // `out` stays null when the list is left out.
-bool Reader::readArray(const Json& object, const QString& path, const char* key, const Json*& out)
+bool Reader::readArray(const Json& object, const Path& path, const char* key, const Json*& out)
 {
     const Json* value = member(object, key);
     if (!value)
@@ -257,7 +310,7 @@ bool Reader::readArray(const Json& object, const QString& path, const char* key,
 }
 
 // A number written as a whole number: 1, not 1.0 or 1e0, which the parser keeps as doubles.
-bool Reader::readInteger(const Json& value, const QString& path, qint64& out)
+bool Reader::readInteger(const Json& value, const Path& path, qint64& out)
 {
     if (value.IsInt64()) {
         out = value.GetInt64();
@@ -270,7 +323,7 @@ bool Reader::readInteger(const Json& value, const QString& path, qint64& out)
     return fail(path, QStringLiteral("expected an integer"));
 }
 
-bool Reader::readId(const Json& object, const QString& path, const char* key, bool required,
+bool Reader::readId(const Json& object, const Path& path, const char* key, bool required,
                     qint64& out)
 {
     const Json* value = member(object, key);
@@ -288,7 +341,7 @@ bool Reader::readId(const Json& object, const QString& path, const char* key, bo
     return true;
 }
 
-bool Reader::readIntValue(const Json& value, const QString& path, int min, int& out)
+bool Reader::readIntValue(const Json& value, const Path& path, int min, int& out)
 {
     qint64 number = 0;
     if (!readInteger(value, path, number))
@@ -303,7 +356,7 @@ bool Reader::readIntValue(const Json& value, const QString& path, int min, int& 
     return true;
 }
 
-bool Reader::readInt(const Json& object, const QString& path, const char* key, bool required,
+bool Reader::readInt(const Json& object, const Path& path, const char* key, bool required,
                      int min, int& out)
 {
     const Json* value = member(object, key);
@@ -313,7 +366,7 @@ bool Reader::readInt(const Json& object, const QString& path, const char* key, b
 }
 
 // Every text of a site file is a name or a code: short, and whole UTF-16.
-bool Reader::readText(const Json& value, const QString& path, QString& out)
+bool Reader::readText(const Json& value, const Path& path, QString& out)
 {
     if (!value.IsString())
         return fail(path, QStringLiteral("expected a string"));
@@ -329,7 +382,7 @@ bool Reader::readText(const Json& value, const QString& path, QString& out)
     return true;
 }
 
-bool Reader::readString(const Json& object, const QString& path, const char* key,
+bool Reader::readString(const Json& object, const Path& path, const char* key,
                         bool required, QString& out)
 {
     const Json* value = member(object, key);
@@ -338,7 +391,7 @@ bool Reader::readString(const Json& object, const QString& path, const char* key
     return readText(*value, at(path, key), out);
 }
 
-bool Reader::readBool(const Json& object, const QString& path, const char* key, bool& out)
+bool Reader::readBool(const Json& object, const Path& path, const char* key, bool& out)
 {
     const Json* value = member(object, key);
     if (!value)
@@ -349,7 +402,7 @@ bool Reader::readBool(const Json& object, const QString& path, const char* key, 
     return true;
 }
 
-bool Reader::readIntSet(const Json& object, const QString& path, const char* key,
+bool Reader::readIntSet(const Json& object, const Path& path, const char* key,
                         QSet<int>& out, bool* present)
 {
     const Json* array = nullptr;
@@ -372,15 +425,15 @@ bool Reader::readVersion(const Json& root)
 {
     const Json* value = member(root, "version");
     if (!value) {
-        return fail(QStringLiteral("version"),
+        return fail(Path{nullptr, "version"},
                     QStringLiteral("required field is missing (this host reads version %1)")
                         .arg(SiteLoader::Version));
     }
     qint64 version = 0;
-    if (!readInteger(*value, QStringLiteral("version"), version))
+    if (!readInteger(*value, Path{nullptr, "version"}, version))
         return false;
     if (version != SiteLoader::Version) {
-        return fail(QStringLiteral("version"),
+        return fail(Path{nullptr, "version"},
                     QStringLiteral("unknown site file version %1 (this host reads version %2)")
                         .arg(version)
                         .arg(SiteLoader::Version));
@@ -390,7 +443,7 @@ bool Reader::readVersion(const Json& root)
 
 bool Reader::readSettings(const Json& root, SiteModel::Settings& settings)
 {
-    const QString path = QStringLiteral("settings");
+    const Path path{nullptr, "settings"};
     const Json* value = member(root, "settings");
     if (!value)
         return true;
@@ -411,7 +464,7 @@ bool Reader::readSettings(const Json& root, SiteModel::Settings& settings)
         return false;
     settings.allRights = !rightsListed;
 
-    const QString mailPath = at(path, "mail");
+    const Path mailPath = at(path, "mail");
     const Json* mailValue = member(object, "mail");
     if (!mailValue)
         return true;
@@ -432,13 +485,13 @@ bool Reader::readSettings(const Json& root, SiteModel::Settings& settings)
     return true;
 }
 
-bool Reader::readGroups(const Json* groups, const QString& path, qint64 parentId)
+bool Reader::readGroups(const Json* groups, const Path& path, qint64 parentId)
 {
     for (rapidjson::SizeType i = 0; groups && i < groups->Size(); ++i) {
-        const QString groupPath = at(path, int(i));
+        const Path groupPath = at(path, int(i));
         const Json& object = (*groups)[i];
         PendingGroup pending;
-        pending.path = groupPath;
+        pending.path = groupPath.toString();
         SiteModel::Group& group = pending.group;
         if (!checkObject(object, groupPath)
             || !checkFields(object, groupPath, {"id", "name", "parent", "groups"})
@@ -479,7 +532,7 @@ bool Reader::addGroups(SiteModel& site)
     for (const PendingGroup& pending : qAsConst(m_groups)) {
         const qint64 parentId = pending.group.parentId;
         if (parentId != 0 && !m_groupPos.contains(parentId))
-            return fail(at(pending.path, "parent"),
+            return fail(at(Path{nullptr, nullptr, -1, &pending.path}, "parent"),
                         QStringLiteral("unknown group %1").arg(parentId));
     }
 
@@ -504,7 +557,7 @@ bool Reader::addGroups(SiteModel& site)
                 ids.append(QString::number(m_groups.at(chain.at(i)).group.id));
             }
             ids.append(QString::number(m_groups.at(pos).group.id));
-            return fail(at(m_groups.at(first).path, "parent"),
+            return fail(at(Path{nullptr, nullptr, -1, &m_groups.at(first).path}, "parent"),
                         QStringLiteral("groups form a cycle: %1")
                             .arg(ids.join(QLatin1String(" -> "))));
         }
@@ -519,7 +572,7 @@ bool Reader::addGroups(SiteModel& site)
     return true;
 }
 
-bool Reader::checkGroupReference(const Json& object, const QString& path,
+bool Reader::checkGroupReference(const Json& object, const Path& path,
                                  qint64& groupId)
 {
     if (!readId(object, path, "group", false, groupId))
@@ -531,15 +584,15 @@ bool Reader::checkGroupReference(const Json& object, const QString& path,
 
 bool Reader::readDevices(const Json& root, SiteModel& site)
 {
-    const QString path = QStringLiteral("devices");
+    const Path path{nullptr, "devices"};
     const Json* devices = nullptr;
-    if (!readArray(root, QString(), "devices", devices))
+    if (!readArray(root, Path(), "devices", devices))
         return false;
     const rapidjson::SizeType count = devices ? devices->Size() : 0;
     QHash<qint64, int> firstAt;
     firstAt.reserve(int(count));
     for (rapidjson::SizeType i = 0; i < count; ++i) {
-        const QString devicePath = at(path, int(i));
+        const Path devicePath = at(path, int(i));
         const Json& object = (*devices)[i];
         SiteModel::Device device;
         if (!checkObject(object, devicePath)
@@ -553,7 +606,7 @@ bool Reader::readDevices(const Json& root, SiteModel& site)
         if (first != firstAt.constEnd()) {
             return fail(at(devicePath, "id"), QStringLiteral("duplicate id %1 (first at %2)")
                                                   .arg(device.id)
-                                                  .arg(at(path, *first)));
+                                                  .arg(at(path, *first).toString()));
         }
         if (!readString(object, devicePath, "name", true, device.name)
             || !readInt(object, devicePath, "type", true, 0, device.type)
@@ -576,15 +629,15 @@ bool Reader::readDevices(const Json& root, SiteModel& site)
 
 bool Reader::readChannels(const Json& root, SiteModel& site)
 {
-    const QString path = QStringLiteral("channels");
+    const Path path{nullptr, "channels"};
     const Json* channels = nullptr;
-    if (!readArray(root, QString(), "channels", channels))
+    if (!readArray(root, Path(), "channels", channels))
         return false;
     const rapidjson::SizeType count = channels ? channels->Size() : 0;
     QHash<qint64, int> firstAt;
     firstAt.reserve(int(count));
     for (rapidjson::SizeType i = 0; i < count; ++i) {
-        const QString channelPath = at(path, int(i));
+        const Path channelPath = at(path, int(i));
         const Json& object = (*channels)[i];
         SiteModel::Channel channel;
         if (!checkObject(object, channelPath)
@@ -598,7 +651,7 @@ bool Reader::readChannels(const Json& root, SiteModel& site)
         if (first != firstAt.constEnd()) {
             return fail(at(channelPath, "id"), QStringLiteral("duplicate id %1 (first at %2)")
                                                    .arg(channel.id)
-                                                   .arg(at(path, *first)));
+                                                   .arg(at(path, *first).toString()));
         }
         if (!readId(object, channelPath, "device", true, channel.deviceId))
             return false;
@@ -622,7 +675,7 @@ bool Reader::readChannels(const Json& root, SiteModel& site)
                             .arg(channel.deviceId)
                             .arg(channel.kind)
                             .arg(channel.index)
-                            .arg(at(path, firstAt.value(taken->id))));
+                            .arg(at(path, firstAt.value(taken->id)).toString()));
         }
         if (!readString(object, channelPath, "name", true, channel.name)
             || !readBool(object, channelPath, "online", channel.online)) {
@@ -650,14 +703,14 @@ bool Reader::readChannels(const Json& root, SiteModel& site)
 
 bool Reader::readEmaps(const Json& root, SiteModel& site)
 {
-    const QString path = QStringLiteral("emaps");
+    const Path path{nullptr, "emaps"};
     const Json* emaps = nullptr;
-    if (!readArray(root, QString(), "emaps", emaps))
+    if (!readArray(root, Path(), "emaps", emaps))
         return false;
     const rapidjson::SizeType count = emaps ? emaps->Size() : 0;
     QHash<qint64, int> firstAt;
     for (rapidjson::SizeType i = 0; i < count; ++i) {
-        const QString emapPath = at(path, int(i));
+        const Path emapPath = at(path, int(i));
         const Json& object = (*emaps)[i];
         SiteModel::Emap emap;
         if (!checkObject(object, emapPath)
@@ -669,7 +722,7 @@ bool Reader::readEmaps(const Json& root, SiteModel& site)
         if (first != firstAt.constEnd()) {
             return fail(at(emapPath, "id"), QStringLiteral("duplicate id %1 (first at %2)")
                                                 .arg(emap.id)
-                                                .arg(at(path, *first)));
+                                                .arg(at(path, *first).toString()));
         }
         if (!readString(object, emapPath, "name", true, emap.name)
             || !checkGroupReference(object, emapPath, emap.groupId)) {
@@ -698,11 +751,11 @@ bool Reader::read(const Json& root, SiteModel& site)
     SiteModel::Settings settings;
     const Json* groups = nullptr;
     if (!readVersion(root)
-        || !checkFields(root, QString(),
+        || !checkFields(root, Path(),
                         {"version", "settings", "groups", "devices", "channels", "emaps"})
         || !readSettings(root, settings)
-        || !readArray(root, QString(), "groups", groups)
-        || !readGroups(groups, QStringLiteral("groups"), 0)) {
+        || !readArray(root, Path(), "groups", groups)
+        || !readGroups(groups, Path{nullptr, "groups"}, 0)) {
         return false;
     }
     site.setSettings(settings);

@@ -137,6 +137,7 @@ private slots:
     void everyFieldSurvivesStoreAndLoad();
     void storeWritesOnlyWhatChanged();
     void storeWithoutLoadReplacesTheWholeTable();
+    void storeOfATableChangedInEveryWayHoldsExactlyThatTable();
     void refusedFileIsReportedAndLeftUntouched_data();
     void refusedFileIsReportedAndLeftUntouched();
     void unreadableRecordIsReportedAndKept();
@@ -230,6 +231,63 @@ void tst_SchemeDatabase::storeWithoutLoadReplacesTheWholeTable()
     AlarmSchemeTable loaded;
     QCOMPARE(SchemeDatabase(StorePath()).LoadSchemes(loaded), 0);
     QCOMPARE(loaded.keys(), second.keys());
+}
+
+// The store compares the table with the stored bytes instead of encoding it: every kind of
+// change, the smallest ones included, is still found and written, and nothing else is.
+void tst_SchemeDatabase::storeOfATableChangedInEveryWayHoldsExactlyThatTable()
+{
+    AlarmSchemeTable table;
+    for (int i = 0; i < 12; ++i)
+        table.insert(Key(QStringLiteral("%1$1$0$0").arg(i), 10, i, 0), i % 2 ? FullRecord() : AlarmInfo());
+    table.insert(Key(QStringLiteral("bad"), 1), FullRecord());
+    table.insert(Key(QStringLiteral("bad"), 2), FullRecord());
+    QCOMPARE(SchemeDatabase(StorePath()).StoreSchemes(table, 0), 0);
+    RunSql(StorePath(), {QStringLiteral("UPDATE alarm_scheme SET record = x'0107' WHERE source_id = 'bad'")});
+
+    SchemeDatabase store(StorePath());
+    AlarmSchemeTable edited;
+    QVERIFY(store.LoadSchemes(edited) != 0);
+    QCOMPARE(edited.size(), 12);
+    const auto at = [&edited](int i) -> AlarmInfo& { return edited[Key(QStringLiteral("%1$1$0$0").arg(i), 10)]; };
+    // The last window entry only; a kept window entry made default again; one character of a
+    // text; a null text made empty; one period; the device only.
+    at(0).videoLink.splitInfo.wnd[tagSplitInfo::kMaxWindows - 1].iColSpan = 9;
+    at(1).videoLink.splitInfo.wnd[63] = tagSplitWndInfo();
+    at(3).alarmOut[1].strId[0] = QLatin1Char('6');
+    at(4).videoLink.mapBind.insert(2, VideoBindInfo{QString(), -1, 2, true, false, 20});
+    at(5).defenceTime[3][1].second = 7214;
+    edited.remove(Key(QStringLiteral("6$1$0$0"), 10));
+    edited.insert(Key(QStringLiteral("6$1$0$0"), 10, 6, 1), table.value(Key(QStringLiteral("6$1$0$0"), 10)));
+    edited.remove(Key(QStringLiteral("7$1$0$0"), 10));
+    edited.insert(Key(QStringLiteral("new"), 3), FullRecord());
+    // A scheme stored under the key of an unreadable record replaces it; the other one stays.
+    edited.insert(Key(QStringLiteral("bad"), 2), AlarmInfo());
+    QCOMPARE(store.StoreSchemes(edited, 0), 0);
+    QCOMPARE(store.LastStoreChanges(), 9);
+    QCOMPARE(store.StoreSchemes(edited, 0), 0);
+    QCOMPARE(store.LastStoreChanges(), 0);
+
+    at(4).videoLink.mapBind[2].strId = QLatin1String("");
+    QCOMPARE(store.StoreSchemes(edited, 0), 0);
+    QCOMPARE(store.LastStoreChanges(), 1);
+
+    SchemeDatabase fresh(StorePath());
+    AlarmSchemeTable loaded;
+    QVERIFY(fresh.LoadSchemes(loaded) != 0);
+    QVERIFY2(fresh.LastError().startsWith(StorePath() + QStringLiteral(": 1 stored scheme(s)"))
+                 && fresh.LastError().contains(QStringLiteral("\"bad\" type 1")),
+             qPrintable(fresh.LastError()));
+    QCOMPARE(loaded.keys(), edited.keys());
+    for (auto it = edited.cbegin(); it != edited.cend(); ++it) {
+        const AlarmSchemeKey stored = loaded.find(it.key()).key();
+        QCOMPARE(stored.iDevId, it.key().iDevId);
+        QCOMPARE(stored.iChannel, it.key().iChannel);
+        const QString difference = recordDifference(loaded.value(it.key()), it.value());
+        QVERIFY2(difference.isEmpty(), qPrintable(it.key().strId + QLatin1Char(' ') + difference));
+    }
+    QVERIFY(loaded.value(Key(QStringLiteral("4$1$0$0"), 10)).videoLink.mapBind.value(2).strId.isEmpty());
+    QVERIFY(!loaded.value(Key(QStringLiteral("4$1$0$0"), 10)).videoLink.mapBind.value(2).strId.isNull());
 }
 
 void tst_SchemeDatabase::refusedFileIsReportedAndLeftUntouched_data()
