@@ -15,6 +15,7 @@
 #include "simhost/Site/SiteLoader.h"
 #include "SchemeEditorFixture.h"
 #include "SkinShots.h"
+#include "VeskModel/GroupTreeModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -100,6 +101,12 @@ int main(int argc, char* argv[])
     StoreWalkScheme();
     SimHost::HostRuntime::Instance().InstallSite(site);
     SimHost::ManagerHub hub;
+    // The host's shared device tree, as the demo host hands it on: the video tab's tree shows it.
+    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
+    VeskModel::GroupTreeModel treeModel(runtime.DeviceManager(), VeskModel::GroupTreeModel::ModeAccessControl,
+                                        nullptr, true);
+    treeModel.SetAlarmManager(runtime.AlarmManager());
+    hub.SetGroupTreeModel(&treeModel);
     const KvPluginAPI::ResourceList resources{&hub};
     AlarmConfigUI::FillHostServices(&resources);
 
