@@ -1,7 +1,9 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSourceId.h"
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditorForm.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
@@ -12,6 +14,7 @@
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "AlarmScheme/AlarmSchemeManager.h"
 #include "Common/QCommon.h"
+#include "KvGUI/KvCustomDialog.h"
 #include "KvGUI/KvMessageBox.h"
 #include "KvGUI/KvMessageNotify.h"
 #include "KvGUI/KvPushButton.h"
@@ -36,12 +39,14 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaType>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStandardItem>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -137,6 +142,8 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(QWidget* parent)
 
     if (QSharedPointer<AlarmSchemeManager> store = AlarmSchemeManager::Instance())
         store->LoadSchemes(m_mapScheme);
+    m_changes.Reset(m_mapScheme);
+    ShowUnsavedMark();
 
     m_pUi->btnAlarmHost->hide();
     connect(this, &QAlarmSchemeEditor::SgnNotifyUpdateFinish, this, &QAlarmSchemeEditor::DealNotifyUpdateFinish);
@@ -421,6 +428,7 @@ void QAlarmSchemeEditor::CommitCurrent()
     m_pDoorEditor->SaveDoorLink(record.doorLink);
     m_pOutEditor->SaveAlarmOut(record.alarmOut);
     m_pDefenceEditor->GetDefenceTime(record.defenceTime);
+    NoteEdits(key.strId);
 
     // The host links the alarm's video to the TV wall; its target comes from the registry,
     // since the plug-in's resources may be gone while the host keeps this widget.
@@ -435,6 +443,7 @@ void QAlarmSchemeEditor::CommitCurrent()
             copy.iAlarmType = type;
             m_mapScheme[copy] = doorOpen;
         }
+        NoteEdits(m_keySource.strId);
     }
 }
 
@@ -470,6 +479,7 @@ void QAlarmSchemeEditor::OnOpenStatusChanged()
         return;
     m_mapScheme[key].bEnable = m_pUi->btnOpenStatus->isToggled();
     UpdateListStatus();
+    NoteEdits(key.strId);
 }
 
 void QAlarmSchemeEditor::OnOpenAttachPicStatusChanged()
@@ -487,6 +497,7 @@ void QAlarmSchemeEditor::OnOpenAttachPicStatusChanged()
          ++it)
         it->bAttachPic = on;
     UpdateListStatus();
+    NoteEdits(key.strId);
 }
 
 void QAlarmSchemeEditor::DealAlarmNotifyChanged(AlarmConfigUI::QAlarmNotifyEditor::AlarmNotify_e eAlarmNotify,
@@ -504,9 +515,143 @@ void QAlarmSchemeEditor::DealAlarmNotifyChanged(AlarmConfigUI::QAlarmNotifyEdito
 
 void QAlarmSchemeEditor::OnSave()
 {
+    SaveTable(true);
+}
+
+bool QAlarmSchemeEditor::SaveTable(bool listConflicts)
+{
     CommitCurrent();
+    // Found in the table as it is stored; stored all the same: the operator decides.
+    const QList<AlarmSchemeConflict> conflicts =
+        listConflicts ? AlarmSchemeConflicts::Find(m_mapScheme) : QList<AlarmSchemeConflict>();
     if (QSharedPointer<AlarmSchemeManager> store = AlarmSchemeManager::Instance())
         store->StoreSchemes(m_mapScheme, 0);
+    m_changes.Reset(m_mapScheme);
+    ShowUnsavedMark();
+    if (!conflicts.isEmpty())
+        ShowConflicts(conflicts);
+    return true;
+}
+
+void QAlarmSchemeEditor::ShowConflicts(const QList<AlarmSchemeConflict>& conflicts)
+{
+    // One list at a time: the one of the last Save.
+    delete m_pConflictDialog;
+    m_pConflictDialog = new QAlarmSchemeConflictDialog(conflicts, this);
+    m_pConflictDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_pConflictDialog, &QAlarmSchemeConflictDialog::SignalShowScheme, this, &QAlarmSchemeEditor::ShowScheme);
+    m_pConflictDialog->show();
+}
+
+// ---- Unsaved edits -------------------------------------------------------------------------
+
+void QAlarmSchemeEditor::NoteEdits(const QString& strId)
+{
+    m_changes.NoteSource(m_mapScheme, strId);
+    ShowUnsavedMark();
+}
+
+void QAlarmSchemeEditor::ShowUnsavedMark()
+{
+    const int count = m_changes.Count();
+    QPushButton* save = m_pUi->btnSave;
+    save->setToolTip(count > 0 ? tr("%n scheme(s) changed since the last save.", nullptr, count) : QString());
+    const bool unsaved = count > 0;
+    if (save->property("unsaved").toBool() == unsaved)
+        return;
+    // The skin draws the mark from the property: the style sheet is applied again to see it.
+    save->setProperty("unsaved", unsaved);
+    save->style()->unpolish(save);
+    save->style()->polish(save);
+    save->update();
+}
+
+void QAlarmSchemeEditor::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    // The window system hides the page with its minimised window: the operator has not left.
+    if (event->spontaneous() || window()->isMinimized())
+        return;
+    // The tabs' edits count too; they are only written into the table, as a switch would.
+    CommitCurrent();
+    if (m_changes.Count() > 0 && m_changes.Revision() != m_iKeptRevision)
+        QMetaObject::invokeMethod(this, &QAlarmSchemeEditor::AskToSaveOnLeave, Qt::QueuedConnection);
+}
+
+void QAlarmSchemeEditor::AskToSaveOnLeave()
+{
+    // Asked once for these edits: back on the page, or with nothing left to save, not at all.
+    if (isVisible() || m_changes.Count() == 0 || m_changes.Revision() == m_iKeptRevision)
+        return;
+    m_iKeptRevision = m_changes.Revision();
+    KvGUI::KvCustomDialog box(KvGUI::KvCustomDialog::ButtonOk | KvGUI::KvCustomDialog::ButtonCancel,
+                              window() != this ? window() : nullptr);
+    box.setObjectName(QStringLiteral("dlgUnsavedSchemes"));
+    box.SetTitle(tr("Prompt"));
+    auto* text = new QLabel(tr("%n alarm scheme(s) changed on \"Event Config\" are not saved yet. Save them now?",
+                               nullptr, m_changes.Count()),
+                            box.GetCentralWidget());
+    text->setObjectName(QStringLiteral("lblText"));
+    text->setWordWrap(true);
+    text->setContentsMargins(20, 20, 20, 20);
+    box.AddCentralWidget(text);
+    box.Button(KvGUI::KvCustomDialog::ButtonOk)->setText(tr("Save"));
+    box.Button(KvGUI::KvCustomDialog::ButtonCancel)->setText(tr("Keep for Later"));
+    connect(&box, &KvGUI::KvCustomDialog::SignalOkButtonClicked, &box, &QDialog::accept);
+    connect(&box, &KvGUI::KvCustomDialog::SignalCancelButtonClicked, &box, &QDialog::reject);
+    if (box.exec() == QDialog::Accepted)
+        SaveTable(false);
+}
+
+// ---- Showing a scheme by its key ------------------------------------------------------------
+
+bool QAlarmSchemeEditor::ShowScheme(const QString& strId, int iAlarmType)
+{
+    qint64 deviceId = -1;
+    qint64 number = 0;
+    if (!m_pDeviceManager || !m_pDevTreeModel || !QAlarmCopyToPopup::ParseTarget(strId, deviceId, number))
+        return false;
+    // Field 4 names a channel of the device (a video channel, a door, a lock, an alarm input)
+    // or none: the device itself. Alarm inputs are chosen below their device's "External Alarm".
+    ChannelInfo channel;
+    const bool ofChannel = number > 0 && m_pDeviceManager->GetChannelInfo(number, &channel) == 0
+        && channel.llDevId == deviceId;
+    const bool alarmInput = ofChannel && channel.iKind == kChannelAlarmInput;
+    QStandardItem* node = ofChannel && !alarmInput
+        ? m_pDevTreeModel->GetItem(VeskModel::GroupTreeModel::NodeChannel, number)
+        : m_pDevTreeModel->GetItem(VeskModel::GroupTreeModel::NodeDevice, deviceId);
+    if (!node || !m_pDevTree->SelectItem(node))
+        return false;
+    OnGroupTreeFocusChanged();
+
+    if (alarmInput) {
+        if (m_pUi->btnAlarmIn->isHidden())
+            return false;
+        if (!m_pUi->btnAlarmIn->isChecked())
+            m_pUi->btnAlarmIn->click();
+        QTreeWidgetItem* device = m_pUi->treeAlarmIn->topLevelItem(0);
+        for (int i = 0; device && i < device->childCount(); ++i) {
+            if (device->child(i)->data(0, Qt::UserRole).toString() == strId) {
+                m_pUi->treeAlarmIn->setCurrentItem(device->child(i));
+                return true;
+            }
+        }
+        return false;
+    }
+    if (m_keySource.strId != strId)
+        return false;
+    // The first category shown whose list offers the type.
+    const QList<QPushButton*> buttons = m_pUi->CategoryButtons();
+    for (QPushButton* button : buttons) {
+        QAlarmListItemView* list = CategoryList(CategoryOf(button));
+        if (button->isHidden() || !list || !AlarmEventLists::Pool(CategoryOf(button)).contains(iAlarmType))
+            continue;
+        if (!button->isChecked())
+            button->click();
+        if (list->SelectType(iAlarmType))
+            return true;
+    }
+    return false;
 }
 
 // ---- Event-type lists ----------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmEventLists.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeChanges.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
 #include "AlarmConfig/LinkEditors/QAlarmNotifyEditor.h"
 
 #include "AlarmScheme/AlarmSchemeKey.h"
@@ -12,6 +14,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +44,7 @@ class QAlarmDoorEditor;
 class QAlarmOutEditor;
 class QAlarmVideoEditor;
 class QAlarmListItemView;
+class QAlarmSchemeConflictDialog;
 struct QAlarmSchemeEditorForm;
 
 // The page "Event Config": the host's device tree of event sources, the event categories of the
@@ -69,6 +73,10 @@ public:
     void LoadCurrent();
     // Writes the switches and the linkage editors into the current record.
     void CommitCurrent();
+    // Makes the scheme of this source and event type current, as the operator would choose it
+    // in the device tree, the categories and the lists. False when the tree does not offer the
+    // source or its lists lack the type.
+    bool ShowScheme(const QString& strId, int iAlarmType);
     // Places the tab buttons, each overlapping the one before by 14 pixels.
     void LayoutTabs();
     // Lays out the visible categories with the checked one's list under it.
@@ -117,11 +125,22 @@ private slots:
 
 protected:
     void customEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     using Category_e = AlarmEventLists::Category_e;
 
     void InitEditors();
+    // After the editor wrote schemes of one source: the unsaved-edits mark follows.
+    void NoteEdits(const QString& strId);
+    // Save's mark and tool tip for the schemes changed since the last load or store.
+    void ShowUnsavedMark();
+    // Commits and stores the whole table; with `listConflicts`, then lists the armed schemes
+    // that would fight. True when the table was stored.
+    bool SaveTable(bool listConflicts);
+    void ShowConflicts(const QList<AlarmSchemeConflict>& conflicts);
+    // Asked after the host hid the page with edits not stored: save now, or keep them.
+    void AskToSaveOnLeave();
     void ConnectSignals();
     void ClearSelection();
     // Adds the video channels of the device to the set when it is an alarm host.
@@ -157,6 +176,12 @@ private:
     AlarmSchemeKey m_keySource;
     AlarmSchemeKey m_keyAlarmIn;
     AlarmSchemeTable m_mapScheme;
+    // The table as last loaded or stored, against which the edits are counted.
+    AlarmSchemeChanges m_changes;
+    // The state of edits the operator last chose to keep when leaving: not asked about again.
+    int m_iKeptRevision = -1;
+    // The conflicts of the last Save, while the operator goes through them.
+    QPointer<QAlarmSchemeConflictDialog> m_pConflictDialog;
 
     // The device manager this editor registered with; it unregisters from the same one.
     VeskLogic::IDeviceManager* m_pDeviceManager = nullptr;
