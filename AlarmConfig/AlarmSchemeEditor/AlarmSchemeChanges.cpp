@@ -101,7 +101,8 @@ void AlarmSchemeChanges::NoteSource(const AlarmSchemeTable& table, const QString
     // Every key of the source in either table: those now, and those stored that are gone.
     for (auto it = table.lowerBound(first); it != table.cend() && it.key().strId == strId; ++it)
         Note(it.key(), &it.value());
-    for (auto it = m_mapStored.lowerBound(first); it != m_mapStored.cend() && it.key().strId == strId; ++it) {
+    const AlarmSchemeTable& stored = m_mapStored;
+    for (auto it = stored.lowerBound(first); it != stored.cend() && it.key().strId == strId; ++it) {
         if (!table.contains(it.key()))
             Note(it.key(), nullptr);
     }

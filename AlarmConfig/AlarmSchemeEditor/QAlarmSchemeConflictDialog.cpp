@@ -20,7 +20,6 @@ namespace AlarmConfigUI {
 
 namespace {
 
-using Tr = QAlarmSchemeConflictDialogTr;
 
 constexpr int kRoleSource = Qt::UserRole;
 constexpr int kRoleType = Qt::UserRole + 1;
@@ -55,33 +54,36 @@ QString Clock(int seconds)
 QString DayName(int day)
 {
     switch (day) {
-    case 0: return Tr::tr("Sun");
-    case 1: return Tr::tr("Mon");
-    case 2: return Tr::tr("Tue");
-    case 3: return Tr::tr("Wed");
-    case 4: return Tr::tr("Thu");
-    case 5: return Tr::tr("Fri");
-    default: return Tr::tr("Sat");
+    case 0: return QAlarmSchemeConflictDialogTr::tr("Sun");
+    case 1: return QAlarmSchemeConflictDialogTr::tr("Mon");
+    case 2: return QAlarmSchemeConflictDialogTr::tr("Tue");
+    case 3: return QAlarmSchemeConflictDialogTr::tr("Wed");
+    case 4: return QAlarmSchemeConflictDialogTr::tr("Thu");
+    case 5: return QAlarmSchemeConflictDialogTr::tr("Fri");
+    default: return QAlarmSchemeConflictDialogTr::tr("Sat");
     }
 }
 
 } // namespace
 
-QString QAlarmSchemeConflictDialog::SchemeName(const AlarmSchemeKey& key)
+QString QAlarmSchemeConflictDialog::SourceName(const QString& strId)
 {
-    QString source = key.strId;
     qint64 deviceId = -1;
     qint64 number = 0;
     VeskLogic::IDeviceManager* devices = HostServices().deviceManager;
-    if (devices && QAlarmCopyToPopup::ParseTarget(key.strId, deviceId, number)) {
-        // Field 4 names a channel or input of the device, or is none (0, -1): the whole device.
-        ChannelInfo channel;
-        if (devices->GetChannelInfo(number, &channel) == 0 && channel.llDevId == deviceId)
-            source = ChannelName(number);
-        else if (!DeviceName(devices, deviceId).isEmpty())
-            source = DeviceName(devices, deviceId);
-    }
-    return Tr::tr("%1 - %2").arg(source, AlarmSchemeCommon::GetAlarmNameByType(key.iAlarmType, true, 0));
+    if (!devices || !QAlarmCopyToPopup::ParseTarget(strId, deviceId, number))
+        return strId;
+    // Field 4 names a channel or input of the device, or is none (0, -1): the whole device.
+    ChannelInfo channel;
+    if (devices->GetChannelInfo(number, &channel) == 0 && channel.llDevId == deviceId)
+        return ChannelName(number);
+    const QString device = DeviceName(devices, deviceId);
+    return device.isEmpty() ? strId : device;
+}
+
+QString QAlarmSchemeConflictDialog::SchemeName(const AlarmSchemeKey& key)
+{
+    return QAlarmSchemeConflictDialogTr::tr("%1 - %2").arg(SourceName(key.strId), AlarmSchemeCommon::GetAlarmNameByType(key.iAlarmType, true, 0));
 }
 
 QString QAlarmSchemeConflictDialog::DescribeWeek(const AlarmDefenceTime_t* week)
@@ -101,10 +103,11 @@ QString QAlarmSchemeConflictDialog::DescribeWeek(const AlarmDefenceTime_t* week)
         }
         QStringList hours;
         for (const QPair<int, int>& period : week[day])
-            hours << Tr::tr("%1-%2").arg(Clock(period.first), Clock(period.second));
-        parts << Tr::tr("%1 %2").arg(days.join(Tr::tr(", ")), hours.join(Tr::tr(", ")));
+            hours << QAlarmSchemeConflictDialogTr::tr("%1-%2").arg(Clock(period.first), Clock(period.second));
+        const QString separator = QAlarmSchemeConflictDialogTr::tr(", ");
+        parts << QAlarmSchemeConflictDialogTr::tr("%1 %2").arg(days.join(separator), hours.join(separator));
     }
-    return parts.join(Tr::tr("; "));
+    return parts.join(QAlarmSchemeConflictDialogTr::tr("; "));
 }
 
 QString QAlarmSchemeConflictDialog::Describe(const AlarmSchemeConflict& conflict)
@@ -112,7 +115,8 @@ QString QAlarmSchemeConflictDialog::Describe(const AlarmSchemeConflict& conflict
     const QString when = DescribeWeek(conflict.overlap);
     switch (conflict.eKind) {
     case AlarmSchemeConflict::DoorOpenAndClose:
-        return Tr::tr("Door \"%1\" is held \"Always Open\" by one scheme and \"Always Close\" by the other, on %2.")
+        return QAlarmSchemeConflictDialogTr::tr("Door \"%1\" is held \"Always Open\" by one scheme and \"Always Close\" by "
+                                                "the other, on %2.")
             .arg(ChannelName(conflict.strTarget.toLongLong()), when);
     case AlarmSchemeConflict::OutputDurations: {
         qint64 outputId = -1;
@@ -120,7 +124,8 @@ QString QAlarmSchemeConflictDialog::Describe(const AlarmSchemeConflict& conflict
         const QString output = QAlarmCopyToPopup::ParseTarget(conflict.strTarget, outputId, unused)
             ? ChannelName(outputId)
             : conflict.strTarget;
-        return Tr::tr("Alarm output \"%1\" is opened for %2 s by one scheme and for %3 s by the other, on %4.")
+        return QAlarmSchemeConflictDialogTr::tr("Alarm output \"%1\" is opened for %2 s by one scheme and for %3 s by the "
+                                                "other, on %4.")
             .arg(output)
             .arg(conflict.iFirstSeconds)
             .arg(conflict.iSecondSeconds)
@@ -129,15 +134,16 @@ QString QAlarmSchemeConflictDialog::Describe(const AlarmSchemeConflict& conflict
     case AlarmSchemeConflict::DuplicateRecording:
         break;
     }
-    return Tr::tr("The channel is recorded twice, by \"Save Record\" and by a video window that records it, on %1.")
-        .arg(when);
+    return QAlarmSchemeConflictDialogTr::tr("\"%1\" is recorded twice, by \"Save Record\" and by a video window that "
+                                            "records it, on %2.")
+        .arg(SourceName(conflict.keyFirst.strId), when);
 }
 
 QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const QList<AlarmSchemeConflict>& conflicts, QWidget* parent)
     : KvGUI::KvCustomDialog(KvGUI::KvCustomDialog::ButtonOk, parent, 1)
 {
     setObjectName(QStringLiteral("QAlarmSchemeConflictDialog"));
-    SetTitle(Tr::tr("Conflicting Schemes"));
+    SetTitle(QAlarmSchemeConflictDialogTr::tr("Conflicting Schemes"));
     resize(640, 420);
 
     auto* page = new QWidget(GetCentralWidget());
@@ -149,7 +155,7 @@ QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const QList<AlarmSchemeCo
     m_pLblText = new QLabel(page);
     m_pLblText->setObjectName(QStringLiteral("lblConflicts"));
     m_pLblText->setWordWrap(true);
-    m_pLblText->setText(Tr::tr("The schemes are saved. %n conflict(s) between armed schemes would show when "
+    m_pLblText->setText(QAlarmSchemeConflictDialogTr::tr("The schemes are saved. %n conflict(s) between armed schemes would show when "
                                "their events come in at the same time:",
                                nullptr, conflicts.size()));
     layout->addWidget(m_pLblText);
@@ -180,7 +186,7 @@ QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const QList<AlarmSchemeCo
 
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    m_pBtnShow = new QPushButton(Tr::tr("Show Scheme"), page);
+    m_pBtnShow = new QPushButton(QAlarmSchemeConflictDialogTr::tr("Show Scheme"), page);
     m_pBtnShow->setObjectName(QStringLiteral("btnShowScheme"));
     m_pBtnShow->setEnabled(false);
     row->addWidget(m_pBtnShow);

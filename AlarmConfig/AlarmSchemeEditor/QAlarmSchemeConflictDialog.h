@@ -29,7 +29,8 @@ public:
     // One conflict in words, and the days and hours of the week a schedule covers.
     static QString Describe(const AlarmSchemeConflict& conflict);
     static QString DescribeWeek(const AlarmDefenceTime_t* week);
-    // A scheme as the operator knows it: its source's name and its event's name.
+    // A source by its device's and channel's names; a scheme by its source's and its event's.
+    static QString SourceName(const QString& strId);
     static QString SchemeName(const AlarmSchemeKey& key);
 
 signals:
