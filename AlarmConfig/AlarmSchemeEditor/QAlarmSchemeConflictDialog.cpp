@@ -134,7 +134,7 @@ QString QAlarmSchemeConflictDialog::Describe(const AlarmSchemeConflict& conflict
     case AlarmSchemeConflict::DuplicateRecording:
         break;
     }
-    return QAlarmSchemeConflictDialogTr::tr("\"%1\" is recorded twice, by \"Save Record\" and by a video window that "
+    return QAlarmSchemeConflictDialogTr::tr("\"%1\" is recorded twice, by \"Save record\" and by a video window that "
                                             "records it, on %2.")
         .arg(SourceName(conflict.keyFirst.strId), when);
 }
