@@ -30,6 +30,18 @@
         <source>The alarm switch is not enabled. Do you want to enable it right now?</source>
         <translation>报警开关未开启，是否立即开启？</translation>
     </message>
+    <message>
+        <source>The alarm schemes are saved.</source>
+        <translation>报警预案已保存。</translation>
+    </message>
+    <message>
+        <source>The alarm schemes could not be saved (error %1). Your changes are kept; save again once the problem is solved.</source>
+        <translation>报警预案保存失败（错误 %1）。您的修改已保留，问题解决后请再次保存。</translation>
+    </message>
+    <message>
+        <source>Save the video repeat of the current device.</source>
+        <translation>当前设备的录像重复保存。</translation>
+    </message>
 </context>
 <context>
     <name>QAlarmCopyToPopup</name>

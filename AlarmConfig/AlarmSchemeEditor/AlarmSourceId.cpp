@@ -44,7 +44,8 @@ bool AlarmSourceId::ReadDeviceId(const QString& id, qint64* deviceId)
     if (id.isEmpty())
         return false;
     bool ok = false;
-    const qint64 value = id.section(QLatin1Char('$'), 0, 0).toLongLong(&ok, 10);
+    // Without a copy of the field: the host's removals test every identifier of the table.
+    const qint64 value = id.leftRef(id.indexOf(QLatin1Char('$'))).toLongLong(&ok, 10);
     if (ok && deviceId)
         *deviceId = value;
     return ok;

@@ -1,5 +1,6 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
 
+#include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSourceId.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
@@ -13,10 +14,12 @@
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "AlarmScheme/AlarmSchemeManager.h"
+#include "Common/HostLog.h"
 #include "Common/QCommon.h"
 #include "KvGUI/KvCustomDialog.h"
 #include "KvGUI/KvMessageBox.h"
 #include "KvGUI/KvMessageNotify.h"
+#include "KvGUI/KvNotification.h"
 #include "KvGUI/KvPushButton.h"
 #include "KvGUI/KvSingleton.h"
 #include "KvGUI/KvSwitchButton.h"
@@ -45,6 +48,7 @@
 #include <QMetaType>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStandardItem>
@@ -203,8 +207,9 @@ void QAlarmSchemeEditor::ConnectSignals()
     connect(m_pUi->btnSave, &QAbstractButton::clicked, this, &QAlarmSchemeEditor::OnSave);
     connect(m_pNotifyEditor, &QAlarmNotifyEditor::SgnEditorChange, this, &QAlarmSchemeEditor::DealAlarmNotifyChanged);
     connect(m_pUi->btnAttachPic, &QAbstractButton::toggled, this, &QAlarmSchemeEditor::OnOpenAttachPicStatusChanged);
-    // Copying to other sources comes with its dialog; until then the button offers nothing.
-    m_pUi->btnCopyTo->setEnabled(false);
+    connect(m_pUi->btnCopyTo, &QAbstractButton::clicked, this, &QAlarmSchemeEditor::OnCopyTo);
+    connect(m_pNotifyEditor, &QAlarmNotifyEditor::SignalSaveRecord, this, &QAlarmSchemeEditor::OnSaveNotifyRecord);
+    connect(m_pVideoEditor, &QAlarmVideoEditor::SignalSaveRecord, this, &QAlarmSchemeEditor::OnLinkVideoSaveRecord);
 }
 
 // ---- Categories, tabs and the current record -----------------------------------------------
@@ -524,10 +529,13 @@ bool QAlarmSchemeEditor::SaveTable(bool listConflicts)
     // Found in the table as it is stored; stored all the same: the operator decides.
     const QList<AlarmSchemeConflict> conflicts =
         listConflicts ? AlarmSchemeConflicts::Find(m_mapScheme) : QList<AlarmSchemeConflict>();
-    if (QSharedPointer<AlarmSchemeManager> store = AlarmSchemeManager::Instance())
-        store->StoreSchemes(m_mapScheme, 0);
+    // A failed store keeps the table and its mark: every edit is still there for the next Save.
+    if (!StoreTable())
+        return false;
     m_changes.Reset(m_mapScheme);
     ShowUnsavedMark();
+    // A short confirmation: the failure has its box, so a Save that says nothing is unclear.
+    KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(tr("The alarm schemes are saved."));
     if (!conflicts.isEmpty())
         ShowConflicts(conflicts);
     return true;
@@ -572,16 +580,18 @@ void QAlarmSchemeEditor::hideEvent(QHideEvent* event)
     // The window system hides the page with its minimised window: the operator has not left.
     if (event->spontaneous() || window()->isMinimized())
         return;
-    // The tabs' edits count too; they are only written into the table, as a switch would.
-    CommitCurrent();
-    if (m_changes.Count() > 0 && m_changes.Revision() != m_iKeptRevision)
-        QMetaObject::invokeMethod(this, &QAlarmSchemeEditor::AskToSaveOnLeave, Qt::QueuedConnection);
+    // Asked once the host's switch is done; a page hidden to be destroyed is never asked.
+    QMetaObject::invokeMethod(this, &QAlarmSchemeEditor::AskToSaveOnLeave, Qt::QueuedConnection);
 }
 
 void QAlarmSchemeEditor::AskToSaveOnLeave()
 {
-    // Asked once for these edits: back on the page, or with nothing left to save, not at all.
-    if (isVisible() || m_changes.Count() == 0 || m_changes.Revision() == m_iKeptRevision)
+    if (isVisible())
+        return;
+    // The tabs' edits count too; they are only written into the table, as a switch would.
+    CommitCurrent();
+    // Asked once for these edits: with nothing left to save, or the same edits kept, not at all.
+    if (m_changes.Count() == 0 || m_changes.Revision() == m_iKeptRevision)
         return;
     m_iKeptRevision = m_changes.Revision();
     KvGUI::KvCustomDialog box(KvGUI::KvCustomDialog::ButtonOk | KvGUI::KvCustomDialog::ButtonCancel,
@@ -652,6 +662,251 @@ bool QAlarmSchemeEditor::ShowScheme(const QString& strId, int iAlarmType)
             return true;
     }
     return false;
+}
+
+bool QAlarmSchemeEditor::StoreTable()
+{
+    const QSharedPointer<AlarmSchemeManager> store = AlarmSchemeManager::Instance();
+    const int result = store ? store->StoreSchemes(m_mapScheme, 0) : -1;
+    if (result == 0)
+        return true;
+    // The table is left as it is: every edit is still here for the next Save.
+    KvGUI::KvMessageBox::ShowInformation(
+        this, tr("Prompt"),
+        tr("The alarm schemes could not be saved (error %1). Your changes are kept; save again once the "
+           "problem is solved.")
+            .arg(result),
+        KvGUI::KvMessageBox::Ok);
+    return false;
+}
+
+// ---- Copy to -------------------------------------------------------------------------------
+
+int QAlarmSchemeEditor::CopyToMode() const
+{
+    VeskLogic::IDeviceManager* manager = m_pDeviceManager;
+    if (!manager)
+        return 0;
+    qint64 deviceId = -1;
+    qint64 number = 0;
+    if (!m_keySource.IsValid()) {
+        if (m_keyAlarmIn.strId.isEmpty())
+            return 0;
+        int mode = 5;
+        if (QAlarmCopyToPopup::ParseTarget(m_keyAlarmIn.strId, deviceId, number)) {
+            if (VeskLogic::IDevice* device = manager->GetDevice(deviceId)) {
+                const int type = device->GetType();
+                if (IsAccessControllerType(type) || type == 17)
+                    mode = 6;
+                device->Release();
+            }
+        }
+        return mode;
+    }
+
+    if (!QAlarmCopyToPopup::ParseTarget(m_keySource.strId, deviceId, number))
+        return 0;
+    VeskLogic::IDevice* device = manager->GetDevice(deviceId);
+    if (!device)
+        return 0;
+    const int type = device->GetType();
+    device->Release();
+    // Ids are unique per kind only: field 4 names a channel when it is one of this device's.
+    ChannelInfo channel;
+    const bool isChannel = manager->GetChannelInfo(number, &channel) == 0 && channel.llDevId == deviceId;
+    switch (type) {
+    case kTypeCamera: return 3;
+    case 2: case 3: case 4: case 5: case 30: case 14: case 15: case kTypeKind19: case 21: case 18:
+        return isChannel ? 1 : 2;
+    case kTypeAlarmHost: return 4;
+    case kTypeDoorStation: return 11;
+    case 31: return 13;
+    case kTypeIndoorMonitor: return 12;
+    case 13: case 29: return isChannel ? 8 : 7;
+    case kTypeSmartLock: return isChannel ? 10 : 9;
+    default: return 0;
+    }
+}
+
+QList<int> QAlarmSchemeEditor::CopyToPool(int mode)
+{
+    using Lists = AlarmSchemeCommon;
+    switch (mode) {
+    case 1: return Lists::ChannelAlarmNVR() + Lists::IVSAlarm();
+    case 2: return Lists::DeviceErrorNVR();
+    case 3: return Lists::ChannelAlarmIPC() + Lists::IVSAlarm() + Lists::DeviceErrorIPC();
+    case 4: return Lists::AlarmHostEvent();
+    case 5: case 6: return {kAlarmInputEvent};
+    case 7: return Lists::ACSDeveceError();
+    case 8: return Lists::ACSAlarmEvent() + Lists::ACSAbnormalEvent() + Lists::ACSNormalEventEx();
+    case 9: return Lists::SmartLockDeveceError();
+    case 10: return Lists::SmartLockAlarmEvent() + Lists::SmartLockAbnormalEvent() + Lists::SmartLockNormalEvent();
+    case 11: return Lists::VTOAlarmEvent();
+    case 12: return Lists::VTHAlarmEvent();
+    default: return {};
+    }
+}
+
+void QAlarmSchemeEditor::OnCopyTo()
+{
+    const int mode = CopyToMode();
+    if (mode == 0)
+        return;
+    if (!QAlarmCopyToPopup::CanCopy(mode)) {
+        KvGUI::KvMessageBox::ShowInformation(this, tr("Prompt"), QAlarmCopyToPopup::CannotCopyText(),
+                                             KvGUI::KvMessageBox::Ok);
+        return;
+    }
+    CommitCurrent();
+    if (m_pCopyToPopup) {
+        if (m_pCopyToPopup->isVisible())
+            return;
+        delete m_pCopyToPopup;
+    }
+    m_strCopyToSource = mode == 5 || mode == 6 ? m_keyAlarmIn.strId : m_keySource.strId;
+    m_pCopyToPopup = new QAlarmCopyToPopup(mode, m_pUi->btnCopyTo);
+    connect(m_pCopyToPopup, &QAlarmCopyToPopup::SignalCopyTo, this, &QAlarmSchemeEditor::OnCopyToImp);
+    m_pCopyToPopup->show();
+}
+
+void QAlarmSchemeEditor::OnCopyToImp(QList<QString> listTargets)
+{
+    const auto* popup = qobject_cast<QAlarmCopyToPopup*>(sender());
+    if (!popup || !QAlarmCopyToPopup::CanCopy(popup->GetMode()))
+        return;
+    // Edits made while the dialog was open belong to the copy.
+    CommitCurrent();
+    CopyToData(m_strCopyToSource, listTargets, CopyToPool(popup->GetMode()), popup->GetUnavailableCount());
+}
+
+void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes,
+                                    int iSkippedUnavailable)
+{
+    AlarmCopyToSummary summary;
+    summary.iSkippedUnavailable = iSkippedUnavailable;
+    if (!strSourceId.isEmpty())
+        summary.iSkippedSource = listTargets.removeAll(strSourceId) > 0 ? 1 : 0;
+
+    // Each target once: its key fields, and the log line that names it.
+    QList<AlarmSchemeKey> targets;
+    targets.reserve(listTargets.size());
+    for (const QString& target : qAsConst(listTargets)) {
+        qint64 deviceId = -1;
+        qint64 number = 0;
+        if (!QAlarmCopyToPopup::ParseTarget(target, deviceId, number)) {
+            ++summary.iSkippedNotSource;
+            continue;
+        }
+        AlarmSchemeKey key;
+        key.strId = target;
+        key.iDevId = int(deviceId);
+        key.iChannel = QAlarmCopyToPopup::TargetChannel(deviceId, number);
+        key.iReserved = 0;
+        // The place the host's log readers know this line by.
+        HostLog::Log("AlarmConfig\\AlarmSchemeEditor\\QAlarmSchemeEditor", 1812,
+                     "AlarmConfigUI::QAlarmSchemeEditor::CopyToData", "", 4, "Copy to strDevID :%s,DevID:%lld,ChannelNo:%d",
+                     target.toUtf8().constData(), static_cast<long long>(deviceId), key.iChannel);
+        targets.append(key);
+    }
+
+    summary.iTargets = targets.size();
+    QSet<QString> deletedOn;
+    const QList<int> doorOpenTypes = AlarmSchemeCommon::ACSOpenDoorEvent();
+    AlarmSchemeKey sourceKey;
+    sourceKey.strId = strSourceId;
+    for (int type : listTypes) {
+        sourceKey.iAlarmType = type;
+        const auto source = m_mapScheme.constFind(sourceKey);
+        const bool isDefault = source == m_mapScheme.cend() || AlarmSchemeCommon::IsAlarmInfoDefault(&source.value());
+        // Copied by value: inserting under the targets may move the source's entry.
+        const AlarmInfo record = isDefault ? AlarmInfo() : source.value();
+        for (AlarmSchemeKey key : qAsConst(targets)) {
+            key.iAlarmType = type;
+            QList<AlarmSchemeKey> keys{key};
+            if (type == kDoorOpenEvent) {
+                for (int doorOpen : doorOpenTypes) {
+                    key.iAlarmType = doorOpen;
+                    keys.append(key);
+                }
+            }
+            for (const AlarmSchemeKey& each : qAsConst(keys)) {
+                // Removed first: an insert under an equal key would keep the old key's device
+                // and channel fields.
+                if (m_mapScheme.remove(each) > 0 && isDefault)
+                    deletedOn.insert(each.strId);
+                if (!isDefault)
+                    m_mapScheme.insert(each, record);
+            }
+            if (!isDefault)
+                ++summary.iCopiedSchemes;
+        }
+    }
+    summary.iTargetsWithDeletions = deletedOn.size();
+
+    // The current record may be one of the targets: show what it holds now.
+    AlarmSchemeKey current;
+    if (CurrentKey(&current) && listTargets.contains(current.strId))
+        LoadCurrent();
+    UpdateListStatus();
+    if (StoreTable()) {
+        m_changes.Reset(m_mapScheme);
+        KvGUI::ShowNotification(QString(), summary.Text(), 1);
+    } else {
+        // The copy is in the table, with the edits before it, for the next Save.
+        m_changes.NoteAll(m_mapScheme);
+    }
+    ShowUnsavedMark();
+}
+
+// ---- Duplicate recording -------------------------------------------------------------------
+
+QString QAlarmSchemeEditor::RecordingChannelText() const
+{
+    qint64 deviceId = -1;
+    qint64 number = 0;
+    if (!QAlarmCopyToPopup::ParseTarget(m_keySource.strId, deviceId, number))
+        return QString();
+    ChannelInfo channel;
+    // Ids are unique per kind only: a channel of another device is no channel of this source.
+    const bool found = m_pDeviceManager && m_pDeviceManager->GetChannelInfo(number, &channel) == 0
+        && channel.llDevId == deviceId;
+    const QString id = m_keySource.strId;
+    return id.left(id.lastIndexOf(QLatin1Char('$')) + 1) + QString::number(found ? channel.iIndex : 0);
+}
+
+QList<int> QAlarmSchemeEditor::WindowsRecordingSource()
+{
+    AlarmNotifyInfo notify;
+    m_pNotifyEditor->SaveNotify(&notify);
+    const QString channel = RecordingChannelText();
+    if (!notify.bSaveRecord || channel.isEmpty())
+        return {};
+    VideoLinkInfo video;
+    m_pVideoEditor->SaveVideoLink(&video);
+    QList<int> windows;
+    for (auto it = video.mapBind.cbegin(); it != video.mapBind.cend(); ++it) {
+        if (it->bRecord && it->strId == channel)
+            windows.append(it.key());
+    }
+    return windows;
+}
+
+void QAlarmSchemeEditor::ShowDuplicateRecording()
+{
+    KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(
+        tr("Save the video repeat of the current device."));
+}
+
+void QAlarmSchemeEditor::OnSaveNotifyRecord()
+{
+    if (!WindowsRecordingSource().isEmpty())
+        ShowDuplicateRecording();
+}
+
+void QAlarmSchemeEditor::OnLinkVideoSaveRecord(int iWndId)
+{
+    if (WindowsRecordingSource().contains(iWndId))
+        ShowDuplicateRecording();
 }
 
 // ---- Event-type lists ----------------------------------------------------------------------
@@ -955,6 +1210,13 @@ void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId,
         UpdateEventLists(kind, deviceType);
         return;
     }
+    ShowNoSource();
+}
+
+void QAlarmSchemeEditor::ShowNoSource()
+{
+    m_pUi->wndOption->setEnabled(false);
+    m_pUi->wndSettings->setEnabled(false);
     m_keyAlarmIn.strId.clear();
     ShowRecord(AlarmInfo(), false);
     UpdateListStatus();
@@ -1053,16 +1315,32 @@ void QAlarmSchemeEditor::DealDeleteDevie(int64_t deviceUniqueID)
         qint64 device = -1;
         return AlarmSourceId::ReadDeviceId(id, &device) && device == deviceUniqueID;
     };
+    QStringList removed;
     for (auto it = m_mapScheme.begin(); it != m_mapScheme.end();) {
-        if (ofDevice(it.key().strId))
+        if (ofDevice(it.key().strId)) {
+            if (removed.isEmpty() || removed.constLast() != it.key().strId)
+                removed.append(it.key().strId);
             it = m_mapScheme.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
-    if (ofDevice(m_keySource.strId))
-        m_keySource.strId.clear();
+    // The device's stored schemes go with the next store: they are unsaved edits until then.
+    for (const QString& source : qAsConst(removed))
+        m_changes.NoteSource(m_mapScheme, source);
+    ShowUnsavedMark();
+    // A copy from the removed device would find no schemes and delete the targets' ones.
+    if (m_pCopyToPopup && ofDevice(m_strCopyToSource))
+        delete m_pCopyToPopup;
     if (ofDevice(m_keyAlarmIn.strId))
         m_keyAlarmIn.strId.clear();
+    if (!ofDevice(m_keySource.strId))
+        return;
+    // The panes hold the removed source's scheme: nothing may commit it back, and the panes
+    // show no source, as for an empty selection.
+    m_keyAlarmIn.strId.clear();
+    m_keySource.iAlarmType = -1;
+    ClearSelection();
 }
 
 bool QAlarmSchemeEditor::eventFilter(QObject* watched, QEvent* event)

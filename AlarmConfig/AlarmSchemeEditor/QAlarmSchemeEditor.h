@@ -43,6 +43,7 @@ class QAlarmDefenceTimeEditor;
 class QAlarmDoorEditor;
 class QAlarmOutEditor;
 class QAlarmVideoEditor;
+class QAlarmCopyToPopup;
 class QAlarmListItemView;
 class QAlarmSchemeConflictDialog;
 struct QAlarmSchemeEditorForm;
@@ -77,6 +78,12 @@ public:
     // in the device tree, the categories and the lists. False when the tree does not offer the
     // source or its lists lack the type.
     bool ShowScheme(const QString& strId, int iAlarmType);
+    // Copies the source's schemes of the given event types to every target (a source's
+    // identifier), or deletes the targets' schemes of a type whose source scheme is default,
+    // and stores the table. The source among the targets is left alone. Tells the operator what
+    // it did, with the targets the copy-to dialog already left out for an unavailable device.
+    void CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes,
+                    int iSkippedUnavailable = 0);
     // Places the tab buttons, each overlapping the one before by 14 pixels.
     void LayoutTabs();
     // Lays out the visible categories with the checked one's list under it.
@@ -117,6 +124,10 @@ protected slots:
     void OnOpenStatusChanged();
     void OnOpenAttachPicStatusChanged();
     void OnSave();
+    void OnCopyTo();
+    void OnCopyToImp(QList<QString> listTargets);
+    void OnSaveNotifyRecord();
+    void OnLinkVideoSaveRecord(int iWndId);
 
 private slots:
     void DealNotifyUpdateFinish(int64_t deviceUniqueID);
@@ -143,6 +154,20 @@ private:
     void AskToSaveOnLeave();
     void ConnectSignals();
     void ClearSelection();
+    // Empties the panes as for no selection, committing nothing.
+    void ShowNoSource();
+    // Hands the table to the host's store; tells the operator when the store fails.
+    bool StoreTable();
+    // The copy-to mode of the current source, 0 when it has none.
+    int CopyToMode() const;
+    // The event types whose schemes a copy of the mode carries.
+    static QList<int> CopyToPool(int mode);
+    // The current source as the video bindings name a channel: its channel index as field 4.
+    QString RecordingChannelText() const;
+    // The video windows that record the current source while the notify tab records it too;
+    // none when the notify tab does not record.
+    QList<int> WindowsRecordingSource();
+    void ShowDuplicateRecording();
     // Adds the video channels of the device to the set when it is an alarm host.
     void CollectAlarmHostVideo(int64_t deviceId, std::set<int64_t>& channelIds) const;
     // The key of the current record; false when there is none.
@@ -182,6 +207,9 @@ private:
     int m_iKeptRevision = -1;
     // The conflicts of the last Save, while the operator goes through them.
     QPointer<QAlarmSchemeConflictDialog> m_pConflictDialog;
+    // The open copy-to dialog, and the source it copies from: the one current when it opened.
+    QPointer<QAlarmCopyToPopup> m_pCopyToPopup;
+    QString m_strCopyToSource;
 
     // The device manager this editor registered with; it unregisters from the same one.
     VeskLogic::IDeviceManager* m_pDeviceManager = nullptr;

@@ -6,7 +6,10 @@
 // Opening: the editor's construction (device tree, lists, linkage editors, the store's load)
 // and its first layout, against a bare build of the same tree model plus a bare load of the
 // store. Selecting: the editor's SelectSource (commit, alarm inputs, lists, loading every tab)
-// between sources of several kinds, on the large site against the small one.
+// between sources of several kinds, on the large site against the small one. Saving: Save after
+// one edit against a bare store of the same table with the same change. Copying: one video
+// channel's schemes copied to 1,000 video channels (the log line of each target included),
+// with the store that follows.
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSourceId.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
@@ -15,6 +18,7 @@
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 #include "simhost/AlarmScheme/SchemeStoreInstance.h"
+#include "simhost/Common/HostLogSettings.h"
 #include "simhost/PluginAPI/ManagerHub.h"
 #include "simhost/Runtime/HostRuntime.h"
 #include "simhost/Site/SiteGenerator.h"
@@ -22,6 +26,9 @@
 #include "VeskModel/ACSGroupTreeModel.h"
 #include "BenchHarness.h"
 
+#include "KvGUI/KvSwitchButton.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -94,6 +101,55 @@ double MeasureSelection(AlarmConfigUI::QAlarmSchemeEditor& editor, const QVector
     });
 }
 
+// The identifiers of the site's first `count` video channels.
+QList<QString> VideoChannels(const SiteModel& site, int count)
+{
+    QList<QString> channels;
+    for (qint64 deviceId : site.deviceIds()) {
+        for (qint64 channelId : site.channelIds(deviceId, SiteModel::VideoChannel)) {
+            if (channels.size() == count)
+                return channels;
+            channels.append(AlarmConfigUI::AlarmSourceId::Channel(deviceId, channelId));
+        }
+    }
+    return channels;
+}
+
+void MeasureSaveAndCopy(const SiteModel& site, const Source& source)
+{
+    AlarmConfigUI::QAlarmSchemeEditor editor;
+    editor.resize(1100, 820);
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.SelectSource(source.id, source.kind, int(source.device), source.channel);
+    auto* armed = editor.findChild<KvGUI::KvSwitchButton*>(QStringLiteral("btnOpenStatus"));
+    auto* save = editor.findChild<QAbstractButton*>(QStringLiteral("btnSave"));
+
+    // Each run stores one changed scheme: the editor's Save, and the store alone.
+    const double saveMs = BenchHarness::Median(
+        9, [save] { save->click(); }, [armed] { armed->setToggle(!armed->isToggled()); });
+    AlarmSchemeTable table;
+    AlarmSchemeManager::Instance()->LoadSchemes(table);
+    AlarmSchemeKey key = table.firstKey();
+    const double storeMs = BenchHarness::Median(
+        9, [&table] { AlarmSchemeManager::Instance()->StoreSchemes(table, 0); },
+        [&table, &key] { table[key].bEnable = !table[key].bEnable; });
+    std::printf("save after one edit: %8.2f ms   bare store of it: %8.2f ms   ratio %.3f (goal <= 1.05, and <= 50 ms)\n",
+                saveMs, storeMs, saveMs / storeMs);
+
+    // Two sources with different schemes in turn, so that every copy rewrites the targets.
+    const QList<QString> channels = VideoChannels(site, 1002);
+    const QList<QString> sources = channels.mid(0, 2);
+    const QList<QString> targets = channels.mid(2);
+    const QList<int> pool = AlarmSchemeCommon::ChannelAlarmNVR() + AlarmSchemeCommon::IVSAlarm();
+    int next = 0;
+    const double copyMs = BenchHarness::Median(5, [&] {
+        editor.CopyToData(sources.at(next++ % 2), targets, pool);
+    });
+    std::printf("copy to %d channels (%d event types): %8.1f ms (goal <= 300 ms)\n", int(targets.size()),
+                int(pool.size()), copyMs);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -107,6 +163,7 @@ int main(int argc, char* argv[])
     const int schemes = args.size() > 3 ? args.at(3).toInt() : 100000;
 
     QTemporaryDir dir;
+    SimHost::HostLogSettings::SetFilePath(dir.filePath(QStringLiteral("host.log")));
     SimHost::ManagerHub hub;
     const KvPluginAPI::ResourceList resources{&hub};
 
@@ -144,6 +201,8 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
         selectLarge = MeasureSelection(editor, PickSources(large, 30));
     }
+    MeasureSaveAndCopy(large, PickSources(large, 30).first());
+
     SimHost::HostRuntime::Instance().InstallSite(small);
     double selectSmall = 0;
     {

@@ -38,7 +38,28 @@ const Scene kScenes[] = {
     {"door", "c1047", ""},
     {"controller", "d401", ""},
     {"doorstation", "d601", ""},
+    // The README's walk: the lobby entrance's motion detection, armed, in its video tab.
+    {"walk", "c1001", "btnVideo"},
 };
+
+// The walk's scheme as Save stores it: armed, with the alarm sound, the camera in window 1.
+void StoreWalkScheme()
+{
+    AlarmSchemeKey key;
+    key.strId = QStringLiteral("101$1$0$1001");
+    key.iAlarmType = 1;
+    key.iDevId = 101;
+    key.iChannel = 0;
+    AlarmSchemeTable table;
+    AlarmInfo& scheme = table[key];
+    scheme.bEnable = true;
+    scheme.notify.bAlarmSound = true;
+    VideoBindInfo bind;
+    bind.strId = QStringLiteral("101$1$0$0");
+    bind.iStreamType = 1;
+    scheme.videoLink.mapBind.insert(0, bind);
+    AlarmSchemeManager::Instance()->StoreSchemes(table, 0);
+}
 
 bool Select(QWidget* editor, const QString& node)
 {
@@ -76,6 +97,7 @@ int main(int argc, char* argv[])
     QTemporaryDir store;
     SimHost::InstallSchemeStore(
         QSharedPointer<SimHost::SchemeDatabase>::create(store.filePath(QStringLiteral("schemes.sqlite"))));
+    StoreWalkScheme();
     SimHost::HostRuntime::Instance().InstallSite(site);
     SimHost::ManagerHub hub;
     const KvPluginAPI::ResourceList resources{&hub};

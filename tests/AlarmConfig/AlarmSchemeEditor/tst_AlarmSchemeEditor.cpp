@@ -7,6 +7,7 @@
 #include "AlarmConfig/DefenceTime/QAlarmDayEditor.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
 #include "AlarmScheme/AlarmSchemeCommon.h"
+#include "KvGUI/KvMessageNotify.h"
 #include "KvGUI/KvSwitchButton.h"
 #include "SystemCommon/HostRequestEvent.h"
 #include "SystemCommon/QSystem.h"
@@ -139,6 +140,10 @@ void tst_AlarmSchemeEditor::init()
 void tst_AlarmSchemeEditor::cleanup()
 {
     m_editor.reset();
+    // Save's notices go by deleteLater; without an event loop after the last test they would
+    // outlive the application.
+    KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().DismissAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void tst_AlarmSchemeEditor::sourcesAndTheirCategories_data()

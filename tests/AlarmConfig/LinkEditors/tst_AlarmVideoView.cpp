@@ -77,6 +77,7 @@ class tst_AlarmVideoView : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void rowWidgetsFollowTheModel();
     void switches_data();
@@ -97,6 +98,13 @@ void tst_AlarmVideoView::initTestCase()
 void tst_AlarmVideoView::init()
 {
     Notices().ClearHistory();
+}
+
+// The refusals show toasts, top-level windows that would outlive the test's application.
+void tst_AlarmVideoView::cleanup()
+{
+    Notices().DismissAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void tst_AlarmVideoView::rowWidgetsFollowTheModel()
