@@ -144,7 +144,7 @@ QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const QList<AlarmSchemeCo
 {
     setObjectName(QStringLiteral("QAlarmSchemeConflictDialog"));
     SetTitle(QAlarmSchemeConflictDialogTr::tr("Conflicting Schemes"));
-    resize(640, 420);
+    resize(720, 460);
 
     auto* page = new QWidget(GetCentralWidget());
     page->setObjectName(QStringLiteral("wndConflicts"));
@@ -163,7 +163,6 @@ QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const QList<AlarmSchemeCo
     m_pTree = new QTreeWidget(page);
     m_pTree->setObjectName(QStringLiteral("treeConflicts"));
     m_pTree->setHeaderHidden(true);
-    m_pTree->setWordWrap(true);
     m_pTree->header()->setStretchLastSection(true);
     for (const AlarmSchemeConflict& conflict : conflicts) {
         auto* item = new QTreeWidgetItem(m_pTree);
@@ -184,6 +183,14 @@ QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const QList<AlarmSchemeCo
     m_pTree->expandAll();
     layout->addWidget(m_pTree, 1);
 
+    // A conflict's words are long for one row: the chosen one is shown whole below the list.
+    m_pLblDetail = new QLabel(page);
+    m_pLblDetail->setObjectName(QStringLiteral("lblConflictDetail"));
+    m_pLblDetail->setWordWrap(true);
+    m_pLblDetail->setMinimumHeight(m_pLblDetail->fontMetrics().lineSpacing() * 3);
+    m_pLblDetail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_pLblDetail);
+
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     m_pBtnShow = new QPushButton(QAlarmSchemeConflictDialogTr::tr("Show Scheme"), page);
@@ -197,13 +204,18 @@ QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const QList<AlarmSchemeCo
     connect(m_pTree, &QTreeWidget::itemDoubleClicked, this, &QAlarmSchemeConflictDialog::OnShowScheme);
     connect(m_pBtnShow, &QAbstractButton::clicked, this, &QAlarmSchemeConflictDialog::OnShowScheme);
     connect(this, &KvGUI::KvCustomDialog::SignalOkButtonClicked, this, &QDialog::accept);
+    m_pTree->setCurrentItem(m_pTree->topLevelItem(0));
 }
 
 QAlarmSchemeConflictDialog::~QAlarmSchemeConflictDialog() = default;
 
 void QAlarmSchemeConflictDialog::OnCurrentChanged()
 {
-    m_pBtnShow->setEnabled(m_pTree->currentItem() != nullptr);
+    const QTreeWidgetItem* item = m_pTree->currentItem();
+    m_pBtnShow->setEnabled(item != nullptr);
+    while (item && item->parent())
+        item = item->parent();
+    m_pLblDetail->setText(item ? item->text(0) : QString());
 }
 
 void QAlarmSchemeConflictDialog::OnShowScheme()

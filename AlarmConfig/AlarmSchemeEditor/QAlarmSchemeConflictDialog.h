@@ -43,6 +43,7 @@ private slots:
 private:
     QLabel* m_pLblText = nullptr;
     QTreeWidget* m_pTree = nullptr;
+    QLabel* m_pLblDetail = nullptr;
     QPushButton* m_pBtnShow = nullptr;
 };
 
