@@ -673,6 +673,8 @@ QHash<QString, QColor> SheetColours(const SkinColours& c)
         // A field that holds a value the operator must correct.
         {QStringLiteral("invalid"), QColor(dark ? "#E5534B" : "#D93025")},
         {QStringLiteral("invalidBack"), QColor(dark ? "#3A2224" : "#FDECEA")},
+        // Save's ring while edits are not stored: apart from the accent it sits on in both skins.
+        {QStringLiteral("unsaved"), QColor(dark ? "#F0B429" : "#E69500")},
         {QStringLiteral("timelineBack"), QColor(dark ? "#33383F" : "#F4F6F9")},
         {QStringLiteral("timelineBorder"), QColor(dark ? "#3C434B" : "#D5DBE3")},
         {QStringLiteral("timelineDisabledBack"), QColor(dark ? "#25292E" : "#F8F9FB")},

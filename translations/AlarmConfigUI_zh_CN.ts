@@ -42,6 +42,75 @@
         <source>Save the video repeat of the current device.</source>
         <translation>当前设备的录像重复保存。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n scheme(s) changed since the last save.</source>
+        <translation>
+            <numerusform>自上次保存以来有 %n 个预案已修改。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarm scheme(s) changed on &quot;Event Config&quot; are not saved yet. Save them now?</source>
+        <translation>
+            <numerusform>“事件配置”中有 %n 个报警预案已修改但尚未保存。现在保存吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Keep for Later</source>
+        <translation>稍后保存</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCopyToSummary</name>
+    <message>
+        <source>Copied %1 to %2.</source>
+        <translation>已将%1复制到%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scheme(s)</source>
+        <translation>
+            <numerusform>%n 个预案</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation>
+            <numerusform>%n 个目标</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) had schemes deleted, as the source holds only default settings there.</source>
+        <translation>
+            <numerusform>%n 个目标的预案已删除，因为源在这些事件上只有默认设置。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not an event source</source>
+        <translation>
+            <numerusform>%n 个不是事件源</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) unavailable</source>
+        <translation>
+            <numerusform>%n 个设备不可用</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the source itself</source>
+        <translation>源本身</translation>
+    </message>
+    <message>
+        <source>Skipped: %1.</source>
+        <translation>已跳过：%1。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>QAlarmCopyToPopup</name>
@@ -331,6 +400,83 @@
         <source>%1 alarm outputs are not available and cannot be linked.</source>
         <extracomment>%1 a number of alarm outputs, 2 or more</extracomment>
         <translation>%1 个报警输出不可用，无法联动。</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmSchemeConflictDialog</name>
+    <message>
+        <source>Sun</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>Door &quot;%1&quot; is held &quot;Always Open&quot; by one scheme and &quot;Always Close&quot; by the other, on %2.</source>
+        <translation>门“%1”被一个预案设为“常开”，又被另一个预案设为“常闭”，时间：%2。</translation>
+    </message>
+    <message>
+        <source>Alarm output &quot;%1&quot; is opened for %2 s by one scheme and for %3 s by the other, on %4.</source>
+        <translation>报警输出“%1”被一个预案打开 %2 秒，又被另一个预案打开 %3 秒，时间：%4。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is recorded twice, by &quot;Save record&quot; and by a video window that records it, on %2.</source>
+        <translation>“%1”被录像两次：“保存录像”和一个录制它的视频窗口，时间：%2。</translation>
+    </message>
+    <message>
+        <source>Conflicting Schemes</source>
+        <translation>冲突的预案</translation>
+    </message>
+    <message numerus="yes">
+        <source>The schemes are saved. %n conflict(s) between armed schemes would show when their events come in at the same time:</source>
+        <translation>
+            <numerusform>预案已保存。以下 %n 处布防预案之间的冲突会在其事件同时到来时出现：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show Scheme</source>
+        <translation>查看预案</translation>
     </message>
 </context>
 <context>

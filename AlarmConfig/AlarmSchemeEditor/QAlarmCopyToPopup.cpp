@@ -249,15 +249,20 @@ void QAlarmCopyToPopup::OnOk()
 {
     QList<QString> targets;
     QSet<QString> seen;
+    QSet<QString> unavailable;
     const QList<QStandardItem*> checked = CheckedInTreeOrder();
     for (const QStandardItem* item : checked) {
-        const QString target = TargetOf(item);
+        bool deviceGone = false;
+        const QString target = TargetOf(item, deviceGone);
+        if (deviceGone)
+            unavailable.insert(target);
         // A single-channel camera gives its device for the device node and for its channel.
         if (!target.isEmpty() && !seen.contains(target)) {
             seen.insert(target);
             targets.append(target);
         }
     }
+    m_iUnavailable = unavailable.size();
     if (!targets.isEmpty())
         emit SignalCopyTo(targets);
     close();
@@ -306,7 +311,23 @@ QList<QStandardItem*> QAlarmCopyToPopup::CheckedInTreeOrder() const
     return ordered;
 }
 
-QString QAlarmCopyToPopup::TargetOf(const QStandardItem* item) const
+QString QAlarmCopyToPopup::TargetOf(const QStandardItem* item, bool& unavailable) const
+{
+    unavailable = false;
+    const QString target = IdentifierOf(item);
+    if (target.isEmpty())
+        return target;
+    qint64 devId = -1;
+    qint64 number = 0;
+    // Every target names its device in field 1.
+    if (ParseTarget(target, devId, number) && !HostServices().deviceManager->IsDeviceAvailable(devId)) {
+        unavailable = true;
+        return QString();
+    }
+    return target;
+}
+
+QString QAlarmCopyToPopup::IdentifierOf(const QStandardItem* item) const
 {
     VeskLogic::IDeviceManager* devices = HostServices().deviceManager;
     if (!devices)
@@ -327,7 +348,7 @@ QString QAlarmCopyToPopup::TargetOf(const QStandardItem* item) const
     } else {
         return QString();
     }
-    if (devId < 0 || !devices->IsDeviceAvailable(devId))
+    if (devId < 0)
         return QString();
 
     const bool isDevice = !isChannel;

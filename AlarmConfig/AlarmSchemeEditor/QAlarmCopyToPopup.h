@@ -41,6 +41,8 @@ public:
     ~QAlarmCopyToPopup() override;
 
     int GetMode() const { return m_iMode; }
+    // How many ticked nodes the last OK left out only because their device is not available.
+    int GetUnavailableCount() const { return m_iUnavailable; }
 
     // Whether the schemes of a mode's sources can be copied at all. The editor asks first and,
     // when not, tells the operator CannotCopyText() instead of opening a dialog.
@@ -71,7 +73,10 @@ private:
     void ApplyFilter();
     void PlaceAboveParent();
     // The identifier a ticked node gives in this mode; empty when it gives none.
-    QString TargetOf(const QStandardItem* item) const;
+    // `unavailable` is set where the node would give one but its device is not available.
+    QString TargetOf(const QStandardItem* item, bool& unavailable) const;
+    // The identifier a node gives in this mode, whether its device is available or not.
+    QString IdentifierOf(const QStandardItem* item) const;
     QList<QStandardItem*> CheckedInTreeOrder() const;
 
     int m_iMode;
@@ -79,6 +84,7 @@ private:
     VeskComponent::GroupTreeCtrl* m_pTree = nullptr;
     VeskModel::ACSGroupTreeModel* m_pTreeModel = nullptr;
     QSet<QStandardItem*> m_setChecked;
+    int m_iUnavailable = 0;
 };
 
 } // namespace AlarmConfigUI

@@ -174,6 +174,19 @@ int QAlarmListItemView::GetCurrentType() const
     return row ? row->GetType() : -1;
 }
 
+bool QAlarmListItemView::SelectType(int type)
+{
+    QAlarmListItem* row = FindByType(type);
+    if (!row || row->isHidden())
+        return false;
+    if (m_pUi->wndSub->isAncestorOf(row) && !m_pUi->btnSubControll->isChecked()) {
+        m_pUi->btnSubControll->setChecked(true);
+        OnSubControllClicked();
+    }
+    row->click();
+    return true;
+}
+
 void QAlarmListItemView::SetItemStatus(int type, bool show)
 {
     if (QAlarmListItem* row = FindByType(type))

@@ -31,6 +31,9 @@ public:
     void RemoveItem(int type);
     // The type of the current row; -1 when no row is current.
     int GetCurrentType() const;
+    // Makes the row of this type current as a click on it does, opening the group section when
+    // the row is in it. False when the list shows no such row.
+    bool SelectType(int type);
     // Shows or hides the mark of the first row of this type.
     void SetItemStatus(int type, bool show);
     void SetGroupTitle(const QString& text);

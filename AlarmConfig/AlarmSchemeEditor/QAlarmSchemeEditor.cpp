@@ -1,8 +1,10 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
 
+#include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSourceId.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditorForm.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
@@ -14,8 +16,10 @@
 #include "AlarmScheme/AlarmSchemeManager.h"
 #include "Common/HostLog.h"
 #include "Common/QCommon.h"
+#include "KvGUI/KvCustomDialog.h"
 #include "KvGUI/KvMessageBox.h"
 #include "KvGUI/KvMessageNotify.h"
+#include "KvGUI/KvNotification.h"
 #include "KvGUI/KvPushButton.h"
 #include "KvGUI/KvSingleton.h"
 #include "KvGUI/KvSwitchButton.h"
@@ -38,12 +42,15 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaType>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStandardItem>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -139,6 +146,8 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(QWidget* parent)
 
     if (QSharedPointer<AlarmSchemeManager> store = AlarmSchemeManager::Instance())
         store->LoadSchemes(m_mapScheme);
+    m_changes.Reset(m_mapScheme);
+    ShowUnsavedMark();
 
     m_pUi->btnAlarmHost->hide();
     connect(this, &QAlarmSchemeEditor::SgnNotifyUpdateFinish, this, &QAlarmSchemeEditor::DealNotifyUpdateFinish);
@@ -424,6 +433,7 @@ void QAlarmSchemeEditor::CommitCurrent()
     m_pDoorEditor->SaveDoorLink(record.doorLink);
     m_pOutEditor->SaveAlarmOut(record.alarmOut);
     m_pDefenceEditor->GetDefenceTime(record.defenceTime);
+    NoteEdits(key.strId);
 
     // The host links the alarm's video to the TV wall; its target comes from the registry,
     // since the plug-in's resources may be gone while the host keeps this widget.
@@ -438,6 +448,7 @@ void QAlarmSchemeEditor::CommitCurrent()
             copy.iAlarmType = type;
             m_mapScheme[copy] = doorOpen;
         }
+        NoteEdits(m_keySource.strId);
     }
 }
 
@@ -473,6 +484,7 @@ void QAlarmSchemeEditor::OnOpenStatusChanged()
         return;
     m_mapScheme[key].bEnable = m_pUi->btnOpenStatus->isToggled();
     UpdateListStatus();
+    NoteEdits(key.strId);
 }
 
 void QAlarmSchemeEditor::OnOpenAttachPicStatusChanged()
@@ -490,6 +502,7 @@ void QAlarmSchemeEditor::OnOpenAttachPicStatusChanged()
          ++it)
         it->bAttachPic = on;
     UpdateListStatus();
+    NoteEdits(key.strId);
 }
 
 void QAlarmSchemeEditor::DealAlarmNotifyChanged(AlarmConfigUI::QAlarmNotifyEditor::AlarmNotify_e eAlarmNotify,
@@ -507,10 +520,148 @@ void QAlarmSchemeEditor::DealAlarmNotifyChanged(AlarmConfigUI::QAlarmNotifyEdito
 
 void QAlarmSchemeEditor::OnSave()
 {
+    SaveTable(true);
+}
+
+bool QAlarmSchemeEditor::SaveTable(bool listConflicts)
+{
     CommitCurrent();
+    // Found in the table as it is stored; stored all the same: the operator decides.
+    const QList<AlarmSchemeConflict> conflicts =
+        listConflicts ? AlarmSchemeConflicts::Find(m_mapScheme) : QList<AlarmSchemeConflict>();
+    // A failed store keeps the table and its mark: every edit is still there for the next Save.
+    if (!StoreTable())
+        return false;
+    m_changes.Reset(m_mapScheme);
+    ShowUnsavedMark();
     // A short confirmation: the failure has its box, so a Save that says nothing is unclear.
-    if (StoreTable())
-        KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(tr("The alarm schemes are saved."));
+    KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(tr("The alarm schemes are saved."));
+    if (!conflicts.isEmpty())
+        ShowConflicts(conflicts);
+    return true;
+}
+
+void QAlarmSchemeEditor::ShowConflicts(const QList<AlarmSchemeConflict>& conflicts)
+{
+    // One list at a time: the one of the last Save.
+    delete m_pConflictDialog;
+    m_pConflictDialog = new QAlarmSchemeConflictDialog(conflicts, this);
+    m_pConflictDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_pConflictDialog, &QAlarmSchemeConflictDialog::SignalShowScheme, this, &QAlarmSchemeEditor::ShowScheme);
+    m_pConflictDialog->show();
+}
+
+// ---- Unsaved edits -------------------------------------------------------------------------
+
+void QAlarmSchemeEditor::NoteEdits(const QString& strId)
+{
+    m_changes.NoteSource(m_mapScheme, strId);
+    ShowUnsavedMark();
+}
+
+void QAlarmSchemeEditor::ShowUnsavedMark()
+{
+    const int count = m_changes.Count();
+    QPushButton* save = m_pUi->btnSave;
+    save->setToolTip(count > 0 ? tr("%n scheme(s) changed since the last save.", nullptr, count) : QString());
+    const bool unsaved = count > 0;
+    if (save->property("unsaved").toBool() == unsaved)
+        return;
+    // The skin draws the mark from the property: the style sheet is applied again to see it.
+    save->setProperty("unsaved", unsaved);
+    save->style()->unpolish(save);
+    save->style()->polish(save);
+    save->update();
+}
+
+void QAlarmSchemeEditor::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    // The window system hides the page with its minimised window: the operator has not left.
+    if (event->spontaneous() || window()->isMinimized())
+        return;
+    // Asked once the host's switch is done; a page hidden to be destroyed is never asked.
+    QMetaObject::invokeMethod(this, &QAlarmSchemeEditor::AskToSaveOnLeave, Qt::QueuedConnection);
+}
+
+void QAlarmSchemeEditor::AskToSaveOnLeave()
+{
+    if (isVisible())
+        return;
+    // The tabs' edits count too; they are only written into the table, as a switch would.
+    CommitCurrent();
+    // Asked once for these edits: with nothing left to save, or the same edits kept, not at all.
+    if (m_changes.Count() == 0 || m_changes.Revision() == m_iKeptRevision)
+        return;
+    m_iKeptRevision = m_changes.Revision();
+    KvGUI::KvCustomDialog box(KvGUI::KvCustomDialog::ButtonOk | KvGUI::KvCustomDialog::ButtonCancel,
+                              window() != this ? window() : nullptr);
+    box.setObjectName(QStringLiteral("dlgUnsavedSchemes"));
+    box.SetTitle(tr("Prompt"));
+    auto* text = new QLabel(tr("%n alarm scheme(s) changed on \"Event Config\" are not saved yet. Save them now?",
+                               nullptr, m_changes.Count()),
+                            box.GetCentralWidget());
+    text->setObjectName(QStringLiteral("lblText"));
+    text->setWordWrap(true);
+    text->setContentsMargins(20, 20, 20, 20);
+    box.AddCentralWidget(text);
+    box.Button(KvGUI::KvCustomDialog::ButtonOk)->setText(tr("Save"));
+    box.Button(KvGUI::KvCustomDialog::ButtonCancel)->setText(tr("Keep for Later"));
+    connect(&box, &KvGUI::KvCustomDialog::SignalOkButtonClicked, &box, &QDialog::accept);
+    connect(&box, &KvGUI::KvCustomDialog::SignalCancelButtonClicked, &box, &QDialog::reject);
+    if (box.exec() == QDialog::Accepted)
+        SaveTable(false);
+}
+
+// ---- Showing a scheme by its key ------------------------------------------------------------
+
+bool QAlarmSchemeEditor::ShowScheme(const QString& strId, int iAlarmType)
+{
+    qint64 deviceId = -1;
+    qint64 number = 0;
+    if (!m_pDeviceManager || !m_pDevTreeModel || !QAlarmCopyToPopup::ParseTarget(strId, deviceId, number))
+        return false;
+    // Field 4 names a channel of the device (a video channel, a door, a lock, an alarm input)
+    // or none: the device itself. Alarm inputs are chosen below their device's "External Alarm".
+    ChannelInfo channel;
+    const bool ofChannel = number > 0 && m_pDeviceManager->GetChannelInfo(number, &channel) == 0
+        && channel.llDevId == deviceId;
+    const bool alarmInput = ofChannel && channel.iKind == kChannelAlarmInput;
+    QStandardItem* node = ofChannel && !alarmInput
+        ? m_pDevTreeModel->GetItem(VeskModel::GroupTreeModel::NodeChannel, number)
+        : m_pDevTreeModel->GetItem(VeskModel::GroupTreeModel::NodeDevice, deviceId);
+    if (!node || !m_pDevTree->SelectItem(node))
+        return false;
+    OnGroupTreeFocusChanged();
+
+    if (alarmInput) {
+        if (m_pUi->btnAlarmIn->isHidden())
+            return false;
+        if (!m_pUi->btnAlarmIn->isChecked())
+            m_pUi->btnAlarmIn->click();
+        QTreeWidgetItem* device = m_pUi->treeAlarmIn->topLevelItem(0);
+        for (int i = 0; device && i < device->childCount(); ++i) {
+            if (device->child(i)->data(0, Qt::UserRole).toString() == strId) {
+                m_pUi->treeAlarmIn->setCurrentItem(device->child(i));
+                return true;
+            }
+        }
+        return false;
+    }
+    if (m_keySource.strId != strId)
+        return false;
+    // The first category shown whose list offers the type.
+    const QList<QPushButton*> buttons = m_pUi->CategoryButtons();
+    for (QPushButton* button : buttons) {
+        QAlarmListItemView* list = CategoryList(CategoryOf(button));
+        if (button->isHidden() || !list || !AlarmEventLists::Pool(CategoryOf(button)).contains(iAlarmType))
+            continue;
+        if (!button->isChecked())
+            button->click();
+        if (list->SelectType(iAlarmType))
+            return true;
+    }
+    return false;
 }
 
 bool QAlarmSchemeEditor::StoreTable()
@@ -625,13 +776,16 @@ void QAlarmSchemeEditor::OnCopyToImp(QList<QString> listTargets)
         return;
     // Edits made while the dialog was open belong to the copy.
     CommitCurrent();
-    CopyToData(m_strCopyToSource, listTargets, CopyToPool(popup->GetMode()));
+    CopyToData(m_strCopyToSource, listTargets, CopyToPool(popup->GetMode()), popup->GetUnavailableCount());
 }
 
-void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes)
+void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes,
+                                    int iSkippedUnavailable)
 {
+    AlarmCopyToSummary summary;
+    summary.iSkippedUnavailable = iSkippedUnavailable;
     if (!strSourceId.isEmpty())
-        listTargets.removeAll(strSourceId);
+        summary.iSkippedSource = listTargets.removeAll(strSourceId) > 0 ? 1 : 0;
 
     // Each target once: its key fields, and the log line that names it.
     QList<AlarmSchemeKey> targets;
@@ -639,8 +793,10 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
     for (const QString& target : qAsConst(listTargets)) {
         qint64 deviceId = -1;
         qint64 number = 0;
-        if (!QAlarmCopyToPopup::ParseTarget(target, deviceId, number))
+        if (!QAlarmCopyToPopup::ParseTarget(target, deviceId, number)) {
+            ++summary.iSkippedNotSource;
             continue;
+        }
         AlarmSchemeKey key;
         key.strId = target;
         key.iDevId = int(deviceId);
@@ -653,6 +809,8 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
         targets.append(key);
     }
 
+    summary.iTargets = targets.size();
+    QSet<QString> deletedOn;
     const QList<int> doorOpenTypes = AlarmSchemeCommon::ACSOpenDoorEvent();
     AlarmSchemeKey sourceKey;
     sourceKey.strId = strSourceId;
@@ -674,19 +832,30 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
             for (const AlarmSchemeKey& each : qAsConst(keys)) {
                 // Removed first: an insert under an equal key would keep the old key's device
                 // and channel fields.
-                m_mapScheme.remove(each);
+                if (m_mapScheme.remove(each) > 0 && isDefault)
+                    deletedOn.insert(each.strId);
                 if (!isDefault)
                     m_mapScheme.insert(each, record);
             }
+            if (!isDefault)
+                ++summary.iCopiedSchemes;
         }
     }
+    summary.iTargetsWithDeletions = deletedOn.size();
 
     // The current record may be one of the targets: show what it holds now.
     AlarmSchemeKey current;
     if (CurrentKey(&current) && listTargets.contains(current.strId))
         LoadCurrent();
     UpdateListStatus();
-    StoreTable();
+    if (StoreTable()) {
+        m_changes.Reset(m_mapScheme);
+        KvGUI::ShowNotification(QString(), summary.Text(), 1);
+    } else {
+        // The copy is in the table, with the edits before it, for the next Save.
+        m_changes.NoteAll(m_mapScheme);
+    }
+    ShowUnsavedMark();
 }
 
 // ---- Duplicate recording -------------------------------------------------------------------
@@ -1146,12 +1315,20 @@ void QAlarmSchemeEditor::DealDeleteDevie(int64_t deviceUniqueID)
         qint64 device = -1;
         return AlarmSourceId::ReadDeviceId(id, &device) && device == deviceUniqueID;
     };
+    QStringList removed;
     for (auto it = m_mapScheme.begin(); it != m_mapScheme.end();) {
-        if (ofDevice(it.key().strId))
+        if (ofDevice(it.key().strId)) {
+            if (removed.isEmpty() || removed.constLast() != it.key().strId)
+                removed.append(it.key().strId);
             it = m_mapScheme.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
+    // The device's stored schemes go with the next store: they are unsaved edits until then.
+    for (const QString& source : qAsConst(removed))
+        m_changes.NoteSource(m_mapScheme, source);
+    ShowUnsavedMark();
     // A copy from the removed device would find no schemes and delete the targets' ones.
     if (m_pCopyToPopup && ofDevice(m_strCopyToSource))
         delete m_pCopyToPopup;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmEventLists.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeChanges.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
 #include "AlarmConfig/LinkEditors/QAlarmNotifyEditor.h"
 
 #include "AlarmScheme/AlarmSchemeKey.h"
@@ -43,6 +45,7 @@ class QAlarmOutEditor;
 class QAlarmVideoEditor;
 class QAlarmCopyToPopup;
 class QAlarmListItemView;
+class QAlarmSchemeConflictDialog;
 struct QAlarmSchemeEditorForm;
 
 // The page "Event Config": the host's device tree of event sources, the event categories of the
@@ -71,10 +74,16 @@ public:
     void LoadCurrent();
     // Writes the switches and the linkage editors into the current record.
     void CommitCurrent();
+    // Makes the scheme of this source and event type current, as the operator would choose it
+    // in the device tree, the categories and the lists. False when the tree does not offer the
+    // source or its lists lack the type.
+    bool ShowScheme(const QString& strId, int iAlarmType);
     // Copies the source's schemes of the given event types to every target (a source's
     // identifier), or deletes the targets' schemes of a type whose source scheme is default,
-    // and stores the table. The source among the targets is left alone.
-    void CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes);
+    // and stores the table. The source among the targets is left alone. Tells the operator what
+    // it did, with the targets the copy-to dialog already left out for an unavailable device.
+    void CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes,
+                    int iSkippedUnavailable = 0);
     // Places the tab buttons, each overlapping the one before by 14 pixels.
     void LayoutTabs();
     // Lays out the visible categories with the checked one's list under it.
@@ -127,11 +136,22 @@ private slots:
 
 protected:
     void customEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     using Category_e = AlarmEventLists::Category_e;
 
     void InitEditors();
+    // After the editor wrote schemes of one source: the unsaved-edits mark follows.
+    void NoteEdits(const QString& strId);
+    // Save's mark and tool tip for the schemes changed since the last load or store.
+    void ShowUnsavedMark();
+    // Commits and stores the whole table; with `listConflicts`, then lists the armed schemes
+    // that would fight. True when the table was stored.
+    bool SaveTable(bool listConflicts);
+    void ShowConflicts(const QList<AlarmSchemeConflict>& conflicts);
+    // Asked after the host hid the page with edits not stored: save now, or keep them.
+    void AskToSaveOnLeave();
     void ConnectSignals();
     void ClearSelection();
     // Empties the panes as for no selection, committing nothing.
@@ -181,6 +201,12 @@ private:
     AlarmSchemeKey m_keySource;
     AlarmSchemeKey m_keyAlarmIn;
     AlarmSchemeTable m_mapScheme;
+    // The table as last loaded or stored, against which the edits are counted.
+    AlarmSchemeChanges m_changes;
+    // The state of edits the operator last chose to keep when leaving: not asked about again.
+    int m_iKeptRevision = -1;
+    // The conflicts of the last Save, while the operator goes through them.
+    QPointer<QAlarmSchemeConflictDialog> m_pConflictDialog;
     // The open copy-to dialog, and the source it copies from: the one current when it opened.
     QPointer<QAlarmCopyToPopup> m_pCopyToPopup;
     QString m_strCopyToSource;

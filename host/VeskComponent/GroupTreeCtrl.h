@@ -95,6 +95,10 @@ public:
 
     // The selected node; null when none is selected or it is not shown.
     QStandardItem* GetSelectedItem() const;
+    // Selects a node as a click would, opening the nodes above it and scrolling to it, but
+    // without any signal. False, and the selection unchanged, when the tree does not show it.
+    // Not virtual: it takes no position in the table of virtual operations.
+    bool SelectItem(QStandardItem* item);
     // The node of an index of the model or of the control's filter; null when invalid.
     QStandardItem* GetItem(const QModelIndex& index) const;
 

@@ -218,6 +218,20 @@ QStandardItem* GroupTreeCtrl::GetSelectedItem() const
     return selected.isEmpty() ? nullptr : d->ItemOf(selected.first());
 }
 
+bool GroupTreeCtrl::SelectItem(QStandardItem* item)
+{
+    d->m_pFilter->Refresh();
+    if (!item || item->model() != d->m_pFilter->sourceModel() || !d->m_pFilter->IsShown(item))
+        return false;
+    const QModelIndex index = d->m_pFilter->mapFromSource(item->index());
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        d->m_pView->expand(parent);
+    // Selected the way the view selects a clicked row; a click's signal stays the operator's.
+    d->m_pView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    d->m_pView->scrollTo(index);
+    return true;
+}
+
 QStandardItem* GroupTreeCtrl::GetItem(const QModelIndex& index) const
 {
     return d->ItemOf(index);

@@ -4,12 +4,16 @@
 // widget-level steps the editor's tests take on it: clicking device tree nodes, category
 // buttons and list rows, and reading back what was stored.
 
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItem.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
 #include "AlarmScheme/AlarmSchemeManager.h"
 #include "AlarmScheme/AlarmSchemeTable.h"
+#include "KvGUI/KvMessageNotify.h"
+#include "KvGUI/KvSingleton.h"
 #include "SiteFixtureBuilders.h"
 #include "TreeDriving.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
 #include "simhost/Site/SiteModel.h"
 #include "VeskModel/GroupTreeModel.h"
 
@@ -171,6 +175,62 @@ inline AlarmSchemeTable StoredTable()
     AlarmSchemeTable table;
     AlarmSchemeManager::Instance()->LoadSchemes(table);
     return table;
+}
+
+// The store's file read back by a store object of its own.
+inline AlarmSchemeTable ReadStore(const QString& path)
+{
+    SimHost::SchemeDatabase store(path);
+    AlarmSchemeTable table;
+    store.LoadSchemes(table);
+    return table;
+}
+
+// The armed schemes of a table as "id/type/channel", in key order.
+inline QStringList Armed(const AlarmSchemeTable& table)
+{
+    QStringList armed;
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        if (it->bEnable)
+            armed << QStringLiteral("%1/%2/%3").arg(it.key().strId).arg(it.key().iAlarmType).arg(it.key().iChannel);
+    }
+    return armed;
+}
+
+// The texts of the kit's notifications so far.
+inline QStringList Notices()
+{
+    QStringList texts;
+    const QList<KvGUI::KvMessageNotify::Notice> history = KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().History();
+    for (const auto& notice : history)
+        texts << notice.text;
+    return texts;
+}
+
+inline AlarmConfigUI::QAlarmCopyToPopup* Popup(QWidget* editor)
+{
+    return Child(editor, "btnCopyTo")->findChild<AlarmConfigUI::QAlarmCopyToPopup*>();
+}
+
+// Ticks "d1 c2301" in the open copy-to dialog and presses OK.
+inline void CopyTo(QWidget* editor, const QString& ticks)
+{
+    AlarmConfigUI::QAlarmCopyToPopup* popup = Popup(editor);
+    QVERIFY(popup && popup->isVisible());
+    auto* view = Child<QTreeView>(Child(popup, "wndCopyToTree"), "treeView");
+    for (const QString& node : ticks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int type = node.startsWith(QLatin1Char('d')) ? VeskModel::GroupTreeModel::NodeDevice
+                                                           : VeskModel::GroupTreeModel::NodeChannel;
+        QModelIndex index;
+        // The dialog's filter reaches its view at the next turn of the event loop.
+        QTRY_VERIFY((index = TestSupport::FindNode(view->model(), type, node.mid(1).toLongLong())).isValid());
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            view->expand(parent);
+        view->scrollTo(index);
+        TestSupport::ClickCheckBox(view, index);
+    }
+    QTest::mouseClick(Child(popup, "btnOk"), Qt::LeftButton);
+    QVERIFY(!popup->isVisible());
 }
 
 } // namespace SchemeEditorFixture

@@ -187,6 +187,8 @@ private slots:
 
     void targetsPerMode_data();
     void targetsPerMode();
+    void unavailableCounted_data();
+    void unavailableCounted();
     void targetChannel_data();
     void targetChannel();
     void parseTarget_data();
@@ -276,6 +278,30 @@ void tst_AlarmCopyToPopup::targetsPerMode()
     QVERIFY(popup.Tick(ticks));
     QCOMPARE(popup.Ok(), targets);
     QCOMPARE(popup.dialog->GetMode(), mode);
+}
+
+// The editor's copy summary names the ticked targets that OK left out for their device alone.
+void tst_AlarmCopyToPopup::unavailableCounted_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("ticks");
+    QTest::addColumn<int>("unavailable");
+    QTest::newRow("1 available channels") << 1 << "d1" << 0;
+    QTest::newRow("1 one unavailable channel among others") << 1 << "d1 d9" << 1;
+    QTest::newRow("2 an unavailable recorder") << 2 << "d9" << 1;
+    QTest::newRow("5 an input of an unavailable device") << 5 << "c92" << 1;
+}
+
+void tst_AlarmCopyToPopup::unavailableCounted()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, ticks);
+    QFETCH(int, unavailable);
+    Popup popup(mode);
+    QVERIFY(popup.view);
+    QVERIFY(popup.Tick(ticks));
+    popup.Ok();
+    QCOMPARE(popup.dialog->GetUnavailableCount(), unavailable);
 }
 
 void tst_AlarmCopyToPopup::targetChannel_data()

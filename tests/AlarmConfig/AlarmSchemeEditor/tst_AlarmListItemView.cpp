@@ -89,6 +89,7 @@ private slots:
     void removingTheFirstRowWhileCurrentKeepsItCurrent();
     void marksFollowTheirType();
     void groupSectionOpensAndCollapses();
+    void selectTypeAsAClick();
     void renameResults_data();
     void renameResults();
     void renameOfOnlySpacesIsRefused();
@@ -201,6 +202,28 @@ void tst_AlarmListItemView::groupSectionOpensAndCollapses()
     QTest::mouseClick(RowOfType(*m_view, EventType::Tripwire), Qt::LeftButton);
     QCOMPARE(m_view->GetCurrentType(), int(EventType::Tripwire));
     QVERIFY(!RowOfType(*m_view, EventType::MotionDetection)->isChecked());
+}
+
+// The conflict list's jump selects a type: reported as a click, the closed group opened for it,
+// and a removed row or an unknown type not selected.
+void tst_AlarmListItemView::selectTypeAsAClick()
+{
+    m_view->SetGroupMode(true);
+    m_view->AddGroupItem(QStringLiteral("Tripwire"), EventType::Tripwire);
+    auto* header = m_view->findChild<QAlarmListItem*>(QStringLiteral("btnSubControll"));
+    QTest::mouseClick(header, Qt::LeftButton);
+    QSignalSpy reported(m_view.get(), &QAlarmListItemView::SignalCurrentItemChanged);
+
+    QVERIFY(m_view->SelectType(EventType::Tripwire));
+    QCOMPARE(m_view->GetCurrentType(), int(EventType::Tripwire));
+    QVERIFY(m_view->findChild<QWidget*>(QStringLiteral("wndSub"))->isVisible());
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.at(0).at(1).toInt(), int(EventType::Tripwire));
+
+    m_view->RemoveItem(EventType::VideoLoss);
+    QVERIFY(!m_view->SelectType(EventType::VideoLoss));
+    QVERIFY(!m_view->SelectType(EventType::FireDetection));
+    QCOMPARE(m_view->GetCurrentType(), int(EventType::Tripwire));
 }
 
 void tst_AlarmListItemView::renameResults_data()

@@ -71,60 +71,6 @@ bool Click(QWidget* editor, const QString& node)
     return node.startsWith(QLatin1Char('d')) ? ClickDevice(editor, id) : ClickChannel(editor, id);
 }
 
-AlarmSchemeTable ReadStore(const QString& path)
-{
-    SimHost::SchemeDatabase store(path);
-    AlarmSchemeTable table;
-    store.LoadSchemes(table);
-    return table;
-}
-
-// The armed schemes of a table as "id/type/channel", in key order.
-QStringList Armed(const AlarmSchemeTable& table)
-{
-    QStringList armed;
-    for (auto it = table.cbegin(); it != table.cend(); ++it) {
-        if (it->bEnable)
-            armed << QStringLiteral("%1/%2/%3").arg(it.key().strId).arg(it.key().iAlarmType).arg(it.key().iChannel);
-    }
-    return armed;
-}
-
-QStringList Notices()
-{
-    QStringList texts;
-    const QList<KvGUI::KvMessageNotify::Notice> history = KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().History();
-    for (const auto& notice : history)
-        texts << notice.text;
-    return texts;
-}
-
-QAlarmCopyToPopup* Popup(QWidget* editor)
-{
-    return Child(editor, "btnCopyTo")->findChild<QAlarmCopyToPopup*>();
-}
-
-// Ticks "d1 c2301" in the open copy-to dialog and presses OK.
-void CopyTo(QWidget* editor, const QString& ticks)
-{
-    QAlarmCopyToPopup* popup = Popup(editor);
-    QVERIFY(popup && popup->isVisible());
-    auto* view = Child<QTreeView>(Child(popup, "wndCopyToTree"), "treeView");
-    for (const QString& node : ticks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const int type = node.startsWith(QLatin1Char('d')) ? VeskModel::GroupTreeModel::NodeDevice
-                                                           : VeskModel::GroupTreeModel::NodeChannel;
-        QModelIndex index;
-        // The dialog's filter reaches its view at the next turn of the event loop.
-        QTRY_VERIFY((index = TestSupport::FindNode(view->model(), type, node.mid(1).toLongLong())).isValid());
-        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
-            view->expand(parent);
-        view->scrollTo(index);
-        TestSupport::ClickCheckBox(view, index);
-    }
-    QTest::mouseClick(Child(popup, "btnOk"), Qt::LeftButton);
-    QVERIFY(!popup->isVisible());
-}
-
 // The copy's lines in the host log after its first `from` bytes.
 QStringList CopyLogLines(const QString& path, qint64 from)
 {

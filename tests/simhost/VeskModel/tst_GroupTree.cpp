@@ -187,6 +187,7 @@ private slots:
     void clickSignals();
     void doubleClick();
     void keyboardSelectsAsClick();
+    void selectItemByProgram();
     void twoTreesOnOneModel();
     void nodeOfAnotherModel();
     void expansionRemembered();
@@ -981,6 +982,26 @@ void tst_GroupTree::keyboardSelectsAsClick()
     clicks.clear();
     QTest::keyClick(view, Qt::Key_Space);
     QVERIFY(clicks.isEmpty());
+}
+
+// The editor shows a scheme chosen elsewhere: the node is selected and shown, nothing is clicked.
+void tst_GroupTree::selectItemByProgram()
+{
+    QVERIFY(Show(m_tree.get()));
+    QTreeView* view = View(m_tree.get());
+    QSignalSpy clicks(m_tree.get(), &GroupTreeCtrl::SignalClicked);
+    QVERIFY(m_tree->SelectItem(Node(3, 8)));
+    QCOMPARE(m_tree->GetSelectedItem(), Node(3, 8));
+    for (QModelIndex parent = ViewIndex(m_tree.get(), 3, 8).parent(); parent.isValid(); parent = parent.parent())
+        QVERIFY(view->isExpanded(parent));
+    QVERIFY(clicks.isEmpty());
+
+    // A node the tree does not show is not selected, and the selection stays.
+    m_tree->HideNodeChannel(true);
+    QVERIFY(m_tree->SelectItem(Node(2, 103)));
+    QVERIFY(!m_tree->SelectItem(Node(3, 8)));
+    QVERIFY(!m_tree->SelectItem(nullptr));
+    QCOMPARE(m_tree->GetSelectedItem(), Node(2, 103));
 }
 
 void tst_GroupTree::twoTreesOnOneModel()

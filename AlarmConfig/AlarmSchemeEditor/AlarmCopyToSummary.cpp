@@ -1,0 +1,26 @@
+#include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
+
+#include <QStringList>
+
+namespace AlarmConfigUI {
+
+QString AlarmCopyToSummary::Text() const
+{
+    QStringList lines;
+    lines << tr("Copied %1 to %2.").arg(tr("%n scheme(s)", nullptr, iCopiedSchemes), tr("%n target(s)", nullptr, iTargets));
+    if (iTargetsWithDeletions > 0)
+        lines << tr("%n target(s) had schemes deleted, as the source holds only default settings there.", nullptr,
+                    iTargetsWithDeletions);
+    QStringList skipped;
+    if (iSkippedNotSource > 0)
+        skipped << tr("%n not an event source", nullptr, iSkippedNotSource);
+    if (iSkippedUnavailable > 0)
+        skipped << tr("%n device(s) unavailable", nullptr, iSkippedUnavailable);
+    if (iSkippedSource > 0)
+        skipped << tr("the source itself");
+    if (!skipped.isEmpty())
+        lines << tr("Skipped: %1.").arg(skipped.join(tr(", ")));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace AlarmConfigUI

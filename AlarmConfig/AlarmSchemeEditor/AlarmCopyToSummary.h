@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace AlarmConfigUI {
+
+// What one "Copy to" did, in counts, and the one notice that tells the operator so.
+class AlarmCopyToSummary
+{
+    Q_DECLARE_TR_FUNCTIONS(AlarmCopyToSummary)
+
+public:
+    int iCopiedSchemes = 0;         // schemes written under the targets' keys
+    int iTargets = 0;               // targets that took part
+    int iTargetsWithDeletions = 0;  // targets whose schemes were deleted: the source held only defaults
+    int iSkippedNotSource = 0;      // chosen targets that are no source identifier
+    int iSkippedUnavailable = 0;    // chosen targets whose device is not available
+    int iSkippedSource = 0;         // the source itself among the chosen targets
+
+    QString Text() const;
+};
+
+} // namespace AlarmConfigUI

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
+
+#include "KvGUI/KvCustomDialog.h"
+
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace AlarmConfigUI {
+
+// Lists the conflicts found in the table just saved, in the operator's words: each conflict
+// with what the schemes fight over and when, and under it the schemes by source and event.
+// "Show Scheme" (or a double click) asks the editor to show the chosen scheme; the list stays
+// open so that the operator can go through it. OK closes it.
+class QAlarmSchemeConflictDialog : public KvGUI::KvCustomDialog
+{
+    Q_OBJECT
+
+public:
+    QAlarmSchemeConflictDialog(const QList<AlarmSchemeConflict>& conflicts, QWidget* parent = nullptr);
+    ~QAlarmSchemeConflictDialog() override;
+
+    // One conflict in words, and the days and hours of the week a schedule covers.
+    static QString Describe(const AlarmSchemeConflict& conflict);
+    static QString DescribeWeek(const AlarmDefenceTime_t* week);
+    // A source by its device's and channel's names; a scheme by its source's and its event's.
+    static QString SourceName(const QString& strId);
+    static QString SchemeName(const AlarmSchemeKey& key);
+
+signals:
+    void SignalShowScheme(QString strId, int iAlarmType);
+
+private slots:
+    void OnShowScheme();
+    void OnCurrentChanged();
+
+private:
+    QLabel* m_pLblText = nullptr;
+    QTreeWidget* m_pTree = nullptr;
+    QLabel* m_pLblDetail = nullptr;
+    QPushButton* m_pBtnShow = nullptr;
+};
+
+} // namespace AlarmConfigUI

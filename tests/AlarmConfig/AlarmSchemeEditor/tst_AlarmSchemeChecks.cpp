@@ -1,0 +1,302 @@
+// The pure checks behind the scheme editor's Save and Copy to: which schemes differ from the
+// stored table, which armed schemes would fight, and the words of a copy's summary.
+
+#include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeChanges.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
+
+#include "AlarmScheme/AlarmSchemeCommon.h"
+
+#include <QtTest>
+
+using namespace AlarmConfigUI;
+
+namespace {
+
+constexpr int kMotion = 1;
+constexpr int kDoorOpen = 198;
+
+AlarmSchemeKey Key(const QString& id, int type, int channel = 0)
+{
+    AlarmSchemeKey key;
+    key.strId = id;
+    key.iAlarmType = type;
+    key.iChannel = channel;
+    return key;
+}
+
+// An armed scheme from `begin` to `end` seconds on the given days (bit 0 = Sunday).
+AlarmInfo Armed(int days, int begin, int end)
+{
+    AlarmInfo record;
+    record.bEnable = true;
+    for (int day = 0; day < AlarmInfo::kDays; ++day)
+        record.defenceTime[day] = days & (1 << day) ? AlarmDefenceTime_t{qMakePair(begin, end)} : AlarmDefenceTime_t();
+    return record;
+}
+
+AlarmInfo WithDoor(AlarmInfo record, const QString& door, bool open)
+{
+    record.doorLink.push_back({door, open});
+    return record;
+}
+
+AlarmInfo WithOutput(AlarmInfo record, const QString& output, int seconds, bool autoOpen = true)
+{
+    AlarmOutInfo out;
+    out.strId = output;
+    out.iLastTime = seconds;
+    out.bAutoOpen = autoOpen;
+    record.alarmOut.append(out);
+    return record;
+}
+
+AlarmInfo Recording(AlarmInfo record, const QString& bound, bool notifyRecords = true)
+{
+    record.notify.bSaveRecord = notifyRecords;
+    VideoBindInfo bind;
+    bind.strId = bound;
+    bind.bRecord = true;
+    record.videoLink.mapBind.insert(0, bind);
+    return record;
+}
+
+constexpr int kWeekdays = 0b0111110;
+constexpr int kWeekend = 0b1000001;
+const QString kCamA = QStringLiteral("1$1$0$101");
+const QString kCamB = QStringLiteral("1$1$0$102");
+const QString kSiren = QStringLiteral("104$3$0$0");
+
+} // namespace
+
+Q_DECLARE_METATYPE(AlarmSchemeTable)
+Q_DECLARE_METATYPE(AlarmSchemeConflict::Kind_e)
+
+class tst_AlarmSchemeChecks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void changesCount_data();
+    void changesCount();
+    void changesRevisionStaysWithoutNewEdits();
+    void conflicts_data();
+    void conflicts();
+    void conflictWords();
+    void summary_data();
+    void summary();
+};
+
+void tst_AlarmSchemeChecks::changesCount_data()
+{
+    QTest::addColumn<AlarmSchemeTable>("stored");
+    QTest::addColumn<AlarmSchemeTable>("now");
+    QTest::addColumn<int>("changed");
+
+    AlarmSchemeTable stored;
+    stored.insert(Key(kCamA, kMotion), Armed(0x7F, 0, 86399));
+    stored.insert(Key(kCamA, 2), AlarmInfo());
+
+    AlarmSchemeTable looked = stored;
+    looked[Key(kCamB, kMotion)];
+    looked[Key(kCamB, 3)];
+    QTest::newRow("default records inserted by looking") << stored << looked << 0;
+
+    AlarmSchemeTable edited = stored;
+    edited[Key(kCamA, kMotion)].bEnable = false;
+    edited[Key(kCamB, kMotion)].notify.bAlarmSound = true;
+    QTest::newRow("a stored scheme edited, a new one armed") << stored << edited << 2;
+
+    AlarmSchemeTable reverted = edited;
+    reverted[Key(kCamA, kMotion)].bEnable = true;
+    reverted[Key(kCamB, kMotion)].notify.bAlarmSound = false;
+    QTest::newRow("edits taken back") << stored << reverted << 0;
+
+    AlarmSchemeTable erased = stored;
+    erased.remove(Key(kCamA, 2));
+    QTest::newRow("a stored default scheme removed") << stored << erased << 1;
+
+    AlarmSchemeTable door = stored;
+    door[Key(kCamA, kMotion)].doorLink.push_back({QStringLiteral("601"), true});
+    QTest::newRow("a door linked") << stored << door << 1;
+
+    AlarmSchemeTable hours = stored;
+    hours[Key(kCamA, kMotion)].defenceTime[3] = {qMakePair(0, 3600)};
+    QTest::newRow("one day's hours") << stored << hours << 1;
+}
+
+void tst_AlarmSchemeChecks::changesCount()
+{
+    QFETCH(AlarmSchemeTable, stored);
+    QFETCH(AlarmSchemeTable, now);
+    QFETCH(int, changed);
+
+    // Noted source by source, as the editor writes them, and all at once: the same answer.
+    AlarmSchemeChanges bySource;
+    bySource.Reset(stored);
+    for (const QString& id : {kCamA, kCamB})
+        bySource.NoteSource(now, id);
+    QCOMPARE(bySource.Count(), changed);
+
+    AlarmSchemeChanges whole;
+    whole.Reset(stored);
+    whole.NoteAll(now);
+    QCOMPARE(whole.Count(), changed);
+
+    whole.Reset(now);
+    QCOMPARE(whole.Count(), 0);
+}
+
+// The editor asks about unsaved edits once per state of them: comparing again without a new
+// edit must not look like one.
+void tst_AlarmSchemeChecks::changesRevisionStaysWithoutNewEdits()
+{
+    AlarmSchemeTable table;
+    table.insert(Key(kCamA, kMotion), AlarmInfo());
+    AlarmSchemeChanges changes;
+    changes.Reset(table);
+    table[Key(kCamA, kMotion)].bEnable = true;
+    changes.NoteSource(table, kCamA);
+    const int revision = changes.Revision();
+    changes.NoteSource(table, kCamA);
+    changes.NoteAll(table);
+    QCOMPARE(changes.Revision(), revision);
+    table[Key(kCamA, kMotion)].bEnable = false;
+    changes.NoteSource(table, kCamA);
+    QVERIFY(changes.Revision() != revision);
+    QCOMPARE(changes.Count(), 0);
+}
+
+void tst_AlarmSchemeChecks::conflicts_data()
+{
+    QTest::addColumn<AlarmSchemeTable>("table");
+    QTest::addColumn<QList<AlarmSchemeConflict::Kind_e>>("kinds");
+
+    using C = AlarmSchemeConflict;
+    const QString door = QStringLiteral("601");
+    const AlarmSchemeKey a = Key(kCamA, kMotion);
+    const AlarmSchemeKey b = Key(kCamB, kMotion, 1);
+    const auto two = [&](const AlarmInfo& first, const AlarmInfo& second) {
+        AlarmSchemeTable table;
+        table.insert(a, first);
+        table.insert(b, second);
+        return table;
+    };
+
+    QTest::newRow("door open and closed, same hours")
+        << two(WithDoor(Armed(kWeekdays, 0, 86399), door, true), WithDoor(Armed(kWeekdays, 28800, 64800), door, false))
+        << QList<C::Kind_e>{C::DoorOpenAndClose};
+    QTest::newRow("door open and closed, weekdays against weekend")
+        << two(WithDoor(Armed(kWeekdays, 0, 86399), door, true), WithDoor(Armed(kWeekend, 0, 86399), door, false))
+        << QList<C::Kind_e>{};
+    QTest::newRow("door open and closed, morning against evening")
+        << two(WithDoor(Armed(kWeekdays, 0, 28800), door, true), WithDoor(Armed(kWeekdays, 28800, 86399), door, false))
+        << QList<C::Kind_e>{};
+    AlarmInfo disarmed = WithDoor(Armed(kWeekdays, 0, 86399), door, false);
+    disarmed.bEnable = false;
+    QTest::newRow("door closed by a disarmed scheme")
+        << two(WithDoor(Armed(kWeekdays, 0, 86399), door, true), disarmed) << QList<C::Kind_e>{};
+    QTest::newRow("door open by both")
+        << two(WithDoor(Armed(kWeekdays, 0, 86399), door, true), WithDoor(Armed(kWeekdays, 0, 86399), door, true))
+        << QList<C::Kind_e>{};
+    QTest::newRow("output for 20 s and 60 s")
+        << two(WithOutput(Armed(0x7F, 0, 86399), kSiren, 20), WithOutput(Armed(0x7F, 3600, 7200), kSiren, 60))
+        << QList<C::Kind_e>{C::OutputDurations};
+    QTest::newRow("output for 20 s by both")
+        << two(WithOutput(Armed(0x7F, 0, 86399), kSiren, 20), WithOutput(Armed(0x7F, 0, 86399), kSiren, 20))
+        << QList<C::Kind_e>{};
+    QTest::newRow("output not opened by one")
+        << two(WithOutput(Armed(0x7F, 0, 86399), kSiren, 20), WithOutput(Armed(0x7F, 0, 86399), kSiren, 60, false))
+        << QList<C::Kind_e>{};
+    QTest::newRow("channel recorded by notify and its own window")
+        << two(Recording(Armed(0x7F, 0, 86399), QStringLiteral("1$1$0$0")), Armed(0x7F, 0, 86399))
+        << QList<C::Kind_e>{C::DuplicateRecording};
+    QTest::newRow("window records another channel")
+        << two(Recording(Armed(0x7F, 0, 86399), QStringLiteral("1$1$0$1")), Armed(0x7F, 0, 86399))
+        << QList<C::Kind_e>{};
+    QTest::newRow("notify does not record")
+        << two(Recording(Armed(0x7F, 0, 86399), QStringLiteral("1$1$0$0"), false), Armed(0x7F, 0, 86399))
+        << QList<C::Kind_e>{};
+    QTest::newRow("armed on no day")
+        << two(Recording(Armed(0, 0, 86399), QStringLiteral("1$1$0$0")), Armed(0x7F, 0, 86399))
+        << QList<C::Kind_e>{};
+
+    // The door-opening event's scheme is filed under every door-opening type as a copy: its
+    // fight with another scheme is one fight, listed once.
+    AlarmSchemeTable doorOpening;
+    const AlarmInfo opens = WithDoor(Armed(0x7F, 0, 86399), door, true);
+    doorOpening.insert(Key(QStringLiteral("6$1$0$601"), kDoorOpen), opens);
+    for (int type : AlarmSchemeCommon::ACSOpenDoorEvent())
+        doorOpening.insert(Key(QStringLiteral("6$1$0$601"), type), opens);
+    doorOpening.insert(b, WithDoor(Armed(0x7F, 0, 86399), door, false));
+    QTest::newRow("door-opening copies listed once") << doorOpening << QList<C::Kind_e>{C::DoorOpenAndClose};
+}
+
+void tst_AlarmSchemeChecks::conflicts()
+{
+    QFETCH(AlarmSchemeTable, table);
+    QFETCH(QList<AlarmSchemeConflict::Kind_e>, kinds);
+    const QList<AlarmSchemeConflict> found = AlarmSchemeConflicts::Find(table);
+    QList<AlarmSchemeConflict::Kind_e> foundKinds;
+    for (const AlarmSchemeConflict& conflict : found)
+        foundKinds << conflict.eKind;
+    QCOMPARE(foundKinds, kinds);
+}
+
+void tst_AlarmSchemeChecks::conflictWords()
+{
+    AlarmSchemeTable table;
+    table.insert(Key(kCamA, kMotion), WithOutput(Armed(kWeekdays, 0, 86399), kSiren, 20));
+    table.insert(Key(kCamB, kMotion), WithOutput(Armed(0b0000110, 28800, 64800), kSiren, 60));
+    const QList<AlarmSchemeConflict> found = AlarmSchemeConflicts::Find(table);
+    QCOMPARE(found.size(), 1);
+    const AlarmSchemeConflict& conflict = found.first();
+    QCOMPARE(conflict.keyFirst, Key(kCamA, kMotion));
+    QCOMPARE(conflict.keySecond, Key(kCamB, kMotion));
+    QCOMPARE(conflict.iFirstSeconds, 20);
+    QCOMPARE(conflict.iSecondSeconds, 60);
+    // Monday and Tuesday from 08:00 to 18:00: the hours both arm.
+    QCOMPARE(QAlarmSchemeConflictDialog::DescribeWeek(conflict.overlap), QStringLiteral("Mon, Tue 08:00-18:00"));
+    QVERIFY2(QAlarmSchemeConflictDialog::Describe(conflict).contains(QStringLiteral("for 20 s")),
+             qPrintable(QAlarmSchemeConflictDialog::Describe(conflict)));
+
+    AlarmDefenceTime_t week[AlarmInfo::kDays];
+    week[0] = {qMakePair(0, 86399)};
+    week[6] = {qMakePair(0, 86399)};
+    week[3] = {qMakePair(3600, 5400), qMakePair(72000, 86399)};
+    QCOMPARE(QAlarmSchemeConflictDialog::DescribeWeek(week),
+             QStringLiteral("Sun, Sat 00:00-24:00; Wed 01:00-01:30, 20:00-24:00"));
+}
+
+void tst_AlarmSchemeChecks::summary_data()
+{
+    QTest::addColumn<QVector<int>>("counts");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("copies only") << QVector<int>{24, 3, 0, 0, 0, 0} << QStringLiteral("Copied 24 scheme(s) to 3 target(s).");
+    QTest::newRow("deletions and every skip")
+        << QVector<int>{10, 2, 2, 1, 3, 1}
+        << QStringLiteral("Copied 10 scheme(s) to 2 target(s).\n"
+                          "2 target(s) had schemes deleted, as the source holds only default settings there.\n"
+                          "Skipped: 1 not an event source, 3 device(s) unavailable, the source itself.");
+    QTest::newRow("nothing left to copy to")
+        << QVector<int>{0, 0, 0, 0, 0, 1} << QStringLiteral("Copied 0 scheme(s) to 0 target(s).\nSkipped: the source itself.");
+}
+
+void tst_AlarmSchemeChecks::summary()
+{
+    QFETCH(QVector<int>, counts);
+    QFETCH(QString, text);
+    AlarmCopyToSummary summary;
+    summary.iCopiedSchemes = counts[0];
+    summary.iTargets = counts[1];
+    summary.iTargetsWithDeletions = counts[2];
+    summary.iSkippedNotSource = counts[3];
+    summary.iSkippedUnavailable = counts[4];
+    summary.iSkippedSource = counts[5];
+    QCOMPARE(summary.Text(), text);
+}
+
+QTEST_MAIN(tst_AlarmSchemeChecks)
+#include "tst_AlarmSchemeChecks.moc"

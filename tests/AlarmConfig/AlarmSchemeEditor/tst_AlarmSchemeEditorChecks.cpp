@@ -1,0 +1,347 @@
+// The scheme editor's checks around Save and Copy to, through its widgets over a small site:
+// Save's mark for unsaved edits after an edit, a Save, a failed Save and a copy; the question
+// when the host hides the page with unsaved edits (and none when the window is minimised);
+// the summary of a copy; and the list of conflicting schemes after Save with its jump to one.
+
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
+#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "KvGUI/KvSwitchButton.h"
+#include "VeskComponent/GroupTreeCtrl.h"
+#include "simhost/AlarmScheme/EventType.h"
+#include "simhost/AlarmScheme/SchemeDatabase.h"
+#include "simhost/AlarmScheme/SchemeStoreInstance.h"
+#include "simhost/Common/HostLogSettings.h"
+#include "simhost/PluginAPI/ManagerHub.h"
+#include "simhost/Runtime/HostRuntime.h"
+#include "ModalAnswer.h"
+#include "OffscreenNotices.h"
+#include "SchemeEditorFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace AlarmConfigUI;
+using namespace SchemeEditorFixture;
+namespace EventType = SimHost::EventType;
+
+namespace {
+
+AlarmSchemeKey Key(const QString& id, int type, int device, int channel)
+{
+    AlarmSchemeKey key;
+    key.strId = id;
+    key.iAlarmType = type;
+    key.iDevId = device;
+    key.iChannel = channel;
+    return key;
+}
+
+const AlarmSchemeKey kGateMotion = Key(QStringLiteral("1$1$0$101"), EventType::MotionDetection, 1, 0);
+const AlarmSchemeKey kYardLoss = Key(QStringLiteral("1$1$0$102"), EventType::VideoLoss, 1, 1);
+
+bool Marked(QWidget* editor)
+{
+    return Child(editor, "btnSave")->property("unsaved").toBool();
+}
+
+} // namespace
+
+class tst_AlarmSchemeEditorChecks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void markFollowsTheEdits();
+    void markAfterStoring_data();
+    void markAfterStoring();
+    void questionOnLeaving_data();
+    void questionOnLeaving();
+    void noQuestionWhenMinimised();
+    void copySummary();
+    void conflictsListedAfterSave();
+
+private:
+    void NewEditor();
+    void UseStore(const QString& path);
+
+    QTemporaryDir m_dir;
+    QString m_storePath;
+    std::unique_ptr<SimHost::ManagerHub> m_hub;
+    KvPluginAPI::ResourceList m_resources;
+    std::unique_ptr<QWidget> m_window;  // the host's window around the page
+    QAlarmSchemeEditor* m_editor = nullptr;
+};
+
+void tst_AlarmSchemeEditorChecks::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    OffscreenNotices::Install();
+    QVERIFY(m_dir.isValid());
+    SimHost::HostLogSettings::SetFilePath(m_dir.filePath(QStringLiteral("host.log")));
+    m_hub = std::make_unique<SimHost::ManagerHub>();
+    m_resources = {m_hub.get()};
+}
+
+void tst_AlarmSchemeEditorChecks::UseStore(const QString& path)
+{
+    SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(path));
+}
+
+void tst_AlarmSchemeEditorChecks::init()
+{
+    static int store = 0;
+    m_storePath = m_dir.filePath(QStringLiteral("schemes-%1.sqlite").arg(++store));
+    UseStore(m_storePath);
+    SimHost::HostRuntime::Instance().InstallSite(Site());
+    FillHostServices(&m_resources);
+    KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().ClearHistory();
+}
+
+void tst_AlarmSchemeEditorChecks::NewEditor()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(1100, 820);
+    m_editor = new QAlarmSchemeEditor(m_window.get());
+    m_editor->resize(1100, 820);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void tst_AlarmSchemeEditorChecks::cleanup()
+{
+    m_window.reset();
+    m_editor = nullptr;
+    // The notices go by deleteLater; without an event loop after the last test they would
+    // outlive the application.
+    KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().DismissAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Looking at event types inserts default schemes and is no edit; arming one is, and taking it
+// back again is none.
+void tst_AlarmSchemeEditorChecks::markFollowsTheEdits()
+{
+    NewEditor();
+    QWidget* editor = m_editor;
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
+    QTRY_VERIFY(ClickChannel(editor, 102));
+    QVERIFY(!Marked(editor));
+    QVERIFY(Child(editor, "btnSave")->toolTip().isEmpty());
+
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    QVERIFY(Marked(editor));
+    QCOMPARE(Child(editor, "btnSave")->toolTip(), QStringLiteral("1 scheme(s) changed since the last save."));
+    // A tab's edit counts once it is committed, here by choosing another event type.
+    QTest::mouseClick(Row(editor, "listChannel", EventType::MotionDetection), Qt::LeftButton);
+    // The scheme stays off: the question whether to switch it on is answered no.
+    const auto stayOff = TestSupport::AnswerNextModal("btnCancel");
+    QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
+    QVERIFY2(stayOff->Answered(), qPrintable(stayOff->Error()));
+    QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
+    QCOMPARE(Child(editor, "btnSave")->toolTip(), QStringLiteral("2 scheme(s) changed since the last save."));
+
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    QTest::mouseClick(Row(editor, "listChannel", EventType::MotionDetection), Qt::LeftButton);
+    QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
+    QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
+    QVERIFY(!Marked(editor));
+}
+
+void tst_AlarmSchemeEditorChecks::markAfterStoring_data()
+{
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<bool>("storeWorks");
+    QTest::newRow("Save") << false << true;
+    QTest::newRow("failed Save") << false << false;
+    QTest::newRow("copy") << true << true;
+    QTest::newRow("failed copy") << true << false;
+}
+
+void tst_AlarmSchemeEditorChecks::markAfterStoring()
+{
+    QFETCH(bool, copy);
+    QFETCH(bool, storeWorks);
+    NewEditor();
+    QWidget* editor = m_editor;
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    QVERIFY(Marked(editor));
+
+    // A folder where the store file should be: refused also for root.
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked-%1.sqlite").arg(QTest::currentDataTag()));
+    if (!storeWorks) {
+        QVERIFY(QDir().mkpath(blocked));
+        UseStore(blocked);
+    }
+    const auto failure = TestSupport::AnswerNextModal("btnOk");
+    if (copy)
+        m_editor->CopyToData(kGateMotion.strId, {QStringLiteral("1$1$0$102")},
+                             {EventType::MotionDetection, EventType::VideoLoss});
+    else
+        QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+    QCOMPARE(failure->Answered(), !storeWorks);
+    QCOMPARE(Marked(editor), !storeWorks);
+}
+
+void tst_AlarmSchemeEditorChecks::questionOnLeaving_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("Save") << QByteArray("btnOk") << true;
+    QTest::newRow("Keep for Later") << QByteArray("btnCancel") << false;
+}
+
+// The host hides the page when the operator goes to another one: asked once, and only Save
+// writes anything.
+void tst_AlarmSchemeEditorChecks::questionOnLeaving()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, stored);
+    NewEditor();
+    QWidget* editor = m_editor;
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    // Edited in the tab only: leaving commits it like a switch of event type would.
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
+
+    const auto asked = TestSupport::AnswerNextModal(answer.constData());
+    m_editor->hide();
+    QTRY_VERIFY2(asked->Answered(), qPrintable(asked->Error()));
+    QCOMPARE(asked->ModalText(),
+             QStringLiteral("1 alarm scheme(s) changed on \"Event Config\" are not saved yet. Save them now?"));
+    QVERIFY(asked->ModalButtons().contains(QStringLiteral("btnOk")));
+    QVERIFY(asked->ModalButtons().contains(QStringLiteral("btnCancel")));
+    const AlarmSchemeTable table = ReadStore(m_storePath);
+    QCOMPARE(table.value(kGateMotion).bEnable, stored);
+    QCOMPARE(table.value(kGateMotion).notify.bAlarmSound, stored);
+    QCOMPARE(Marked(editor), !stored);
+
+    // Back and away again with the same edits: not asked again.
+    m_editor->show();
+    const auto again = TestSupport::AnswerNextModal("btnCancel");
+    m_editor->hide();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!again->Answered());
+}
+
+void tst_AlarmSchemeEditorChecks::noQuestionWhenMinimised()
+{
+    NewEditor();
+    QWidget* editor = m_editor;
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+
+    // The page does get the window system's hide: the test is of the page's answer to it.
+    struct HideCounter : QObject
+    {
+        int spontaneous = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            spontaneous += event->type() == QEvent::Hide && event->spontaneous();
+            return false;
+        }
+    } hides;
+    m_editor->installEventFilter(&hides);
+    const auto asked = TestSupport::AnswerNextModal("btnOk");
+    m_window->showMinimized();
+    QTRY_VERIFY(m_window->isMinimized());
+    QTRY_VERIFY(hides.spontaneous > 0);
+    m_editor->removeEventFilter(&hides);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!asked->Answered());
+    QVERIFY(ReadStore(m_storePath).isEmpty());
+    QVERIFY(Marked(editor));
+}
+
+// Copies of the armed type, deletions for the default one, and each kind of target left out.
+void tst_AlarmSchemeEditorChecks::copySummary()
+{
+    AlarmSchemeTable table;
+    AlarmInfo target;
+    target.bEnable = true;
+    table.insert(Key(QStringLiteral("1$1$0$102"), EventType::VideoLoss, 1, 1), target);
+    AlarmSchemeManager::Instance()->StoreSchemes(table, 0);
+    NewEditor();
+    QWidget* editor = m_editor;
+    QTRY_VERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+
+    m_editor->CopyToData(kGateMotion.strId,
+                         {QStringLiteral("1$1$0$102"), QStringLiteral("4$1$0$401"), kGateMotion.strId,
+                          QStringLiteral("not a source")},
+                         {EventType::MotionDetection, EventType::VideoLoss});
+    QCOMPARE(Notices().last(),
+             QStringLiteral("Copied 2 scheme(s) to 2 target(s).\n"
+                            "1 target(s) had schemes deleted, as the source holds only default settings there.\n"
+                            "Skipped: 1 not an event source, the source itself."));
+
+    // Through the dialog, a channel of an unavailable recorder is left out by the dialog.
+    QTest::mouseClick(Child(editor, "btnCopyTo"), Qt::LeftButton);
+    CopyTo(editor, QStringLiteral("c102 c1301"));
+    QCOMPARE(Notices().last(), QStringLiteral("Copied 1 scheme(s) to 1 target(s).\nSkipped: 1 device(s) unavailable."));
+}
+
+// Two armed schemes hold one door open and closed at the same hours: Save stores them and
+// lists the fight; the jump shows the second scheme in the editor.
+void tst_AlarmSchemeEditorChecks::conflictsListedAfterSave()
+{
+    AlarmSchemeTable table;
+    AlarmInfo opens;
+    opens.bEnable = true;
+    opens.doorLink.push_back({QStringLiteral("601"), true});
+    AlarmInfo closes = opens;
+    closes.doorLink.front().bAlwaysOpen = false;
+    for (int day = 1; day < 6; ++day)
+        closes.defenceTime[day] = {qMakePair(8 * 3600, 18 * 3600)};
+    closes.defenceTime[0].clear();
+    closes.defenceTime[6].clear();
+    table.insert(kGateMotion, opens);
+    table.insert(kYardLoss, closes);
+    AlarmSchemeManager::Instance()->StoreSchemes(table, 0);
+    NewEditor();
+    QWidget* editor = m_editor;
+    // Save is offered with a source chosen; this one's first event type has no scheme.
+    QTRY_VERIFY(ClickChannel(editor, 102));
+
+    QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+    QAlarmSchemeConflictDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = editor->findChild<QAlarmSchemeConflictDialog*>()) && dialog->isVisible());
+    auto* tree = Child<QTreeWidget>(dialog, "treeConflicts");
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* conflict = tree->topLevelItem(0);
+    QCOMPARE(conflict->text(0), QStringLiteral("Door \"Access controller/Front door\" is held \"Always Open\" by one "
+                                               "scheme and \"Always Close\" by the other, on Mon, Tue, Wed, Thu, Fri "
+                                               "08:00-18:00."));
+    QCOMPARE(conflict->childCount(), 2);
+    QCOMPARE(conflict->child(0)->text(0), QStringLiteral("Recorder/Gate - Motion Detection"));
+    QCOMPARE(conflict->child(1)->text(0), QStringLiteral("Recorder/Yard - Video Loss"));
+    QCOMPARE(Armed(ReadStore(m_storePath)).size(), 2);
+
+    tree->setCurrentItem(conflict->child(1));
+    QTest::mouseClick(Child(dialog, "btnShowScheme"), Qt::LeftButton);
+    auto* devTree = Child<VeskComponent::GroupTreeCtrl>(editor, "devTree");
+    QVERIFY(devTree->GetSelectedItem());
+    QCOMPARE(devTree->GetSelectedItem()->data(VeskModel::GroupTreeModel::RoleNodeId).toLongLong(), 102);
+    QCOMPARE(CheckedCategory(editor), QStringLiteral("btnChnnel"));
+    auto* list = Child<QAlarmListItemView>(editor, "listChannel");
+    QCOMPARE(list->GetCurrentType(), EventType::VideoLoss);
+    QVERIFY(Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus")->isToggled());
+    QVERIFY(dialog->isVisible());
+}
+
+QTEST_MAIN(tst_AlarmSchemeEditorChecks)
+#include "tst_AlarmSchemeEditorChecks.moc"
