@@ -1,0 +1,300 @@
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
+
+#include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSourceId.h"
+
+#include "AlarmScheme/AlarmSchemeCommon.h"
+#include "AlarmScheme/IAlarmSchemeStore.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace AlarmConfigUI {
+
+namespace {
+
+// The door-opening event: its scheme is also filed under each of the host's door-opening types.
+constexpr int kDoorOpenEvent = 198;
+
+// The smallest key of a source: every scheme of the source lies at or after it, in type order.
+AlarmSchemeKey FirstKeyOf(const QString& strId)
+{
+    AlarmSchemeKey first;
+    first.strId = strId;
+    first.iAlarmType = INT_MIN;
+    return first;
+}
+
+bool SameKeyFields(const AlarmSchemeKey& a, const AlarmSchemeKey& b)
+{
+    return a.iDevId == b.iDevId && a.iChannel == b.iChannel && a.iReserved == b.iReserved;
+}
+
+bool SameBinding(const VideoBindInfo& a, const VideoBindInfo& b)
+{
+    return a.strId == b.strId && a.iPreset == b.iPreset && a.iStreamType == b.iStreamType
+        && a.bAutoOpen == b.bAutoOpen && a.bRecord == b.bRecord && a.iLastTime == b.iLastTime;
+}
+
+bool SameOutputs(const QList<AlarmOutInfo>& a, const QList<AlarmOutInfo>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const AlarmOutInfo& x = a.at(i);
+        const AlarmOutInfo& y = b.at(i);
+        if (x.strId != y.strId || x.bAutoOpen != y.bAutoOpen || x.iLastTime != y.iLastTime)
+            return false;
+    }
+    return true;
+}
+
+bool SameDoors(const std::list<DoorLinkInfo>& a, const std::list<DoorLinkInfo>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (auto x = a.cbegin(), y = b.cbegin(); x != a.cend(); ++x, ++y) {
+        if (x->strUniqueID != y->strUniqueID || x->bAlwaysOpen != y->bAlwaysOpen)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool AlarmSchemeDocument::SameRecord(const AlarmInfo& a, const AlarmInfo& b)
+{
+    if (a.bEnable != b.bEnable || a.bAttachPic != b.bAttachPic)
+        return false;
+    // Both blocks hold no padding of their own: their alignment bytes are fields kept zero.
+    if (std::memcmp(&a.notify, &b.notify, sizeof(AlarmNotifyInfo)) != 0
+        || std::memcmp(&a.videoLink, &b.videoLink, VideoLinkInfo::kPlainBytes) != 0)
+        return false;
+    const QMap<int, VideoBindInfo>& bindA = a.videoLink.mapBind;
+    const QMap<int, VideoBindInfo>& bindB = b.videoLink.mapBind;
+    if (bindA.size() != bindB.size())
+        return false;
+    for (auto x = bindA.cbegin(), y = bindB.cbegin(); x != bindA.cend(); ++x, ++y) {
+        if (x.key() != y.key() || !SameBinding(x.value(), y.value()))
+            return false;
+    }
+    if (!SameOutputs(a.alarmOut, b.alarmOut) || !SameDoors(a.doorLink, b.doorLink))
+        return false;
+    for (int day = 0; day < AlarmInfo::kDays; ++day) {
+        if (a.defenceTime[day] != b.defenceTime[day])
+            return false;
+    }
+    return true;
+}
+
+int AlarmSchemeDocument::Load(IAlarmSchemeStore& store)
+{
+    m_table.clear();
+    const int result = store.LoadSchemes(m_table);
+    MarkStored();
+    return result;
+}
+
+int AlarmSchemeDocument::Store(IAlarmSchemeStore& store)
+{
+    const int result = store.StoreSchemes(m_table, 0);
+    if (result == 0)
+        MarkStored();
+    return result;
+}
+
+void AlarmSchemeDocument::MarkStored()
+{
+    m_stored.clear();
+    m_unsaved.clear();
+    ++m_iRevision;
+}
+
+const AlarmInfo* AlarmSchemeDocument::Find(const AlarmSchemeKey& key) const
+{
+    const auto it = m_table.constFind(key);
+    return it != m_table.cend() ? &it.value() : nullptr;
+}
+
+AlarmInfo AlarmSchemeDocument::Shown(const AlarmSchemeKey& key) const
+{
+    const AlarmInfo* own = Find(key);
+    AlarmInfo record = own ? *own : AlarmInfo();
+    for (auto it = m_table.lowerBound(FirstKeyOf(key.strId)); it != m_table.cend() && it.key().strId == key.strId;
+         ++it) {
+        if (it.key().iAlarmType != key.iAlarmType) {
+            record.bAttachPic = it->bAttachPic;
+            break;
+        }
+    }
+    return record;
+}
+
+QList<AlarmSchemeKey> AlarmSchemeDocument::FiledUnder(const AlarmSchemeKey& key)
+{
+    QList<AlarmSchemeKey> keys{key};
+    if (key.iAlarmType != kDoorOpenEvent)
+        return keys;
+    const QList<int> doorOpenTypes = AlarmSchemeCommon::ACSOpenDoorEvent();
+    for (int type : doorOpenTypes) {
+        AlarmSchemeKey copy = key;
+        copy.iAlarmType = type;
+        keys.append(copy);
+    }
+    return keys;
+}
+
+void AlarmSchemeDocument::Remember(const AlarmSchemeKey& key)
+{
+    if (m_stored.count(key) > 0)
+        return;
+    Stored& stored = m_stored[key];
+    const auto it = m_table.constFind(key);
+    stored.present = it != m_table.cend();
+    if (stored.present) {
+        stored.key = it.key();
+        stored.record = it.value();
+    }
+}
+
+void AlarmSchemeDocument::Recheck(const AlarmSchemeKey& key)
+{
+    const Stored& stored = m_stored.at(key);
+    const auto it = m_table.constFind(key);
+    const bool present = it != m_table.cend();
+    const bool unsaved = present != stored.present
+        || (present && (!SameKeyFields(it.key(), stored.key) || !SameRecord(it.value(), stored.record)));
+    if (unsaved)
+        m_unsaved.insert(key);
+    else
+        m_unsaved.erase(key);
+}
+
+void AlarmSchemeDocument::Put(const AlarmSchemeKey& key, const AlarmInfo& record)
+{
+    Remember(key);
+    // A default scheme the store does not hold is no scheme: storing it would only add a row.
+    if (!m_stored.at(key).present && AlarmSchemeCommon::IsAlarmInfoDefault(&record))
+        m_table.remove(key);
+    else
+        m_table[key] = record;
+    Recheck(key);
+}
+
+void AlarmSchemeDocument::Erase(const AlarmSchemeKey& key)
+{
+    if (!m_table.contains(key))
+        return;
+    Remember(key);
+    m_table.remove(key);
+    Recheck(key);
+}
+
+void AlarmSchemeDocument::Write(const AlarmSchemeKey& key, const AlarmInfo& record)
+{
+    if (!key.IsValid())
+        return;
+    const QList<AlarmSchemeKey> keys = FiledUnder(key);
+    for (const AlarmSchemeKey& each : keys)
+        Put(each, record);
+    ++m_iRevision;
+}
+
+void AlarmSchemeDocument::SetAttachPicture(const QString& strId, bool on)
+{
+    QList<AlarmSchemeKey> keys;
+    for (auto it = m_table.lowerBound(FirstKeyOf(strId)); it != m_table.cend() && it.key().strId == strId; ++it) {
+        if (it->bAttachPic != on)
+            keys.append(it.key());
+    }
+    for (const AlarmSchemeKey& key : qAsConst(keys)) {
+        AlarmInfo record = m_table.value(key);
+        record.bAttachPic = on;
+        Put(key, record);
+    }
+    ++m_iRevision;
+}
+
+QStringList AlarmSchemeDocument::RemoveDevice(qint64 deviceId)
+{
+    QStringList removed;
+    QList<AlarmSchemeKey> keys;
+    for (auto it = m_table.cbegin(); it != m_table.cend(); ++it) {
+        qint64 device = -1;
+        if (!AlarmSourceId::ReadDeviceId(it.key().strId, &device) || device != deviceId)
+            continue;
+        if (removed.isEmpty() || removed.constLast() != it.key().strId)
+            removed.append(it.key().strId);
+        keys.append(it.key());
+    }
+    for (const AlarmSchemeKey& key : qAsConst(keys))
+        Erase(key);
+    ++m_iRevision;
+    return removed;
+}
+
+void AlarmSchemeDocument::CopyTo(const QString& strSourceId, QList<AlarmSchemeKey> targets, const QList<int>& types,
+                                 AlarmCopyToSummary& summary)
+{
+    const int before = targets.size();
+    targets.erase(std::remove_if(targets.begin(), targets.end(),
+                                 [&](const AlarmSchemeKey& target) { return target.strId == strSourceId; }),
+                  targets.end());
+    summary.iSkippedSource = before > targets.size() ? 1 : 0;
+    summary.iTargets = targets.size();
+
+    QSet<QString> deletedOn;
+    AlarmSchemeKey sourceKey;
+    sourceKey.strId = strSourceId;
+    for (int type : types) {
+        sourceKey.iAlarmType = type;
+        const AlarmInfo* source = Find(sourceKey);
+        const bool isDefault = !source || AlarmSchemeCommon::IsAlarmInfoDefault(source);
+        // Copied by value: writing under the targets may move the source's entry.
+        const AlarmInfo record = isDefault ? AlarmInfo() : *source;
+        for (AlarmSchemeKey target : qAsConst(targets)) {
+            target.iAlarmType = type;
+            const QList<AlarmSchemeKey> keys = FiledUnder(target);
+            for (const AlarmSchemeKey& key : keys) {
+                if (isDefault) {
+                    if (m_table.contains(key))
+                        deletedOn.insert(key.strId);
+                    Erase(key);
+                    continue;
+                }
+                Remember(key);
+                // Removed first: an insert under an equal key would keep the old key's device
+                // and channel fields.
+                m_table.remove(key);
+                m_table.insert(key, record);
+                Recheck(key);
+            }
+            if (!isDefault)
+                ++summary.iCopiedSchemes;
+        }
+    }
+    summary.iTargetsWithDeletions = deletedOn.size();
+    ++m_iRevision;
+}
+
+int AlarmSchemeDocument::UnsavedCount() const
+{
+    const QList<int> doorOpenTypes = AlarmSchemeCommon::ACSOpenDoorEvent();
+    int count = 0;
+    for (const AlarmSchemeKey& key : m_unsaved) {
+        if (doorOpenTypes.contains(key.iAlarmType)) {
+            // A copy of the same source's door-opening scheme is that scheme's edit.
+            AlarmSchemeKey doorOpen = key;
+            doorOpen.iAlarmType = kDoorOpenEvent;
+            if (m_unsaved.count(doorOpen) > 0)
+                continue;
+        }
+        ++count;
+    }
+    return count;
+}
+
+} // namespace AlarmConfigUI

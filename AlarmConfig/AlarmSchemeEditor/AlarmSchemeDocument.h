@@ -1,0 +1,93 @@
+#pragma once
+
+#include "AlarmScheme/AlarmSchemeTable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <map>
+#include <set>
+
+class IAlarmSchemeStore;
+
+namespace AlarmConfigUI {
+
+class AlarmCopyToSummary;
+
+// The page's working copy of every alarm scheme, and what of it the store does not hold yet.
+//
+// The table is the only copy of the schemes. Before a scheme is first changed, what the store
+// holds under its key (its record and key fields, or nothing) is kept aside; a scheme is unsaved
+// exactly when it differs from that, which is exactly when a store of the table would write or
+// delete its row. A default record under a key the store does not hold is not kept at all:
+// looking at an event type makes no scheme.
+class AlarmSchemeDocument
+{
+public:
+    // Replaces the table with every stored scheme; nothing is unsaved afterwards. The store's
+    // result, 0 on success.
+    int Load(IAlarmSchemeStore& store);
+    // Hands the whole table to the store. On success nothing is unsaved; on failure every edit
+    // stays as it is. The store's result, 0 on success.
+    int Store(IAlarmSchemeStore& store);
+
+    const AlarmSchemeTable& Table() const { return m_table; }
+    // The scheme under the key; null when the table has none.
+    const AlarmInfo* Find(const AlarmSchemeKey& key) const;
+    // The scheme under the key as the editor shows it: a default record when there is none,
+    // with the source's attach-pictures flag.
+    AlarmInfo Shown(const AlarmSchemeKey& key) const;
+
+    // Files the record under the key (an existing key keeps its device and channel fields).
+    // The door-opening event's scheme is filed under each of the host's door-opening event
+    // types too.
+    void Write(const AlarmSchemeKey& key, const AlarmInfo& record);
+    // The attach-pictures flag belongs to the source: every scheme of it follows.
+    void SetAttachPicture(const QString& strId, bool on);
+    // Drops every scheme of the device's sources; returns those sources, in key order.
+    QStringList RemoveDevice(qint64 deviceId);
+    // Makes the targets' schemes of the given event types like the source's: copies of the
+    // source's scheme, or no scheme where the source's is default. Targets carry their key
+    // fields; the source among them is left alone. Counts what it did into the summary.
+    void CopyTo(const QString& strSourceId, QList<AlarmSchemeKey> targets, const QList<int>& types,
+                AlarmCopyToSummary& summary);
+
+    // The schemes that a store would change, counting the door-opening event's copies as one.
+    int UnsavedCount() const;
+    bool IsUnsaved(const AlarmSchemeKey& key) const { return m_unsaved.count(key) > 0; }
+    // Grows with every change of the table and every load or store: tells one state of edits
+    // from another.
+    int Revision() const { return m_iRevision; }
+
+    // Whether two records hold the same settings, field by field.
+    static bool SameRecord(const AlarmInfo& a, const AlarmInfo& b);
+
+private:
+    // What the store holds under a key that was changed since the last load or store.
+    struct Stored
+    {
+        bool present = false;
+        AlarmSchemeKey key;  // with the stored device and channel fields
+        AlarmInfo record;
+    };
+
+    // Keeps aside what the store holds under the key, before its first change.
+    void Remember(const AlarmSchemeKey& key);
+    // Compares the key's scheme with what the store holds, after a change.
+    void Recheck(const AlarmSchemeKey& key);
+    void Put(const AlarmSchemeKey& key, const AlarmInfo& record);
+    void Erase(const AlarmSchemeKey& key);
+    // Forgets every change: the table is what the store holds.
+    void MarkStored();
+    // The keys the scheme under the key is filed under: the door-opening event's copies too.
+    static QList<AlarmSchemeKey> FiledUnder(const AlarmSchemeKey& key);
+
+    AlarmSchemeTable m_table;
+    std::map<AlarmSchemeKey, Stored> m_stored;
+    std::set<AlarmSchemeKey> m_unsaved;
+    int m_iRevision = 0;
+};
+
+} // namespace AlarmConfigUI
