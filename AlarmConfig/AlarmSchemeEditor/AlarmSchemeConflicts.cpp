@@ -1,6 +1,6 @@
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
 
-#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeChanges.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
 
@@ -40,7 +40,7 @@ bool IsDoorOpeningCopy(const AlarmSchemeTable& table, const AlarmSchemeKey& key,
     AlarmSchemeKey door = key;
     door.iAlarmType = kDoorOpenEvent;
     const auto it = table.constFind(door);
-    return it != table.cend() && AlarmSchemeChanges::SameRecord(it.value(), record);
+    return it != table.cend() && AlarmSchemeDocument::SameRecord(it.value(), record);
 }
 
 } // namespace

@@ -173,40 +173,70 @@ void AlarmSchemeDocument::Recheck(const AlarmSchemeKey& key)
         m_unsaved.erase(key);
 }
 
-void AlarmSchemeDocument::Put(const AlarmSchemeKey& key, const AlarmInfo& record)
+bool AlarmSchemeDocument::Put(const AlarmSchemeKey& key, const AlarmInfo& record)
 {
     Remember(key);
     // A default scheme the store does not hold is no scheme: storing it would only add a row.
     if (!m_stored.at(key).present && AlarmSchemeCommon::IsAlarmInfoDefault(&record))
-        m_table.remove(key);
-    else
-        m_table[key] = record;
+        return Erase(key);
+    const auto it = m_table.constFind(key);
+    if (it != m_table.cend() && SameRecord(it.value(), record))
+        return false;
+    m_table[key] = record;
     Recheck(key);
+    return true;
 }
 
-void AlarmSchemeDocument::Erase(const AlarmSchemeKey& key)
+bool AlarmSchemeDocument::Replace(const AlarmSchemeKey& key, const AlarmInfo& record)
+{
+    const auto it = m_table.constFind(key);
+    if (it != m_table.cend() && SameKeyFields(it.key(), key) && SameRecord(it.value(), record))
+        return false;
+    Remember(key);
+    // Removed first: an insert under an equal key would keep the old key's device and
+    // channel fields.
+    m_table.remove(key);
+    m_table.insert(key, record);
+    Recheck(key);
+    return true;
+}
+
+bool AlarmSchemeDocument::Erase(const AlarmSchemeKey& key)
 {
     if (!m_table.contains(key))
-        return;
+        return false;
     Remember(key);
     m_table.remove(key);
     Recheck(key);
+    return true;
 }
 
 void AlarmSchemeDocument::Write(const AlarmSchemeKey& key, const AlarmInfo& record)
 {
     if (!key.IsValid())
         return;
+    bool changed = false;
     const QList<AlarmSchemeKey> keys = FiledUnder(key);
     for (const AlarmSchemeKey& each : keys)
-        Put(each, record);
-    ++m_iRevision;
+        changed = Put(each, record) || changed;
+    if (changed)
+        ++m_iRevision;
+}
+
+void AlarmSchemeDocument::Remove(const AlarmSchemeKey& key)
+{
+    bool changed = false;
+    const QList<AlarmSchemeKey> keys = FiledUnder(key);
+    for (const AlarmSchemeKey& each : keys)
+        changed = Erase(each) || changed;
+    if (changed)
+        ++m_iRevision;
 }
 
 void AlarmSchemeDocument::SetAttachPicture(const QString& strId, bool on)
 {
     QList<AlarmSchemeKey> keys;
-    for (auto it = m_table.lowerBound(FirstKeyOf(strId)); it != m_table.cend() && it.key().strId == strId; ++it) {
+    for (auto it = qAsConst(m_table).lowerBound(FirstKeyOf(strId)); it != m_table.cend() && it.key().strId == strId; ++it) {
         if (it->bAttachPic != on)
             keys.append(it.key());
     }
@@ -215,7 +245,8 @@ void AlarmSchemeDocument::SetAttachPicture(const QString& strId, bool on)
         record.bAttachPic = on;
         Put(key, record);
     }
-    ++m_iRevision;
+    if (!keys.isEmpty())
+        ++m_iRevision;
 }
 
 QStringList AlarmSchemeDocument::RemoveDevice(qint64 deviceId)
@@ -232,7 +263,8 @@ QStringList AlarmSchemeDocument::RemoveDevice(qint64 deviceId)
     }
     for (const AlarmSchemeKey& key : qAsConst(keys))
         Erase(key);
-    ++m_iRevision;
+    if (!keys.isEmpty())
+        ++m_iRevision;
     return removed;
 }
 
@@ -247,6 +279,7 @@ void AlarmSchemeDocument::CopyTo(const QString& strSourceId, QList<AlarmSchemeKe
     summary.iTargets = targets.size();
 
     QSet<QString> deletedOn;
+    bool changed = false;
     AlarmSchemeKey sourceKey;
     sourceKey.strId = strSourceId;
     for (int type : types) {
@@ -259,25 +292,20 @@ void AlarmSchemeDocument::CopyTo(const QString& strSourceId, QList<AlarmSchemeKe
             target.iAlarmType = type;
             const QList<AlarmSchemeKey> keys = FiledUnder(target);
             for (const AlarmSchemeKey& key : keys) {
-                if (isDefault) {
-                    if (m_table.contains(key))
-                        deletedOn.insert(key.strId);
-                    Erase(key);
-                    continue;
+                if (!isDefault)
+                    changed = Replace(key, record) || changed;
+                else if (Erase(key)) {
+                    deletedOn.insert(key.strId);
+                    changed = true;
                 }
-                Remember(key);
-                // Removed first: an insert under an equal key would keep the old key's device
-                // and channel fields.
-                m_table.remove(key);
-                m_table.insert(key, record);
-                Recheck(key);
             }
             if (!isDefault)
                 ++summary.iCopiedSchemes;
         }
     }
     summary.iTargetsWithDeletions = deletedOn.size();
-    ++m_iRevision;
+    if (changed)
+        ++m_iRevision;
 }
 
 int AlarmSchemeDocument::UnsavedCount() const

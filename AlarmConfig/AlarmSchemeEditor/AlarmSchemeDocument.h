@@ -44,6 +44,8 @@ public:
     // The door-opening event's scheme is filed under each of the host's door-opening event
     // types too.
     void Write(const AlarmSchemeKey& key, const AlarmInfo& record);
+    // Drops the scheme under the key, with the door-opening event's copies.
+    void Remove(const AlarmSchemeKey& key);
     // The attach-pictures flag belongs to the source: every scheme of it follows.
     void SetAttachPicture(const QString& strId, bool on);
     // Drops every scheme of the device's sources; returns those sources, in key order.
@@ -57,8 +59,8 @@ public:
     // The schemes that a store would change, counting the door-opening event's copies as one.
     int UnsavedCount() const;
     bool IsUnsaved(const AlarmSchemeKey& key) const { return m_unsaved.count(key) > 0; }
-    // Grows with every change of the table and every load or store: tells one state of edits
-    // from another.
+    // Grows with every change of the table and every load or store (a write of what the table
+    // already holds is no change): tells one state of edits from another.
     int Revision() const { return m_iRevision; }
 
     // Whether two records hold the same settings, field by field.
@@ -77,8 +79,11 @@ private:
     void Remember(const AlarmSchemeKey& key);
     // Compares the key's scheme with what the store holds, after a change.
     void Recheck(const AlarmSchemeKey& key);
-    void Put(const AlarmSchemeKey& key, const AlarmInfo& record);
-    void Erase(const AlarmSchemeKey& key);
+    // Each true when the table changed. Put keeps an existing key's fields, Replace takes the
+    // given key's.
+    bool Put(const AlarmSchemeKey& key, const AlarmInfo& record);
+    bool Replace(const AlarmSchemeKey& key, const AlarmInfo& record);
+    bool Erase(const AlarmSchemeKey& key);
     // Forgets every change: the table is what the store holds.
     void MarkStored();
     // The keys the scheme under the key is filed under: the door-opening event's copies too.

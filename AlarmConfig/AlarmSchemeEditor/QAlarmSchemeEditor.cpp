@@ -63,10 +63,8 @@ namespace AlarmConfigUI {
 
 namespace {
 
-// The two event types this editor knows by code: the alarm input's event and the door-opening
-// event, whose scheme is also filed under each of the host's door-opening event types.
+// The alarm input's event type: every alarm input has this one scheme.
 constexpr int kAlarmInputEvent = 2;
-constexpr int kDoorOpenEvent = 198;
 
 // Host device types and channel kinds that decide how a source is named.
 constexpr int kTypeCamera = 1;
@@ -86,15 +84,6 @@ constexpr int kStatusColumnWidth = 28;
 // Device types the editor's tree never shows: they raise no event that a scheme handles here.
 // Every type that a click turns into a source stays off this list.
 const int kHiddenDeviceTypes[] = {17, 7, 15, 6, 8, 9, 11, 20, 23, 34};
-
-// The smallest key of a source: every scheme of the source lies at or after it, in type order.
-AlarmSchemeKey FirstKeyOf(const QString& strId)
-{
-    AlarmSchemeKey first;
-    first.strId = strId;
-    first.iAlarmType = INT_MIN;
-    return first;
-}
 
 bool IsWholeRecorderType(int type)
 {
@@ -121,6 +110,10 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(QWidget* parent)
 
     m_pUi->Setup(this);
 
+    // Connected before the editor registers: a device removed while the page is built is
+    // delivered once the page is there, and its schemes go with it.
+    connect(this, &QAlarmSchemeEditor::SgnNotifyUpdateFinish, this, &QAlarmSchemeEditor::DealNotifyUpdateFinish);
+    connect(this, &QAlarmSchemeEditor::SgnDeleteDevie, this, &QAlarmSchemeEditor::DealDeleteDevie);
     m_pDeviceManager = HostServices().deviceManager;
     if (m_pDeviceManager)
         m_pDeviceManager->AddObserver(this);
@@ -145,13 +138,10 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(QWidget* parent)
     ClearSelection();
 
     if (QSharedPointer<AlarmSchemeManager> store = AlarmSchemeManager::Instance())
-        store->LoadSchemes(m_mapScheme);
-    m_changes.Reset(m_mapScheme);
+        m_document.Load(*store);
     ShowUnsavedMark();
 
     m_pUi->btnAlarmHost->hide();
-    connect(this, &QAlarmSchemeEditor::SgnNotifyUpdateFinish, this, &QAlarmSchemeEditor::DealNotifyUpdateFinish);
-    connect(this, &QAlarmSchemeEditor::SgnDeleteDevie, this, &QAlarmSchemeEditor::DealDeleteDevie);
     // Nothing shows the attach-pictures switch; its flag is still loaded, kept and saved.
     m_pUi->wgtAttachPicture->hide();
 }
@@ -262,7 +252,6 @@ void QAlarmSchemeEditor::OnOptionBtnClicked()
     m_pCurTypeBtn = m_pUi->buttonGroupType->checkedButton();
     m_keyAlarmIn.strId.clear();
     m_keySource.iAlarmType = -1;
-    m_pUi->wndSettings->setEnabled(true);
 
     const QList<QAlarmListItemView*> lists = AllLists();
     for (QAlarmListItemView* list : lists) {
@@ -279,13 +268,10 @@ void QAlarmSchemeEditor::OnOptionBtnClicked()
         const QVariant input = current ? current->data(0, Qt::UserRole) : QVariant();
         if (input.isValid())
             m_keyAlarmIn.strId = input.toString();
-        m_pUi->wndSettings->setEnabled(input.isValid());
         connect(m_pUi->treeAlarmIn, &QTreeWidget::currentItemChanged, this, &QAlarmSchemeEditor::OnAlarmInChanged);
     } else if (QAlarmListItemView* list = CategoryList(category)) {
         list->show();
         m_keySource.iAlarmType = list->GetCurrentType();
-        // A category without event types has no scheme to edit.
-        m_pUi->wndSettings->setEnabled(m_keySource.iAlarmType >= 0);
         connect(list, &QAlarmListItemView::SignalCurrentItemChanged, this, &QAlarmSchemeEditor::OnTypeSelectionChanged);
     }
     LoadCurrent();
@@ -376,16 +362,6 @@ bool QAlarmSchemeEditor::CurrentKey(AlarmSchemeKey* key) const
     return true;
 }
 
-bool QAlarmSchemeEditor::SourceAttachPicture(const AlarmSchemeKey& key, bool own) const
-{
-    for (auto it = m_mapScheme.lowerBound(FirstKeyOf(key.strId)); it != m_mapScheme.cend() && it.key().strId == key.strId;
-         ++it) {
-        if (it.key().iAlarmType != key.iAlarmType)
-            return it->bAttachPic;
-    }
-    return own;
-}
-
 void QAlarmSchemeEditor::ShowRecord(const AlarmInfo& record, bool channelEvent)
 {
     m_pUi->btnOpenStatus->setToggleNoSignal(record.bEnable);
@@ -409,15 +385,39 @@ void QAlarmSchemeEditor::LoadCurrent()
 {
     const AlarmSchemeKey key = m_pUi->btnAlarmIn->isChecked() ? m_keyAlarmIn : m_keySource;
     ShowSettingType(key.iAlarmType);
-    AlarmInfo unstored;
-    AlarmInfo* record = &unstored;
-    if (key.IsValid()) {
-        record = &m_mapScheme[key];
-        record->bAttachPic = SourceAttachPicture(key, record->bAttachPic);
-    }
+    const AlarmInfo* stored = key.IsValid() ? m_document.Find(key) : nullptr;
+    m_bLoadedPresent = stored != nullptr;
+    m_recordLoaded = stored ? *stored : AlarmInfo();
     UpdateListStatus();
-    ShowRecord(*record, m_pUi->btnChnnel->isChecked());
+    // The video tab tells records apart by their address: the record of another key is
+    // another object, so that what the tab keeps for one record never reaches the next.
+    if (!m_pShown || !(key == m_keyShown))
+        std::make_unique<AlarmInfo>().swap(m_pShown);
+    m_keyShown = key;
+    *m_pShown = key.IsValid() ? m_document.Shown(key) : AlarmInfo();
+    ShowRecord(*m_pShown, m_pUi->btnChnnel->isChecked());
     m_pUi->btnLinkDoor->setVisible(IsDoorTabOffered());
+    EnablePanes();
+    ComposeRecord(&m_recordAsShown);
+}
+
+void QAlarmSchemeEditor::EnablePanes()
+{
+    m_pUi->wndOption->setEnabled(!m_keySource.strId.isEmpty());
+    // Without a scheme behind them, the settings take no edit that could be lost.
+    AlarmSchemeKey current;
+    m_pUi->wndSettings->setEnabled(CurrentKey(&current));
+}
+
+void QAlarmSchemeEditor::ComposeRecord(AlarmInfo* record)
+{
+    record->bEnable = m_pUi->btnOpenStatus->isToggled();
+    record->bAttachPic = m_pUi->btnAttachPic->isToggled();
+    m_pNotifyEditor->SaveNotify(&record->notify);
+    m_pVideoEditor->SaveVideoLink(&record->videoLink);
+    m_pDoorEditor->SaveDoorLink(record->doorLink);
+    m_pOutEditor->SaveAlarmOut(record->alarmOut);
+    m_pDefenceEditor->GetDefenceTime(record->defenceTime);
 }
 
 void QAlarmSchemeEditor::CommitCurrent()
@@ -425,31 +425,24 @@ void QAlarmSchemeEditor::CommitCurrent()
     AlarmSchemeKey key;
     if (!CurrentKey(&key))
         return;
-    AlarmInfo& record = m_mapScheme[key];
-    record.bEnable = m_pUi->btnOpenStatus->isToggled();
-    record.bAttachPic = m_pUi->btnAttachPic->isToggled();
-    m_pNotifyEditor->SaveNotify(&record.notify);
-    m_pVideoEditor->SaveVideoLink(&record.videoLink);
-    m_pDoorEditor->SaveDoorLink(record.doorLink);
-    m_pOutEditor->SaveAlarmOut(record.alarmOut);
-    m_pDefenceEditor->GetDefenceTime(record.defenceTime);
-    NoteEdits(key.strId);
-
-    // The host links the alarm's video to the TV wall; its target comes from the registry,
-    // since the plug-in's resources may be gone while the host keeps this widget.
-    if (record.videoLink.bLinkTVWall && HostServices().messageTarget)
-        QCommon::QtSendMessage(HostServices().messageTarget, 2, 0, 4, 0);
-
-    if (m_keySource.iAlarmType == kDoorOpenEvent) {
-        const AlarmInfo doorOpen = m_mapScheme.value(m_keySource);
-        const QList<int> doorOpenTypes = AlarmSchemeCommon::ACSOpenDoorEvent();
-        for (int type : doorOpenTypes) {
-            AlarmSchemeKey copy = m_keySource;
-            copy.iAlarmType = type;
-            m_mapScheme[copy] = doorOpen;
-        }
-        NoteEdits(m_keySource.strId);
+    AlarmInfo record;
+    ComposeRecord(&record);
+    // The tabs write some stored records in a form of their own (a split layout where there was
+    // none, a link time they limit): what the operator left as shown stays as it was loaded,
+    // so that looking at a scheme never changes it.
+    if (AlarmSchemeDocument::SameRecord(record, m_recordAsShown)) {
+        if (m_bLoadedPresent)
+            m_document.Write(key, m_recordLoaded);
+        else
+            m_document.Remove(key);
+    } else {
+        m_document.Write(key, record);
+        // The host links the alarm's video to the TV wall; its target comes from the registry,
+        // since the plug-in's resources may be gone while the host keeps this widget.
+        if (record.videoLink.bLinkTVWall && HostServices().messageTarget)
+            QCommon::QtSendMessage(HostServices().messageTarget, 2, 0, 4, 0);
     }
+    ShowUnsavedMark();
 }
 
 void QAlarmSchemeEditor::OnTypeSelectionChanged(QString name, int type)
@@ -479,12 +472,8 @@ void QAlarmSchemeEditor::OnAlarmInChanged(QTreeWidgetItem* current, QTreeWidgetI
 
 void QAlarmSchemeEditor::OnOpenStatusChanged()
 {
-    AlarmSchemeKey key;
-    if (!CurrentKey(&key))
-        return;
-    m_mapScheme[key].bEnable = m_pUi->btnOpenStatus->isToggled();
+    CommitCurrent();
     UpdateListStatus();
-    NoteEdits(key.strId);
 }
 
 void QAlarmSchemeEditor::OnOpenAttachPicStatusChanged()
@@ -496,13 +485,10 @@ void QAlarmSchemeEditor::OnOpenAttachPicStatusChanged()
     if (on)
         KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(
             tr("Opening picture enable will increase traffic consumption."));
-    m_mapScheme[key].bAttachPic = on;
     // The flag belongs to the source: every event type of it follows.
-    for (auto it = m_mapScheme.lowerBound(FirstKeyOf(key.strId)); it != m_mapScheme.end() && it.key().strId == key.strId;
-         ++it)
-        it->bAttachPic = on;
+    m_document.SetAttachPicture(key.strId, on);
+    CommitCurrent();
     UpdateListStatus();
-    NoteEdits(key.strId);
 }
 
 void QAlarmSchemeEditor::DealAlarmNotifyChanged(AlarmConfigUI::QAlarmNotifyEditor::AlarmNotify_e eAlarmNotify,
@@ -528,12 +514,10 @@ bool QAlarmSchemeEditor::SaveTable(bool listConflicts)
     CommitCurrent();
     // Found in the table as it is stored; stored all the same: the operator decides.
     const QList<AlarmSchemeConflict> conflicts =
-        listConflicts ? AlarmSchemeConflicts::Find(m_mapScheme) : QList<AlarmSchemeConflict>();
+        listConflicts ? AlarmSchemeConflicts::Find(m_document.Table()) : QList<AlarmSchemeConflict>();
     // A failed store keeps the table and its mark: every edit is still there for the next Save.
     if (!StoreTable())
         return false;
-    m_changes.Reset(m_mapScheme);
-    ShowUnsavedMark();
     // A short confirmation: the failure has its box, so a Save that says nothing is unclear.
     KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(tr("The alarm schemes are saved."));
     if (!conflicts.isEmpty())
@@ -553,15 +537,9 @@ void QAlarmSchemeEditor::ShowConflicts(const QList<AlarmSchemeConflict>& conflic
 
 // ---- Unsaved edits -------------------------------------------------------------------------
 
-void QAlarmSchemeEditor::NoteEdits(const QString& strId)
-{
-    m_changes.NoteSource(m_mapScheme, strId);
-    ShowUnsavedMark();
-}
-
 void QAlarmSchemeEditor::ShowUnsavedMark()
 {
-    const int count = m_changes.Count();
+    const int count = m_document.UnsavedCount();
     QPushButton* save = m_pUi->btnSave;
     save->setToolTip(count > 0 ? tr("%n scheme(s) changed since the last save.", nullptr, count) : QString());
     const bool unsaved = count > 0;
@@ -586,31 +564,41 @@ void QAlarmSchemeEditor::hideEvent(QHideEvent* event)
 
 void QAlarmSchemeEditor::AskToSaveOnLeave()
 {
-    if (isVisible())
+    if (isVisible() || m_pLeaveQuestion)
         return;
     // The tabs' edits count too; they are only written into the table, as a switch would.
     CommitCurrent();
     // Asked once for these edits: with nothing left to save, or the same edits kept, not at all.
-    if (m_changes.Count() == 0 || m_changes.Revision() == m_iKeptRevision)
+    const int unsaved = m_document.UnsavedCount();
+    if (unsaved == 0 || m_document.Revision() == m_iKeptRevision)
         return;
-    m_iKeptRevision = m_changes.Revision();
-    KvGUI::KvCustomDialog box(KvGUI::KvCustomDialog::ButtonOk | KvGUI::KvCustomDialog::ButtonCancel,
-                              window() != this ? window() : nullptr);
-    box.setObjectName(QStringLiteral("dlgUnsavedSchemes"));
-    box.SetTitle(tr("Prompt"));
+    // Not on the stack: the host may tear its window, the dialog's parent, down while it is open.
+    auto* box = new KvGUI::KvCustomDialog(KvGUI::KvCustomDialog::ButtonOk | KvGUI::KvCustomDialog::ButtonCancel,
+                                          window() != this ? window() : nullptr);
+    m_pLeaveQuestion = box;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setObjectName(QStringLiteral("dlgUnsavedSchemes"));
+    box->SetTitle(tr("Prompt"));
     auto* text = new QLabel(tr("%n alarm scheme(s) changed on \"Event Config\" are not saved yet. Save them now?",
-                               nullptr, m_changes.Count()),
-                            box.GetCentralWidget());
+                               nullptr, unsaved),
+                            box->GetCentralWidget());
     text->setObjectName(QStringLiteral("lblText"));
     text->setWordWrap(true);
     text->setContentsMargins(20, 20, 20, 20);
-    box.AddCentralWidget(text);
-    box.Button(KvGUI::KvCustomDialog::ButtonOk)->setText(tr("Save"));
-    box.Button(KvGUI::KvCustomDialog::ButtonCancel)->setText(tr("Keep for Later"));
-    connect(&box, &KvGUI::KvCustomDialog::SignalOkButtonClicked, &box, &QDialog::accept);
-    connect(&box, &KvGUI::KvCustomDialog::SignalCancelButtonClicked, &box, &QDialog::reject);
-    if (box.exec() == QDialog::Accepted)
+    box->AddCentralWidget(text);
+    box->Button(KvGUI::KvCustomDialog::ButtonOk)->setText(tr("Save"));
+    box->Button(KvGUI::KvCustomDialog::ButtonCancel)->setText(tr("Keep for Later"));
+    connect(box, &KvGUI::KvCustomDialog::SignalOkButtonClicked, this, [this, box] {
+        box->close();
+        // A failed store keeps the edits, and the next leave asks about them again.
         SaveTable(false);
+    });
+    connect(box, &KvGUI::KvCustomDialog::SignalCancelButtonClicked, this, [this, box] {
+        m_iKeptRevision = m_document.Revision();
+        box->close();
+    });
+    box->show();
 }
 
 // ---- Showing a scheme by its key ------------------------------------------------------------
@@ -667,9 +655,13 @@ bool QAlarmSchemeEditor::ShowScheme(const QString& strId, int iAlarmType)
 bool QAlarmSchemeEditor::StoreTable()
 {
     const QSharedPointer<AlarmSchemeManager> store = AlarmSchemeManager::Instance();
-    const int result = store ? store->StoreSchemes(m_mapScheme, 0) : -1;
-    if (result == 0)
+    const int result = store ? m_document.Store(*store) : -1;
+    ShowUnsavedMark();
+    if (result == 0) {
+        // What the page shows is stored now: it is what a later edit is compared with.
+        LoadCurrent();
         return true;
+    }
     // The table is left as it is: every edit is still here for the next Save.
     KvGUI::KvMessageBox::ShowInformation(
         this, tr("Prompt"),
@@ -784,8 +776,6 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
 {
     AlarmCopyToSummary summary;
     summary.iSkippedUnavailable = iSkippedUnavailable;
-    if (!strSourceId.isEmpty())
-        summary.iSkippedSource = listTargets.removeAll(strSourceId) > 0 ? 1 : 0;
 
     // Each target once: its key fields, and the log line that names it.
     QList<AlarmSchemeKey> targets;
@@ -802,60 +792,25 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
         key.iDevId = int(deviceId);
         key.iChannel = QAlarmCopyToPopup::TargetChannel(deviceId, number);
         key.iReserved = 0;
-        // The place the host's log readers know this line by.
-        HostLog::Log("AlarmConfig\\AlarmSchemeEditor\\QAlarmSchemeEditor", 1812,
-                     "AlarmConfigUI::QAlarmSchemeEditor::CopyToData", "", 4, "Copy to strDevID :%s,DevID:%lld,ChannelNo:%d",
-                     target.toUtf8().constData(), static_cast<long long>(deviceId), key.iChannel);
+        if (target != strSourceId) {
+            // The place the host's log readers know this line by.
+            HostLog::Log("AlarmConfig\\AlarmSchemeEditor\\QAlarmSchemeEditor", 1812,
+                         "AlarmConfigUI::QAlarmSchemeEditor::CopyToData", "", 4,
+                         "Copy to strDevID :%s,DevID:%lld,ChannelNo:%d", target.toUtf8().constData(),
+                         static_cast<long long>(deviceId), key.iChannel);
+        }
         targets.append(key);
     }
-
-    summary.iTargets = targets.size();
-    QSet<QString> deletedOn;
-    const QList<int> doorOpenTypes = AlarmSchemeCommon::ACSOpenDoorEvent();
-    AlarmSchemeKey sourceKey;
-    sourceKey.strId = strSourceId;
-    for (int type : listTypes) {
-        sourceKey.iAlarmType = type;
-        const auto source = m_mapScheme.constFind(sourceKey);
-        const bool isDefault = source == m_mapScheme.cend() || AlarmSchemeCommon::IsAlarmInfoDefault(&source.value());
-        // Copied by value: inserting under the targets may move the source's entry.
-        const AlarmInfo record = isDefault ? AlarmInfo() : source.value();
-        for (AlarmSchemeKey key : qAsConst(targets)) {
-            key.iAlarmType = type;
-            QList<AlarmSchemeKey> keys{key};
-            if (type == kDoorOpenEvent) {
-                for (int doorOpen : doorOpenTypes) {
-                    key.iAlarmType = doorOpen;
-                    keys.append(key);
-                }
-            }
-            for (const AlarmSchemeKey& each : qAsConst(keys)) {
-                // Removed first: an insert under an equal key would keep the old key's device
-                // and channel fields.
-                if (m_mapScheme.remove(each) > 0 && isDefault)
-                    deletedOn.insert(each.strId);
-                if (!isDefault)
-                    m_mapScheme.insert(each, record);
-            }
-            if (!isDefault)
-                ++summary.iCopiedSchemes;
-        }
-    }
-    summary.iTargetsWithDeletions = deletedOn.size();
+    m_document.CopyTo(strSourceId, targets, listTypes, summary);
 
     // The current record may be one of the targets: show what it holds now.
     AlarmSchemeKey current;
     if (CurrentKey(&current) && listTargets.contains(current.strId))
         LoadCurrent();
     UpdateListStatus();
-    if (StoreTable()) {
-        m_changes.Reset(m_mapScheme);
+    // A failed store leaves the copy in the table, with the edits before it, for the next Save.
+    if (StoreTable())
         KvGUI::ShowNotification(QString(), summary.Text(), 1);
-    } else {
-        // The copy is in the table, with the edits before it, for the next Save.
-        m_changes.NoteAll(m_mapScheme);
-    }
-    ShowUnsavedMark();
 }
 
 // ---- Duplicate recording -------------------------------------------------------------------
@@ -993,8 +948,8 @@ void QAlarmSchemeEditor::UpdateListStatus()
             AlarmSchemeKey key;
             key.strId = id.toString();
             key.iAlarmType = kAlarmInputEvent;
-            const auto it = id.isValid() ? m_mapScheme.constFind(key) : m_mapScheme.cend();
-            SetAlarmInStatus(input, it != m_mapScheme.cend() && it->bEnable);
+            const AlarmInfo* scheme = id.isValid() ? m_document.Find(key) : nullptr;
+            SetAlarmInStatus(input, scheme && scheme->bEnable);
         }
         return;
     }
@@ -1008,8 +963,8 @@ void QAlarmSchemeEditor::UpdateListStatus()
     const QList<int> pool = AlarmEventLists::Pool(category);
     for (int type : pool) {
         key.iAlarmType = type;
-        const auto it = m_mapScheme.constFind(key);
-        list->SetItemStatus(type, it != m_mapScheme.cend() && it->bEnable);
+        const AlarmInfo* scheme = m_document.Find(key);
+        list->SetItemStatus(type, scheme && scheme->bEnable);
     }
 }
 
@@ -1187,8 +1142,8 @@ void QAlarmSchemeEditor::OnGroupTreeFocusChanged()
 
 void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId, int channel)
 {
+    // The categories follow the source at once: the category opened below takes a click.
     m_pUi->wndOption->setEnabled(!id.isEmpty());
-    m_pUi->wndSettings->setEnabled(!id.isEmpty());
     if (id == m_keySource.strId)
         return;
 
@@ -1215,9 +1170,8 @@ void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId,
 
 void QAlarmSchemeEditor::ShowNoSource()
 {
-    m_pUi->wndOption->setEnabled(false);
-    m_pUi->wndSettings->setEnabled(false);
     m_keyAlarmIn.strId.clear();
+    EnablePanes();
     ShowRecord(AlarmInfo(), false);
     UpdateListStatus();
     ShowSettingType(-1);
@@ -1315,19 +1269,8 @@ void QAlarmSchemeEditor::DealDeleteDevie(int64_t deviceUniqueID)
         qint64 device = -1;
         return AlarmSourceId::ReadDeviceId(id, &device) && device == deviceUniqueID;
     };
-    QStringList removed;
-    for (auto it = m_mapScheme.begin(); it != m_mapScheme.end();) {
-        if (ofDevice(it.key().strId)) {
-            if (removed.isEmpty() || removed.constLast() != it.key().strId)
-                removed.append(it.key().strId);
-            it = m_mapScheme.erase(it);
-        } else {
-            ++it;
-        }
-    }
     // The device's stored schemes go with the next store: they are unsaved edits until then.
-    for (const QString& source : qAsConst(removed))
-        m_changes.NoteSource(m_mapScheme, source);
+    m_document.RemoveDevice(deviceUniqueID);
     ShowUnsavedMark();
     // A copy from the removed device would find no schemes and delete the targets' ones.
     if (m_pCopyToPopup && ofDevice(m_strCopyToSource))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmEventLists.h"
-#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeChanges.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
 #include "AlarmConfig/LinkEditors/QAlarmNotifyEditor.h"
 
@@ -21,6 +21,7 @@
 #include <set>
 
 class QAbstractButton;
+class QDialog;
 class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
@@ -142,8 +143,10 @@ private:
     using Category_e = AlarmEventLists::Category_e;
 
     void InitEditors();
-    // After the editor wrote schemes of one source: the unsaved-edits mark follows.
-    void NoteEdits(const QString& strId);
+    // The switches and the linkage editors' state as a record.
+    void ComposeRecord(AlarmInfo* record);
+    // The categories take clicks while there is a source, the settings while there is a scheme.
+    void EnablePanes();
     // Save's mark and tool tip for the schemes changed since the last load or store.
     void ShowUnsavedMark();
     // Commits and stores the whole table; with `listConflicts`, then lists the armed schemes
@@ -176,8 +179,6 @@ private:
     void ShowSettingType(int type);
     // Shows a record in the switches and the linkage editors, emitting nothing.
     void ShowRecord(const AlarmInfo& record, bool channelEvent);
-    // The source's attach-pictures flag: that of its first other event type in the table.
-    bool SourceAttachPicture(const AlarmSchemeKey& key, bool own) const;
     // Doors are linked to the alarm inputs of access controllers only.
     bool IsDoorTabOffered() const;
 
@@ -200,11 +201,20 @@ private:
     VeskModel::ACSGroupTreeModel* m_pDevTreeModel = nullptr;
     AlarmSchemeKey m_keySource;
     AlarmSchemeKey m_keyAlarmIn;
-    AlarmSchemeTable m_mapScheme;
-    // The table as last loaded or stored, against which the edits are counted.
-    AlarmSchemeChanges m_changes;
+    // Every scheme, and which of them the store does not hold yet.
+    AlarmSchemeDocument m_document;
+    // The current scheme as the table held it when it was shown (a default record when the
+    // table had none), and as the switches and tabs showed it.
+    AlarmInfo m_recordLoaded;
+    bool m_bLoadedPresent = false;
+    AlarmInfo m_recordAsShown;
+    // The record the tabs were loaded from, and its key.
+    std::unique_ptr<AlarmInfo> m_pShown;
+    AlarmSchemeKey m_keyShown;
     // The state of edits the operator last chose to keep when leaving: not asked about again.
     int m_iKeptRevision = -1;
+    // The question about unsaved edits while it is open.
+    QPointer<QDialog> m_pLeaveQuestion;
     // The conflicts of the last Save, while the operator goes through them.
     QPointer<QAlarmSchemeConflictDialog> m_pConflictDialog;
     // The open copy-to dialog, and the source it copies from: the one current when it opened.

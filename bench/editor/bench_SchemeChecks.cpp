@@ -6,7 +6,7 @@
 //   removed device (the whole table compared again), against the same one-edit store.
 //   bench_SchemeChecks [schemes, default 100000]
 
-#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeChanges.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
 #include "BenchHarness.h"
 
@@ -76,14 +76,17 @@ int main(int argc, char* argv[])
     std::printf("conflict check:       %8.2f ms   share of a one-edit Save %.3f (goal <= 0.10), of a full one %.3f\n",
                 check, check / (oneEdit + check), check / (fullStore + check));
 
-    AlarmConfigUI::AlarmSchemeChanges changes;
-    changes.Reset(table);
-    const QString source = table.firstKey().strId;
-    const double noteOne = BenchHarness::Median(9, [&] { changes.NoteSource(table, source); },
-                                                [&] { table.first().bEnable = !table.first().bEnable; });
-    const double noteAll = BenchHarness::Median(5, [&] { changes.NoteAll(table); },
-                                                [&] { table.first().bEnable = !table.first().bEnable; });
-    std::printf("unsaved count after one edit: %8.3f ms (%.4f of a one-edit store); after a copy: %8.2f ms (%.3f)\n",
-                noteOne, noteOne / oneEdit, noteAll, noteAll / oneEdit);
+    // The document keeps aside only what an edit changes: one edit costs one comparison.
+    AlarmConfigUI::AlarmSchemeDocument doc;
+    doc.Load(store);
+    const AlarmSchemeKey firstKey = doc.Table().firstKey();
+    AlarmInfo edited = doc.Table().first();
+    int unsaved = 0;
+    const double noteOne = BenchHarness::Median(9, [&] {
+        doc.Write(firstKey, edited);
+        unsaved = doc.UnsavedCount();
+    }, [&] { edited.bEnable = !edited.bEnable; });
+    std::printf("unsaved count after one edit: %8.3f ms (%.4f of a one-edit store), %d unsaved\n", noteOne,
+                noteOne / oneEdit, unsaved);
     return 0;
 }

@@ -2,11 +2,12 @@
 // stored table, which armed schemes would fight, and the words of a copy's summary.
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
-#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeChanges.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
+#include "AlarmScheme/IAlarmSchemeStore.h"
 
 #include <QtTest>
 
@@ -67,6 +68,26 @@ constexpr int kWeekend = 0b1000001;
 const QString kCamA = QStringLiteral("1$1$0$101");
 const QString kCamB = QStringLiteral("1$1$0$102");
 const QString kSiren = QStringLiteral("104$3$0$0");
+
+// Holds one table: loads it, and takes every store.
+class TableStore : public IAlarmSchemeStore
+{
+public:
+    explicit TableStore(const AlarmSchemeTable& table) : m_table(table) {}
+    int LoadSchemes(AlarmSchemeTable& table) override
+    {
+        table = m_table;
+        return 0;
+    }
+    int StoreSchemes(const AlarmSchemeTable& table, int) override
+    {
+        m_table = table;
+        return 0;
+    }
+
+private:
+    AlarmSchemeTable m_table;
+};
 
 } // namespace
 
@@ -133,40 +154,40 @@ void tst_AlarmSchemeChecks::changesCount()
     QFETCH(AlarmSchemeTable, now);
     QFETCH(int, changed);
 
-    // Noted source by source, as the editor writes them, and all at once: the same answer.
-    AlarmSchemeChanges bySource;
-    bySource.Reset(stored);
-    for (const QString& id : {kCamA, kCamB})
-        bySource.NoteSource(now, id);
-    QCOMPARE(bySource.Count(), changed);
+    // The table written into the document scheme by scheme, as the editor writes them.
+    TableStore store(stored);
+    AlarmSchemeDocument doc;
+    doc.Load(store);
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        doc.Write(it.key(), it.value());
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (!now.contains(it.key()))
+            doc.Remove(it.key());
+    }
+    QCOMPARE(doc.UnsavedCount(), changed);
 
-    AlarmSchemeChanges whole;
-    whole.Reset(stored);
-    whole.NoteAll(now);
-    QCOMPARE(whole.Count(), changed);
-
-    whole.Reset(now);
-    QCOMPARE(whole.Count(), 0);
+    QCOMPARE(doc.Store(store), 0);
+    QCOMPARE(doc.UnsavedCount(), 0);
 }
 
-// The editor asks about unsaved edits once per state of them: comparing again without a new
-// edit must not look like one.
+// The editor asks about unsaved edits once per state of them: writing what the table already
+// holds must not look like a new edit.
 void tst_AlarmSchemeChecks::changesRevisionStaysWithoutNewEdits()
 {
     AlarmSchemeTable table;
     table.insert(Key(kCamA, kMotion), AlarmInfo());
-    AlarmSchemeChanges changes;
-    changes.Reset(table);
-    table[Key(kCamA, kMotion)].bEnable = true;
-    changes.NoteSource(table, kCamA);
-    const int revision = changes.Revision();
-    changes.NoteSource(table, kCamA);
-    changes.NoteAll(table);
-    QCOMPARE(changes.Revision(), revision);
-    table[Key(kCamA, kMotion)].bEnable = false;
-    changes.NoteSource(table, kCamA);
-    QVERIFY(changes.Revision() != revision);
-    QCOMPARE(changes.Count(), 0);
+    TableStore store(table);
+    AlarmSchemeDocument doc;
+    doc.Load(store);
+    AlarmInfo armed;
+    armed.bEnable = true;
+    doc.Write(Key(kCamA, kMotion), armed);
+    const int revision = doc.Revision();
+    doc.Write(Key(kCamA, kMotion), armed);
+    QCOMPARE(doc.Revision(), revision);
+    doc.Write(Key(kCamA, kMotion), AlarmInfo());
+    QVERIFY(doc.Revision() != revision);
+    QCOMPARE(doc.UnsavedCount(), 0);
 }
 
 void tst_AlarmSchemeChecks::conflicts_data()

@@ -307,10 +307,11 @@ void tst_AlarmSchemeEditor::unusableSourcesClearTheSelection()
     QVERIFY(!Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus")->isToggled());
     QTRY_VERIFY(ClickChannel(editor, 102));
     QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+    // Looking at channel 102 made no scheme of it.
     const AlarmSchemeTable stored = StoredTable();
+    QCOMPARE(stored.size(), 1);
     QVERIFY(stored.value(stored.firstKey()).bEnable);
     QCOMPARE(stored.firstKey().strId, QStringLiteral("1$1$0$101"));
-    QCOMPARE(stored.lastKey().strId, QStringLiteral("1$1$0$102"));
 }
 
 void tst_AlarmSchemeEditor::alarmHostShowsDefenceAreasNotItsVideo()
@@ -439,16 +440,21 @@ void tst_AlarmSchemeEditor::attachPicturesFlagBelongsToTheSource()
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
 
     QWidget* editor = m_editor.get();
+    const auto* attachPictures = Child<KvGUI::KvSwitchButton>(editor, "btnAttachPic");
     QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(!attachPictures->isToggled());
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QTRY_VERIFY(ClickChannel(editor, 102));
+    QVERIFY(attachPictures->isToggled());
     QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
     AlarmSchemeKey fresh = stored;
     fresh.iAlarmType = EventType::MotionDetection;
     const AlarmSchemeTable saved = StoredTable();
-    QVERIFY(saved.contains(fresh));
+    QVERIFY(saved.value(fresh).bEnable);
     QVERIFY(!saved.value(fresh).bAttachPic);
+    // Channel 102 was only looked at: it has no scheme.
     fresh.strId = QStringLiteral("1$1$0$102");
-    QVERIFY(saved.value(fresh).bAttachPic);
+    QVERIFY(!saved.contains(fresh));
 }
 
 void tst_AlarmSchemeEditor::optionPaneOrdersCategoriesWithSeparators()
