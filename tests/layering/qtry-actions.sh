@@ -23,6 +23,7 @@
 #     expand, expandAll, scrollTo, ReloadDevice, PostDeviceRemoval, PostUpdateFinished,
 #     StoreSchemes, selectAll;
 #   - an assignment or increment: "=" other than in ==, !=, <=, >=; "++" or "--".
+# A helper or lambda that acts under another name is not seen: add its name to the list.
 # Wait with QTRY_ on an expression that only reads; act once before it.
 
 awk_program='
