@@ -44,14 +44,20 @@ T* Child(QWidget* parent, const char* name)
     return child;
 }
 
-// Shows the node in the view and returns where it is; invalid when the view does not show it.
+// Where the view shows the channel; invalid while it does not show it (a tree's filter reaches
+// its view at a later turn of the event loop).
+QModelIndex Shown(const QTreeView* view, qint64 channel)
+{
+    return TestSupport::FindNode(view->model(), kChannelNode, channel);
+}
+
+// Brings a shown channel into the view, so that a click reaches it; returns where it is.
 QModelIndex Reveal(QTreeView* view, qint64 channel)
 {
-    const QModelIndex index = TestSupport::FindNode(view->model(), kChannelNode, channel);
+    const QModelIndex index = Shown(view, channel);
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
         view->expand(parent);
-    if (index.isValid())
-        view->scrollTo(index);
+    view->scrollTo(index);
     return index;
 }
 
@@ -144,8 +150,8 @@ void tst_OperatorWalk::armSaveRestartCopyRemoveSave()
     QWidget* page = Start();
     QVERIFY(page);
     auto* sources = Child<QTreeView>(Child(page, "wndDevTree"), "treeView");
-    QModelIndex camera;
-    QTRY_VERIFY((camera = Reveal(sources, kLobbyEntrance)).isValid());
+    QTRY_VERIFY(Shown(sources, kLobbyEntrance).isValid());
+    QModelIndex camera = Reveal(sources, kLobbyEntrance);
     QTest::mouseClick(sources->viewport(), Qt::LeftButton, {}, sources->visualRect(camera).center());
 
     // Motion detection, armed, with the alarm sound and the camera in the first video window.
@@ -153,8 +159,8 @@ void tst_OperatorWalk::armSaveRestartCopyRemoveSave()
     QTest::mouseClick(Child(page, "btnAlarmSound"), Qt::LeftButton);
     QTest::mouseClick(Child(page, "btnVideo"), Qt::LeftButton);
     auto* videoTree = Child<QTreeView>(Child(page, "videoTree"), "treeView");
-    QModelIndex bound;
-    QTRY_VERIFY((bound = Reveal(videoTree, kLobbyEntrance)).isValid());
+    QTRY_VERIFY(Shown(videoTree, kLobbyEntrance).isValid());
+    const QModelIndex bound = Reveal(videoTree, kLobbyEntrance);
     QTest::mouseDClick(page->windowHandle(), Qt::LeftButton, {},
                        videoTree->viewport()->mapTo(page, videoTree->visualRect(bound).center()));
     QTest::mouseClick(Child(page, "btnSave"), Qt::LeftButton);
@@ -169,7 +175,8 @@ void tst_OperatorWalk::armSaveRestartCopyRemoveSave()
     QVERIFY(kept.notify.bAlarmSound);
     QCOMPARE(kept.videoLink.mapBind.value(0).strId, QStringLiteral("101$1$0$0"));
     sources = Child<QTreeView>(Child(page, "wndDevTree"), "treeView");
-    QTRY_VERIFY((camera = Reveal(sources, kLobbyEntrance)).isValid());
+    QTRY_VERIFY(Shown(sources, kLobbyEntrance).isValid());
+    camera = Reveal(sources, kLobbyEntrance);
     QTest::mouseClick(sources->viewport(), Qt::LeftButton, {}, sources->visualRect(camera).center());
     QVERIFY(Child<KvGUI::KvSwitchButton>(page, "btnOpenStatus")->isToggled());
     QVERIFY(Child<KvGUI::KvSwitchButton>(page, "btnAlarmSound")->isToggled());
@@ -180,9 +187,9 @@ void tst_OperatorWalk::armSaveRestartCopyRemoveSave()
     QVERIFY(popup && popup->isVisible());
     auto* targets = Child<QTreeView>(Child(popup, "wndCopyToTree"), "treeView");
     for (const QString& copy : kCopies) {
-        QModelIndex target;
-        QTRY_VERIFY((target = Reveal(targets, copy.section(QLatin1Char('$'), 3).toLongLong())).isValid());
-        TestSupport::ClickCheckBox(targets, target);
+        const qint64 channel = copy.section(QLatin1Char('$'), 3).toLongLong();
+        QTRY_VERIFY(Shown(targets, channel).isValid());
+        TestSupport::ClickCheckBox(targets, Reveal(targets, channel));
     }
     QTest::mouseClick(Child(popup, "btnOk"), Qt::LeftButton);
     const AlarmSchemeTable copied = Stored(m_storePath);
@@ -192,13 +199,13 @@ void tst_OperatorWalk::armSaveRestartCopyRemoveSave()
     }
 
     // The host removes the annex recorder (Simulate > Remove a device does the same) in its own
-    // thread; a Save after the editor has heard of it stores none of its schemes.
+    // thread; once the editor has heard of it, its stored schemes are unsaved deletions, and
+    // one Save stores none of them.
+    const auto unsaved = [page] { return Child(page, "btnSave")->property("unsaved").toBool(); };
+    QVERIFY(!unsaved());
     QVERIFY(SimHost::HostRuntime::Instance().LogicThread().PostDeviceRemoval(103));
-    const auto saveDropsTheRemoved = [this, page] {
-        QTest::mouseClick(Child(page, "btnSave"), Qt::LeftButton);
-        return !HasSchemesOf(Stored(m_storePath), QStringLiteral("103$"));
-    };
-    QTRY_VERIFY(saveDropsTheRemoved());
+    QTRY_VERIFY(unsaved());
+    QTest::mouseClick(Child(page, "btnSave"), Qt::LeftButton);
     const AlarmSchemeTable saved = Stored(m_storePath);
     QVERIFY(!HasSchemesOf(saved, QStringLiteral("103$")));
     QVERIFY(MotionScheme(saved, kCopies.at(0)).bEnable);

@@ -23,7 +23,6 @@
 #include "SkinShots.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -123,10 +122,7 @@ int main(int argc, char* argv[])
             editor.resize(1100, 820);
             editor.show();
             Settle();
-            QElapsedTimer wait;
-            wait.start();
-            while (!SchemeEditorFixture::ClickChannel(&editor, 101) && wait.elapsed() < 2000)
-                QApplication::processEvents();
+            SchemeEditorFixture::ClickChannel(&editor, 101);
             SchemeEditorFixture::Child<QAbstractButton>(&editor, "btnAlarmSound")->click();
             QTest::mouseClick(SchemeEditorFixture::Row(&editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
             QTest::mouseClick(SchemeEditorFixture::Child(&editor, "btnOpenStatus"), Qt::LeftButton);

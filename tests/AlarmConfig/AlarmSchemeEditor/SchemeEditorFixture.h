@@ -101,13 +101,16 @@ inline QModelIndex TreeIndex(QWidget* editor, int nodeType, qint64 id)
     return TestSupport::FindNode(view->model(), nodeType, id);
 }
 
-// Clicks a node of the device tree as the operator does. False when the tree does not show it.
+// Clicks a node of the device tree once, as the operator does, as soon as the tree shows it (its
+// filter reaches the view at a later turn of the event loop). False, and nothing clicked, when
+// the tree does not show it within five seconds. Call it once (QVERIFY, not QTRY_VERIFY):
+// every call is a click.
 inline bool ClickNode(QWidget* editor, int nodeType, qint64 id)
 {
+    if (!QTest::qWaitFor([editor, nodeType, id] { return TreeIndex(editor, nodeType, id).isValid(); }))
+        return false;
     auto* view = Child<QTreeView>(Child(editor, "wndDevTree"), "treeView");
     const QModelIndex index = TreeIndex(editor, nodeType, id);
-    if (!index.isValid())
-        return false;
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
         view->expand(parent);
     view->scrollTo(index);
@@ -221,9 +224,10 @@ inline void CopyTo(QWidget* editor, const QString& ticks)
     for (const QString& node : ticks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const int type = node.startsWith(QLatin1Char('d')) ? VeskModel::GroupTreeModel::NodeDevice
                                                            : VeskModel::GroupTreeModel::NodeChannel;
-        QModelIndex index;
+        const qint64 id = node.mid(1).toLongLong();
         // The dialog's filter reaches its view at the next turn of the event loop.
-        QTRY_VERIFY((index = TestSupport::FindNode(view->model(), type, node.mid(1).toLongLong())).isValid());
+        QTRY_VERIFY(TestSupport::FindNode(view->model(), type, id).isValid());
+        const QModelIndex index = TestSupport::FindNode(view->model(), type, id);
         for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
             view->expand(parent);
         view->scrollTo(index);

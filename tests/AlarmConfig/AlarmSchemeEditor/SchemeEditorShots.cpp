@@ -18,7 +18,6 @@
 #include "VeskModel/GroupTreeModel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTranslator>
@@ -65,16 +64,8 @@ void StoreWalkScheme()
 bool Select(QWidget* editor, const QString& node)
 {
     const qint64 id = node.mid(1).toLongLong();
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 2000) {
-        const bool clicked = node.startsWith(QLatin1Char('d')) ? SchemeEditorFixture::ClickDevice(editor, id)
-                                                               : SchemeEditorFixture::ClickChannel(editor, id);
-        if (clicked)
-            return true;
-        QApplication::processEvents();
-    }
-    return false;
+    return node.startsWith(QLatin1Char('d')) ? SchemeEditorFixture::ClickDevice(editor, id)
+                                             : SchemeEditorFixture::ClickChannel(editor, id);
 }
 
 } // namespace

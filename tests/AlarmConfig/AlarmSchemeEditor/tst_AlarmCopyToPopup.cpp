@@ -98,13 +98,6 @@ struct Popup
         view = tree ? tree->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
     }
 
-    // The filter reaches the view at the next turn of the event loop: wait with QTRY_COMPARE.
-    QString ShownTree() const
-    {
-        view->expandAll();
-        return Shown();
-    }
-
     QModelIndex ViewIndex(int nodeType, qint64 id) const
     {
         const QAbstractItemModel* model = view->model();
@@ -117,7 +110,8 @@ struct Popup
         return QModelIndex();
     }
 
-    // The tree as shown: "d" device or "c" channel with its id, children in brackets.
+    // The tree as shown: "d" device or "c" channel with its id, children in brackets. The filter
+    // reaches the view at the next turn of the event loop: wait with QTRY_COMPARE.
     QString Shown(const QModelIndex& parent = QModelIndex()) const
     {
         QStringList parts;
@@ -142,6 +136,8 @@ struct Popup
             const QModelIndex index = ViewIndex(nodeType, node.mid(1).toLongLong());
             if (!index.isValid())
                 return false;
+            for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+                view->expand(parent);
             view->scrollTo(index);
             OptionDelegate delegate;
             QStyleOptionViewItem option;
@@ -274,7 +270,7 @@ void tst_AlarmCopyToPopup::targetsPerMode()
 
     Popup popup(mode);
     QVERIFY(popup.view);
-    QTRY_COMPARE(popup.ShownTree(), shown);
+    QTRY_COMPARE(popup.Shown(), shown);
     QVERIFY(popup.Tick(ticks));
     QCOMPARE(popup.Ok(), targets);
     QCOMPARE(popup.dialog->GetMode(), mode);
@@ -363,7 +359,7 @@ void tst_AlarmCopyToPopup::parseTarget()
 void tst_AlarmCopyToPopup::okAndCancelHide()
 {
     Popup popup(8);
-    QTRY_COMPARE(popup.ShownTree(), QStringLiteral("d5(c51 c52)"));
+    QTRY_COMPARE(popup.Shown(), QStringLiteral("d5(c51 c52)"));
     QVERIFY(popup.Tick(QStringLiteral("c51")));
     QCOMPARE(popup.Ok(), QStringLiteral("5$1$0$51"));
     QVERIFY(!popup.dialog->isVisible());

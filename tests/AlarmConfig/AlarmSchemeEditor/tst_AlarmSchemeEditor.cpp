@@ -196,7 +196,7 @@ void tst_AlarmSchemeEditor::sourcesAndTheirCategories()
     QFETCH(QString, storedId);
 
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(Click(editor, node));
+    QVERIFY(Click(editor, node));
     QVERIFY(Child(editor, "wndOption")->isEnabled());
     QCOMPARE(ShownCategories(editor), categories);
     QCOMPARE(CheckedCategory(editor), opened);
@@ -270,19 +270,19 @@ void tst_AlarmSchemeEditor::listsHoldOnlyTheSourcesEventTypes()
     QFETCH(QList<int>, types);
 
     for (const QString& node : qAsConst(nodes))
-        QTRY_VERIFY(Click(m_editor.get(), node));
+        QVERIFY(Click(m_editor.get(), node));
     QCOMPARE(Sorted(ShownTypes(m_editor.get(), qPrintable(list))), Sorted(types));
 }
 
 void tst_AlarmSchemeEditor::rememberedCategoryStaysOpen()
 {
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickDevice(editor, 2));
+    QVERIFY(ClickDevice(editor, 2));
     QTest::mouseClick(Child(editor, "btnDevError"), Qt::LeftButton);
     // Another source of the same kind keeps the category open; a kind without it opens its own.
-    QTRY_VERIFY(ClickDevice(editor, 3));
+    QVERIFY(ClickDevice(editor, 3));
     QCOMPARE(CheckedCategory(editor), QStringLiteral("btnDevError"));
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QCOMPARE(CheckedCategory(editor), QStringLiteral("btnChnnel"));
 }
 
@@ -297,15 +297,15 @@ void tst_AlarmSchemeEditor::unusableSourcesClearTheSelection()
 {
     QFETCH(QString, node);
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
 
-    QTRY_VERIFY(Click(editor, node));
+    QVERIFY(Click(editor, node));
     QVERIFY(!Child(editor, "wndOption")->isEnabled());
     QVERIFY(!Child(editor, "wndSettings")->isEnabled());
     // A default record is shown; the earlier source's edit was kept, nothing of the unusable one.
     QVERIFY(!Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus")->isToggled());
-    QTRY_VERIFY(ClickChannel(editor, 102));
+    QVERIFY(ClickChannel(editor, 102));
     QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
     // Looking at channel 102 made no scheme of it.
     const AlarmSchemeTable stored = StoredTable();
@@ -317,7 +317,7 @@ void tst_AlarmSchemeEditor::unusableSourcesClearTheSelection()
 void tst_AlarmSchemeEditor::alarmHostShowsDefenceAreasNotItsVideo()
 {
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickDevice(editor, 5));
+    QVERIFY(ClickDevice(editor, 5));
     QVERIFY(!TreeIndex(editor, VeskModel::GroupTreeModel::NodeChannel, 501).isValid());
 
     QTest::mouseClick(Child(editor, "btnAlarmIn"), Qt::LeftButton);
@@ -397,7 +397,7 @@ void tst_AlarmSchemeEditor::editsSurviveSwitchesOfTypeAndSource()
     QFETCH(TabEdit, edit);
     QWidget* editor = m_editor.get();
 
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Child(editor, qPrintable(tab)), Qt::LeftButton);
     const QString untouched = edit.state(editor);
     edit.apply(editor);
@@ -406,9 +406,9 @@ void tst_AlarmSchemeEditor::editsSurviveSwitchesOfTypeAndSource()
 
     QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
     QCOMPARE(edit.state(editor), untouched);
-    QTRY_VERIFY(ClickChannel(editor, 102));
+    QVERIFY(ClickChannel(editor, 102));
     QCOMPARE(edit.state(editor), untouched);
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Row(editor, "listChannel", EventType::MotionDetection), Qt::LeftButton);
     QCOMPARE(edit.state(editor), edited);
     QVERIFY(StoredTable().isEmpty());
@@ -417,7 +417,7 @@ void tst_AlarmSchemeEditor::editsSurviveSwitchesOfTypeAndSource()
 void tst_AlarmSchemeEditor::armedMarkFollowsTheSwitchAtOnce()
 {
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     for (int type : ShownTypes(editor, "listChannel"))
@@ -441,10 +441,10 @@ void tst_AlarmSchemeEditor::attachPicturesFlagBelongsToTheSource()
 
     QWidget* editor = m_editor.get();
     const auto* attachPictures = Child<KvGUI::KvSwitchButton>(editor, "btnAttachPic");
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QVERIFY(!attachPictures->isToggled());
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
-    QTRY_VERIFY(ClickChannel(editor, 102));
+    QVERIFY(ClickChannel(editor, 102));
     QVERIFY(attachPictures->isToggled());
     QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
     AlarmSchemeKey fresh = stored;
@@ -460,7 +460,7 @@ void tst_AlarmSchemeEditor::attachPicturesFlagBelongsToTheSource()
 void tst_AlarmSchemeEditor::optionPaneOrdersCategoriesWithSeparators()
 {
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickChannel(editor, 601));
+    QVERIFY(ClickChannel(editor, 601));
     QTest::mouseClick(Child(editor, "btnAbnormal"), Qt::LeftButton);
     QLayout* pane = Child(editor, "wndOption")->layout();
     QStringList order;
@@ -493,7 +493,7 @@ void tst_AlarmSchemeEditor::tabsOverlapByFourteenPixels()
     QFETCH(QStringList, tabs);
     QWidget* editor = m_editor.get();
     QWidget* container = Child(editor, "wndTabContainer");
-    QTRY_VERIFY(Click(editor, node));
+    QVERIFY(Click(editor, node));
 
     QCOMPARE(Child(editor, "btnLinkDoor")->isHidden(), !tabs.contains("btnLinkDoor"));
     int x = 0;
@@ -516,7 +516,7 @@ void tst_AlarmSchemeEditor::tabsOverlapByFourteenPixels()
 void tst_AlarmSchemeEditor::linkDoorFallsBackToNotify()
 {
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickDevice(editor, 6));
+    QVERIFY(ClickDevice(editor, 6));
     QTest::mouseClick(Child(editor, "btnLinkDoor"), Qt::LeftButton);
     QVERIFY(Child(editor, "QAlarmDoorEditor")->isVisible());
 
@@ -547,7 +547,7 @@ void tst_AlarmSchemeEditor::notifyOptionsFollowTheSourceDevice()
     QFETCH(bool, mail);
     QWidget* editor = m_editor.get();
     for (const QString& node : qAsConst(nodes))
-        QTRY_VERIFY(Click(editor, node));
+        QVERIFY(Click(editor, node));
     QCOMPARE(!Child(editor, "btnEmapTinkle")->isHidden(), twinkle);
     QCOMPARE(!Child(editor, "btnSendEmail")->isHidden(), mail);
 }
@@ -566,7 +566,7 @@ void tst_AlarmSchemeEditor::notifyOptionAsksToArmTheScheme()
     QFETCH(bool, armed);
     QWidget* editor = m_editor.get();
     auto* openStatus = Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus");
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
 
     const auto asked = TestSupport::AnswerNextModal(qPrintable(answer));
     QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
@@ -590,7 +590,7 @@ void tst_AlarmSchemeEditor::doorLinksSurviveSwitchesOfInputAndSource()
     QWidget* editor = m_editor.get();
     auto* inputs = Child<QTreeWidget>(editor, "treeAlarmIn");
     const auto doorRows = [editor] { return Child<QAbstractItemView>(editor, "tableDoor")->model()->rowCount(); };
-    QTRY_VERIFY(ClickDevice(editor, 6));
+    QVERIFY(ClickDevice(editor, 6));
     QTest::mouseClick(Child(editor, "btnLinkDoor"), Qt::LeftButton);
     QCOMPARE(doorRows(), 0);
 
@@ -604,8 +604,8 @@ void tst_AlarmSchemeEditor::doorLinksSurviveSwitchesOfInputAndSource()
 
     inputs->setCurrentItem(inputs->topLevelItem(0)->child(1));
     QTRY_COMPARE(doorRows(), 0);
-    QTRY_VERIFY(ClickDevice(editor, 2));
-    QTRY_VERIFY(ClickDevice(editor, 6));
+    QVERIFY(ClickDevice(editor, 2));
+    QVERIFY(ClickDevice(editor, 6));
     QCOMPARE(inputs->currentItem(), inputs->topLevelItem(0)->child(0));
     QTRY_COMPARE(doorRows(), 1);
 }
@@ -613,7 +613,7 @@ void tst_AlarmSchemeEditor::doorLinksSurviveSwitchesOfInputAndSource()
 void tst_AlarmSchemeEditor::renamedTypeShowsItsNewName()
 {
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QAlarmListItem* row = Row(editor, "listChannel", EventType::VideoLoss);
     QTest::mouseClick(row, Qt::LeftButton);
     QTest::mouseDClick(row, Qt::LeftButton);
@@ -635,11 +635,11 @@ void tst_AlarmSchemeEditor::hostNotificationsArriveFromItsThread()
     told.setInterval(60000);
     QVERIFY(connect(m_editor.get(), SIGNAL(SgnDeleteDevie(int64_t)), &told, SLOT(start())));
 
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
-    QTRY_VERIFY(ClickChannel(editor, 102));
+    QVERIFY(ClickChannel(editor, 102));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
-    QTRY_VERIFY(ClickDevice(editor, 6));
+    QVERIFY(ClickDevice(editor, 6));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
 
     QVERIFY(SimHost::HostRuntime::Instance().LogicThread().PostDeviceRemoval(1));

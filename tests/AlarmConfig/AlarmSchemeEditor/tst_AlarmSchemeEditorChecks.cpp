@@ -134,9 +134,9 @@ void tst_AlarmSchemeEditorChecks::markFollowsTheEdits()
 {
     NewEditor();
     QWidget* editor = m_editor;
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
-    QTRY_VERIFY(ClickChannel(editor, 102));
+    QVERIFY(ClickChannel(editor, 102));
     QVERIFY(!Marked(editor));
     QVERIFY(Child(editor, "btnSave")->toolTip().isEmpty());
 
@@ -175,7 +175,7 @@ void tst_AlarmSchemeEditorChecks::markAfterStoring()
     QFETCH(bool, storeWorks);
     NewEditor();
     QWidget* editor = m_editor;
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QVERIFY(Marked(editor));
 
@@ -211,7 +211,7 @@ void tst_AlarmSchemeEditorChecks::questionOnLeaving()
     QFETCH(bool, stored);
     NewEditor();
     QWidget* editor = m_editor;
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     // Edited in the tab only: leaving commits it like a switch of event type would.
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
@@ -241,7 +241,7 @@ void tst_AlarmSchemeEditorChecks::noQuestionWhenMinimised()
 {
     NewEditor();
     QWidget* editor = m_editor;
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
 
     // The page does get the window system's hide: the test is of the page's answer to it.
@@ -277,7 +277,7 @@ void tst_AlarmSchemeEditorChecks::copySummary()
     AlarmSchemeManager::Instance()->StoreSchemes(table, 0);
     NewEditor();
     QWidget* editor = m_editor;
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
 
     m_editor->CopyToData(kGateMotion.strId,
@@ -315,11 +315,15 @@ void tst_AlarmSchemeEditorChecks::conflictsListedAfterSave()
     NewEditor();
     QWidget* editor = m_editor;
     // Save is offered with a source chosen; this one's first event type has no scheme.
-    QTRY_VERIFY(ClickChannel(editor, 102));
+    QVERIFY(ClickChannel(editor, 102));
 
     QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
-    QAlarmSchemeConflictDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = editor->findChild<QAlarmSchemeConflictDialog*>()) && dialog->isVisible());
+    const auto shownDialog = [editor] {
+        auto* dialog = editor->findChild<QAlarmSchemeConflictDialog*>();
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    };
+    QTRY_VERIFY(shownDialog());
+    QAlarmSchemeConflictDialog* dialog = shownDialog();
     auto* tree = Child<QTreeWidget>(dialog, "treeConflicts");
     QCOMPARE(tree->topLevelItemCount(), 1);
     QTreeWidgetItem* conflict = tree->topLevelItem(0);

@@ -177,10 +177,10 @@ void tst_AlarmSchemeSave::cleanup()
 void tst_AlarmSchemeSave::saveStoresTheTable()
 {
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
-    QTRY_VERIFY(ClickChannel(editor, 102));
+    QVERIFY(ClickChannel(editor, 102));
     QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QVERIFY(ReadStore(m_storePath).isEmpty());
@@ -205,9 +205,9 @@ void tst_AlarmSchemeSave::failedStoreKeepsEveryEdit()
     QVERIFY(QDir().mkpath(blocked));
     SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(blocked));
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
-    QTRY_VERIFY(ClickDevice(editor, 6));
+    QVERIFY(ClickDevice(editor, 6));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
 
     const auto failed = TestSupport::AnswerNextModal("btnOk");
@@ -218,7 +218,7 @@ void tst_AlarmSchemeSave::failedStoreKeepsEveryEdit()
     QVERIFY(Notices().isEmpty());
 
     // The operator goes on editing, then saves again once the store works.
-    QTRY_VERIFY(ClickChannel(editor, 102));
+    QVERIFY(ClickChannel(editor, 102));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     const QString working = m_dir.filePath(QStringLiteral("working.sqlite"));
     SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(working));
@@ -267,7 +267,7 @@ void tst_AlarmSchemeSave::copyToEachKindOfSource()
 
     QWidget* editor = m_editor.get();
     const QStringList steps = source.split(QLatin1Char(' '));
-    QTRY_VERIFY(Click(editor, steps.first()));
+    QVERIFY(Click(editor, steps.first()));
     for (const QString& step : steps.mid(1)) {
         if (step.startsWith("list")) {
             const QList<int> shown = ShownTypes(editor, qPrintable(step));
@@ -302,7 +302,7 @@ void tst_AlarmSchemeSave::copyLogsEveryTargetButTheSource()
 {
     QWidget* editor = m_editor.get();
     const qint64 logged = QFileInfo(SimHost::HostLogSettings::FilePath()).size();
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnCopyTo"), Qt::LeftButton);
     CopyTo(editor, QString("d1 c%1").arg(kWideDevice + 1));
@@ -333,7 +333,7 @@ void tst_AlarmSchemeSave::defaultSourceDeletesTheTargetsSchemes()
     NewEditor();
 
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     // The shown scheme was touched and put back: still default.
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
@@ -348,7 +348,7 @@ void tst_AlarmSchemeSave::defaultSourceDeletesTheTargetsSchemes()
 void tst_AlarmSchemeSave::doorOpeningCopiesTheDoorOpeningTypes()
 {
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickChannel(editor, 601));
+    QVERIFY(ClickChannel(editor, 601));
     QTest::mouseClick(Child(editor, "btnNormal"), Qt::LeftButton);
     QTest::mouseClick(Row(editor, "listNormal", EventType::DoorOpen), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
@@ -377,7 +377,7 @@ void tst_AlarmSchemeSave::doorOpeningCopiesTheDoorOpeningTypes()
 void tst_AlarmSchemeSave::oneCopyToDialogAtATime()
 {
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Child(editor, "btnCopyTo"), Qt::LeftButton);
     const QPointer<QAlarmCopyToPopup> first = Popup(editor);
     QVERIFY(first && first->isVisible());
@@ -397,11 +397,11 @@ void tst_AlarmSchemeSave::oneCopyToDialogAtATime()
 void tst_AlarmSchemeSave::removedDeviceFromTheHostsThread()
 {
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickDevice(editor, 6));
+    QVERIFY(ClickDevice(editor, 6));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
-    QTRY_VERIFY(ClickChannel(editor, 102));
+    QVERIFY(ClickChannel(editor, 102));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnCopyTo"), Qt::LeftButton);
     const QPointer<QAlarmCopyToPopup> popup = Popup(editor);
@@ -416,7 +416,7 @@ void tst_AlarmSchemeSave::removedDeviceFromTheHostsThread()
     QCOMPARE(Child<QTreeWidget>(editor, "treeAlarmIn")->topLevelItemCount(), 0);
 
     // Nothing of the removed recorder comes back with the next Save.
-    QTRY_VERIFY(ClickDevice(editor, 6));
+    QVERIFY(ClickDevice(editor, 6));
     QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
     QCOMPARE(Armed(ReadStore(m_storePath)), QStringList{"6$3$1$602/2/-1"});
 }
@@ -433,15 +433,19 @@ void tst_AlarmSchemeSave::updatedAlarmHostHidesItsNewVideo()
     // The editor's own tree model; the tabs have theirs further down.
     auto* model = editor->findChild<VeskModel::ACSGroupTreeModel*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(model);
-    const auto refreshed = [editor, model](qint64 device, qint64 channel) {
-        model->ReloadDevice(device);
-        Child<QTreeView>(Child(editor, "wndDevTree"), "treeView")->expandAll();
+    // The host's tree reads both devices again; until the editor hears of the update, the alarm
+    // host's new video shows.
+    model->ReloadDevice(4);
+    model->ReloadDevice(5);
+    Child<QTreeView>(Child(editor, "wndDevTree"), "treeView")->expandAll();
+    const auto shown = [editor](qint64 channel) {
         return TreeIndex(editor, VeskModel::GroupTreeModel::NodeChannel, channel).isValid();
     };
+    QTRY_VERIFY(shown(504));
     QVERIFY(SimHost::HostRuntime::Instance().LogicThread().PostUpdateFinished(4));
     QVERIFY(SimHost::HostRuntime::Instance().LogicThread().PostUpdateFinished(5));
-    QTRY_VERIFY(!refreshed(5, 504));
-    QVERIFY(refreshed(4, 402));
+    QTRY_VERIFY(!shown(504));
+    QVERIFY(shown(402));
 }
 
 void tst_AlarmSchemeSave::duplicateRecordingNotice_data()
@@ -481,7 +485,7 @@ void tst_AlarmSchemeSave::duplicateRecordingNotice()
     NewEditor();
 
     QWidget* editor = m_editor.get();
-    QTRY_VERIFY(ClickChannel(editor, 101));
+    QVERIFY(ClickChannel(editor, 101));
     if (switched == "notify") {
         QTest::mouseClick(Child(editor, "btnSaveRecord"), Qt::LeftButton);
     } else {
@@ -506,7 +510,7 @@ void tst_AlarmSchemeSave::notificationStormWhileTheOperatorWorks()
     const QList<qint64> removed{4, 5, 9, 11, 14, 20, 21, 22, 23};
     QWidget* editor = m_editor.get();
     for (const char* node : {"c101", "c401", "d5", "d9", "d11", "c2301", "c601"}) {
-        QTRY_VERIFY(Click(editor, QString::fromLatin1(node)));
+        QVERIFY(Click(editor, QString::fromLatin1(node)));
         QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     }
 
