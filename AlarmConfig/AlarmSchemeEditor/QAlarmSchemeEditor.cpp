@@ -385,9 +385,6 @@ void QAlarmSchemeEditor::LoadCurrent()
 {
     const AlarmSchemeKey key = m_pUi->btnAlarmIn->isChecked() ? m_keyAlarmIn : m_keySource;
     ShowSettingType(key.iAlarmType);
-    const AlarmInfo* stored = key.IsValid() ? m_document.Find(key) : nullptr;
-    m_bLoadedPresent = stored != nullptr;
-    m_recordLoaded = stored ? *stored : AlarmInfo();
     UpdateListStatus();
     // The video tab tells records apart by their address: the record of another key is
     // another object, so that what the tab keeps for one record never reaches the next.
@@ -398,6 +395,14 @@ void QAlarmSchemeEditor::LoadCurrent()
     ShowRecord(*m_pShown, m_pUi->btnChnnel->isChecked());
     m_pUi->btnLinkDoor->setVisible(IsDoorTabOffered());
     EnablePanes();
+    RememberShown(key);
+}
+
+void QAlarmSchemeEditor::RememberShown(const AlarmSchemeKey& key)
+{
+    const AlarmInfo* stored = key.IsValid() ? m_document.Find(key) : nullptr;
+    m_bLoadedPresent = stored != nullptr;
+    m_recordLoaded = stored ? *stored : AlarmInfo();
     ComposeRecord(&m_recordAsShown);
 }
 
@@ -659,7 +664,7 @@ bool QAlarmSchemeEditor::StoreTable()
     ShowUnsavedMark();
     if (result == 0) {
         // What the page shows is stored now: it is what a later edit is compared with.
-        LoadCurrent();
+        RememberShown(m_keyShown);
         return true;
     }
     // The table is left as it is: every edit is still here for the next Save.

@@ -145,6 +145,8 @@ private:
     void InitEditors();
     // The switches and the linkage editors' state as a record.
     void ComposeRecord(AlarmInfo* record);
+    // Notes the record under the key, and the tabs' state, as what the operator has not changed.
+    void RememberShown(const AlarmSchemeKey& key);
     // The categories take clicks while there is a source, the settings while there is a scheme.
     void EnablePanes();
     // Save's mark and tool tip for the schemes changed since the last load or store.

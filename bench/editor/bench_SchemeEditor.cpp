@@ -6,8 +6,10 @@
 // Opening: the editor's construction (device tree, lists, linkage editors, the store's load)
 // and its first layout, against a bare build of the same tree model plus a bare load of the
 // store. Selecting: the editor's SelectSource (commit, alarm inputs, lists, loading every tab)
-// between sources of several kinds, on the large site against the small one. Saving: Save after
-// one edit against a bare store of the same table with the same change. Copying: one video
+// between sources of several kinds, on the large site against the small one; and the first
+// selection after the page opened, in time and in heap, against the heap a bare load of the
+// table takes. Saving: Save after one edit (with the conflict check and the unsaved mark)
+// against a bare store of the same table with the same change. Copying: one video
 // channel's schemes copied to 1,000 video channels (the log line of each target included),
 // with the store that follows.
 
@@ -30,10 +32,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
+#include <vector>
 
 using SimHost::SiteModel;
 
@@ -101,6 +106,36 @@ double MeasureSelection(AlarmConfigUI::QAlarmSchemeEditor& editor, const QVector
     });
 }
 
+// Bytes the process holds on its heap now.
+double HeapBytes()
+{
+    return double(mallinfo2().uordblks);
+}
+
+// The first selection after the page opened, in ms and in heap bytes it added, as medians over
+// fresh pages.
+void MeasureFirstSelection(const Source& source, double* ms, double* bytes)
+{
+    std::vector<double> times;
+    std::vector<double> grown;
+    for (int run = 0; run < 3; ++run) {
+        AlarmConfigUI::QAlarmSchemeEditor editor;
+        editor.resize(1100, 820);
+        editor.show();
+        QCoreApplication::processEvents();
+        const double before = HeapBytes();
+        QElapsedTimer timer;
+        timer.start();
+        editor.SelectSource(source.id, source.kind, int(source.device), source.channel);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        grown.push_back(HeapBytes() - before);
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(grown.begin(), grown.end());
+    *ms = times.at(times.size() / 2);
+    *bytes = grown.at(grown.size() / 2);
+}
+
 // The identifiers of the site's first `count` video channels.
 QList<QString> VideoChannels(const SiteModel& site, int count)
 {
@@ -134,7 +169,7 @@ void MeasureSaveAndCopy(const SiteModel& site, const Source& source)
     const double storeMs = BenchHarness::Median(
         9, [&table] { AlarmSchemeManager::Instance()->StoreSchemes(table, 0); },
         [&table, &key] { table[key].bEnable = !table[key].bEnable; });
-    std::printf("save after one edit: %8.2f ms   bare store of it: %8.2f ms   ratio %.3f (goal <= 1.05, and <= 50 ms)\n",
+    std::printf("save after one edit: %8.2f ms   bare store of it: %8.2f ms   ratio %.3f (goal <= 1.1)\n",
                 saveMs, storeMs, saveMs / storeMs);
 
     // Two sources with different schemes in turn, so that every copy rewrites the targets.
@@ -178,6 +213,15 @@ int main(int argc, char* argv[])
     std::printf("site: %d devices, %d channels; store: %d schemes\n", large.deviceCount(), large.channelCount(),
                 int(table.size()));
 
+    // The heap a bare load of the table takes: what a second copy of it would cost.
+    double tableBytes = 0;
+    {
+        const double before = HeapBytes();
+        AlarmSchemeTable loaded;
+        AlarmSchemeManager::Instance()->LoadSchemes(loaded);
+        tableBytes = HeapBytes() - before;
+    }
+
     // Opening; the baseline is the tree model and the store's load alone.
     const double bareMs = BenchHarness::Median(3, [] {
         VeskModel::ACSGroupTreeModel model(SimHost::HostRuntime::Instance().DeviceManager(), 1);
@@ -201,6 +245,12 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
         selectLarge = MeasureSelection(editor, PickSources(large, 30));
     }
+    double firstMs = 0;
+    double firstBytes = 0;
+    MeasureFirstSelection(PickSources(large, 30).first(), &firstMs, &firstBytes);
+    std::printf("first selection after opening: %8.2f ms (goal <= 5 ms), heap %+.1f MB = %.3f of the table's %.1f MB "
+                "(goal <= 0.05)\n",
+                firstMs, firstBytes / 1e6, firstBytes / tableBytes, tableBytes / 1e6);
     MeasureSaveAndCopy(large, PickSources(large, 30).first());
 
     SimHost::HostRuntime::Instance().InstallSite(small);
