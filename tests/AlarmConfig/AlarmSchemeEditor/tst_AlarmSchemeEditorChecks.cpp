@@ -20,6 +20,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -53,6 +55,8 @@ bool Marked(QWidget* editor)
 
 } // namespace
 
+Q_DECLARE_METATYPE(AlarmInfo)
+
 class tst_AlarmSchemeEditorChecks : public QObject
 {
     Q_OBJECT
@@ -63,20 +67,31 @@ private slots:
     void cleanup();
 
     void markFollowsTheEdits();
+    void markIsWhatSaveStores_data();
+    void markIsWhatSaveStores();
+    void lookingAtStoredSchemesChangesNothing_data();
+    void lookingAtStoredSchemesChangesNothing();
+    void settingsOnlyWithASchemeBehindThem();
     void markAfterStoring_data();
     void markAfterStoring();
     void questionOnLeaving_data();
     void questionOnLeaving();
     void noQuestionWhenMinimised();
+    void askedAgainAfterLaterEditsOrAFailedSave();
+    void hostTearsDownItsWindowWhileAsking();
     void copySummary();
     void conflictsListedAfterSave();
 
 private:
     void NewEditor();
     void UseStore(const QString& path);
+    // Saves as the operator's Save would, whether or not the button takes a click now, and
+    // checks that the store changed exactly when the mark said so.
+    void CheckMarkIsWhatSaveStores();
 
     QTemporaryDir m_dir;
     QString m_storePath;
+    QSharedPointer<SimHost::SchemeDatabase> m_store;
     std::unique_ptr<SimHost::ManagerHub> m_hub;
     KvPluginAPI::ResourceList m_resources;
     std::unique_ptr<QWidget> m_window;  // the host's window around the page
@@ -95,7 +110,16 @@ void tst_AlarmSchemeEditorChecks::initTestCase()
 
 void tst_AlarmSchemeEditorChecks::UseStore(const QString& path)
 {
-    SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(path));
+    m_store = QSharedPointer<SimHost::SchemeDatabase>::create(path);
+    SimHost::InstallSchemeStore(m_store);
+}
+
+void tst_AlarmSchemeEditorChecks::CheckMarkIsWhatSaveStores()
+{
+    const bool marked = Marked(m_editor);
+    QVERIFY(QMetaObject::invokeMethod(m_editor, "OnSave"));
+    QCOMPARE(m_store->LastStoreChanges() > 0, marked);
+    QVERIFY(!Marked(m_editor));
 }
 
 void tst_AlarmSchemeEditorChecks::init()
@@ -157,6 +181,120 @@ void tst_AlarmSchemeEditorChecks::markFollowsTheEdits()
     QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
     QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
     QVERIFY(!Marked(editor));
+}
+
+void tst_AlarmSchemeEditorChecks::markIsWhatSaveStores_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<bool>("hasScheme");
+    QTest::newRow("recorder channel") << "c101" << true;
+    QTest::newRow("camera") << "d2" << true;
+    QTest::newRow("twin camera") << "d3" << true;
+    QTest::newRow("channel of a type-19 device") << "c401" << true;
+    QTest::newRow("recorder") << "d1" << true;
+    QTest::newRow("alarm host") << "d5" << false;
+    QTest::newRow("access controller") << "d6" << true;
+    QTest::newRow("door") << "c601" << true;
+    QTest::newRow("access controller without inputs") << "d7" << true;
+    QTest::newRow("smart lock") << "d8" << true;
+    QTest::newRow("smart-lock channel") << "c801" << true;
+    QTest::newRow("door station") << "d9" << true;
+    QTest::newRow("villa station") << "d10" << true;
+    QTest::newRow("indoor monitor") << "d11" << true;
+}
+
+// Over every kind of source: looking stores nothing, and the mark is on exactly when Save
+// changes the store, through an edit, its undoing and an edit of a stored scheme.
+void tst_AlarmSchemeEditorChecks::markIsWhatSaveStores()
+{
+    QFETCH(QString, node);
+    QFETCH(bool, hasScheme);
+    NewEditor();
+    QWidget* editor = m_editor;
+    const int nodeType = node.startsWith(QLatin1Char('c')) ? VeskModel::GroupTreeModel::NodeChannel
+                                                            : VeskModel::GroupTreeModel::NodeDevice;
+    QVERIFY(ClickNode(editor, nodeType, node.mid(1).toLongLong()));
+    QVERIFY(!Marked(editor));
+    QCOMPARE(Child(editor, "wndSettings")->isEnabled(), hasScheme);
+    CheckMarkIsWhatSaveStores();
+    if (!hasScheme)
+        return;
+
+    auto* armed = Child(editor, "btnOpenStatus");
+    QTest::mouseClick(armed, Qt::LeftButton);
+    QVERIFY(Marked(editor));
+    QTest::mouseClick(armed, Qt::LeftButton);
+    QVERIFY(!Marked(editor));
+    QTest::mouseClick(armed, Qt::LeftButton);
+    CheckMarkIsWhatSaveStores();
+    // The stored scheme is the one now compared with: disarming it is an edit again.
+    QTest::mouseClick(armed, Qt::LeftButton);
+    QVERIFY(Marked(editor));
+    CheckMarkIsWhatSaveStores();
+    CheckMarkIsWhatSaveStores();
+}
+
+void tst_AlarmSchemeEditorChecks::lookingAtStoredSchemesChangesNothing_data()
+{
+    QTest::addColumn<AlarmInfo>("stored");
+    AlarmInfo noLayout;
+    noLayout.bEnable = true;
+    QTest::newRow("no split layout") << noLayout;
+    AlarmInfo tvWallOff = noLayout;
+    tvWallOff.videoLink.bLinkTVWall = false;
+    tvWallOff.videoLink.iLinkTime = 60;
+    QTest::newRow("TV wall off with link time 60") << tvWallOff;
+    AlarmInfo noPictures = noLayout;
+    noPictures.bAttachPic = false;
+    QTest::newRow("attach pictures off") << noPictures;
+}
+
+// The tabs write some stored schemes in a form of their own; looking at them is no edit.
+void tst_AlarmSchemeEditorChecks::lookingAtStoredSchemesChangesNothing()
+{
+    QFETCH(AlarmInfo, stored);
+    AlarmSchemeTable table;
+    table.insert(kGateMotion, stored);
+    table.insert(Key(kGateMotion.strId, EventType::VideoLoss, 1, 0), stored);
+    m_store->StoreSchemes(table, 0);
+    NewEditor();
+    QWidget* editor = m_editor;
+    QVERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
+    QTest::mouseClick(Row(editor, "listChannel", EventType::MotionDetection), Qt::LeftButton);
+    QVERIFY(ClickChannel(editor, 102));
+    QVERIFY(ClickChannel(editor, 101));
+    QVERIFY(!Marked(editor));
+    CheckMarkIsWhatSaveStores();
+}
+
+// The settings pane takes edits only with a scheme behind it, whatever brings a source back.
+void tst_AlarmSchemeEditorChecks::settingsOnlyWithASchemeBehindThem()
+{
+    NewEditor();
+    QWidget* editor = m_editor;
+    QWidget* settings = Child(editor, "wndSettings");
+    // The alarm host's own list is empty: clicked again, and searched while selected.
+    QVERIFY(ClickDevice(editor, 5));
+    QVERIFY(!settings->isEnabled());
+    QVERIFY(ClickDevice(editor, 5));
+    QVERIFY(!settings->isEnabled());
+    auto* search = Child(editor, "wndDevTree")->findChild<QLineEdit*>();
+    QVERIFY(search);
+    QTest::keyClicks(search, QStringLiteral("a"));
+    QVERIFY(!settings->isEnabled());
+    search->clear();
+
+    // "External Alarm" with the device's own row, not an input, chosen.
+    QVERIFY(ClickDevice(editor, 1));
+    QTest::mouseClick(Child(editor, "btnAlarmIn"), Qt::LeftButton);
+    auto* inputs = Child<QTreeWidget>(editor, "treeAlarmIn");
+    inputs->setCurrentItem(inputs->topLevelItem(0));
+    QVERIFY(!settings->isEnabled());
+    QVERIFY(ClickDevice(editor, 1));
+    QVERIFY(!settings->isEnabled());
+    inputs->setCurrentItem(inputs->topLevelItem(0)->child(0));
+    QVERIFY(settings->isEnabled());
 }
 
 void tst_AlarmSchemeEditorChecks::markAfterStoring_data()
@@ -265,6 +403,58 @@ void tst_AlarmSchemeEditorChecks::noQuestionWhenMinimised()
     QVERIFY(!asked->Answered());
     QVERIFY(ReadStore(m_storePath).isEmpty());
     QVERIFY(Marked(editor));
+}
+
+// A later edit of schemes kept for later, and a Save on leaving that the store refused, are
+// asked about on the next leave.
+void tst_AlarmSchemeEditorChecks::askedAgainAfterLaterEditsOrAFailedSave()
+{
+    NewEditor();
+    QWidget* editor = m_editor;
+    QVERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    const auto kept = TestSupport::AnswerNextModal("btnCancel");
+    m_editor->hide();
+    QTRY_VERIFY2(kept->Answered(), qPrintable(kept->Error()));
+
+    m_editor->show();
+    QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked-leave.sqlite"));
+    QVERIFY(QDir().mkpath(blocked));
+    UseStore(blocked);
+    // Save is chosen; the store refuses it, and says so in a box of its own, answered too.
+    std::unique_ptr<TestSupport::ModalAnswer> refused;
+    const auto save = TestSupport::DoOnNextModal([&refused](QWidget* question) {
+        refused = TestSupport::AnswerNextModal("btnOk");
+        QTest::mouseClick(question->findChild<QAbstractButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    m_editor->hide();
+    QTRY_VERIFY2(save->Answered(), qPrintable(save->Error()));
+    QVERIFY(refused);
+    QTRY_VERIFY2(refused->Answered(), qPrintable(refused->Error()));
+    QVERIFY(Marked(editor));
+
+    m_editor->show();
+    const auto again = TestSupport::AnswerNextModal("btnCancel");
+    m_editor->hide();
+    QTRY_VERIFY2(again->Answered(), qPrintable(again->Error()));
+}
+
+// The question is the host window's child: the host may destroy the window while it is open.
+void tst_AlarmSchemeEditorChecks::hostTearsDownItsWindowWhileAsking()
+{
+    NewEditor();
+    QWidget* editor = m_editor;
+    QVERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    m_editor->hide();
+    const auto question = [this] { return m_window->findChild<QWidget*>(QStringLiteral("dlgUnsavedSchemes")); };
+    QTRY_VERIFY(question() && question()->isVisible());
+    QPointer<QWidget> asking = question();
+    m_window.reset();
+    m_editor = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(asking.isNull());
 }
 
 // Copies of the armed type, deletions for the default one, and each kind of target left out.
