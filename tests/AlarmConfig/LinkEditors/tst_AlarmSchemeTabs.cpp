@@ -332,6 +332,16 @@ void tst_AlarmSchemeTabs::operatorEditIsSignalled_data()
     QTest::newRow("door: door ticked") << int(DoorTab) << Edit([](QWidget* tab) {
         TickChannel(tab, "wndDoorTree", 32);
     });
+    // A tick by keyboard comes without a click: it is settled at the next turn of the event loop.
+    QTest::newRow("door: door ticked with the keyboard") << int(DoorTab) << Edit([](QWidget* tab) {
+        auto* view = Child<QTreeView>(Child(tab, QStringLiteral("wndDoorTree")), QStringLiteral("treeView"));
+        view->expandAll();
+        const QModelIndex door = TestSupport::FindNode(view->model(), GroupTreeModel::NodeChannel, 32);
+        QVERIFY(door.isValid());
+        view->setCurrentIndex(door);
+        QTest::keyClick(view, Qt::Key_Space);
+        QCoreApplication::processEvents();
+    });
     QTest::newRow("door: control chosen") << int(DoorTab) << Edit([](QWidget* tab) {
         QAbstractItemView* table = ClickCell(tab, "tableDoor", 0, 2);
         auto* combo = qobject_cast<QComboBox*>(table->indexWidget(table->model()->index(0, 2)));
