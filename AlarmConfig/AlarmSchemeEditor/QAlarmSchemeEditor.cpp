@@ -6,6 +6,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditorForm.h"
+#include "AlarmConfig/Common/QAlarmSchemeTab.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
@@ -200,6 +201,8 @@ void QAlarmSchemeEditor::ConnectSignals()
     connect(m_pUi->btnCopyTo, &QAbstractButton::clicked, this, &QAlarmSchemeEditor::OnCopyTo);
     connect(m_pNotifyEditor, &QAlarmNotifyEditor::SignalSaveRecord, this, &QAlarmSchemeEditor::OnSaveNotifyRecord);
     connect(m_pVideoEditor, &QAlarmVideoEditor::SignalSaveRecord, this, &QAlarmSchemeEditor::OnLinkVideoSaveRecord);
+    for (const auto& tab : qAsConst(m_listTabs))
+        connect(tab.second, &QAlarmSchemeTab::SignalEdited, this, &QAlarmSchemeEditor::OnTabEdited);
 }
 
 // ---- Categories, tabs and the current record -----------------------------------------------
@@ -366,11 +369,9 @@ void QAlarmSchemeEditor::ShowRecord(const AlarmInfo& record, bool channelEvent)
 {
     m_pUi->btnOpenStatus->setToggleNoSignal(record.bEnable);
     m_pUi->btnAttachPic->setToggleNoSignal(record.bAttachPic);
-    m_pNotifyEditor->LoadNotify(&record.notify, channelEvent);
-    m_pVideoEditor->LoadVideoLink(&record.videoLink);
-    m_pDoorEditor->LoadDoorLink(record.doorLink);
-    m_pOutEditor->LoadAlarmOut(record.alarmOut);
-    m_pDefenceEditor->SetDefenceTime(record.defenceTime);
+    m_pNotifyEditor->SetChannelEvent(channelEvent);
+    for (const auto& tab : qAsConst(m_listTabs))
+        tab.second->LoadRecord(record);
 }
 
 void QAlarmSchemeEditor::ShowSettingType(int type)
@@ -418,11 +419,8 @@ void QAlarmSchemeEditor::ComposeRecord(AlarmInfo* record)
 {
     record->bEnable = m_pUi->btnOpenStatus->isToggled();
     record->bAttachPic = m_pUi->btnAttachPic->isToggled();
-    m_pNotifyEditor->SaveNotify(&record->notify);
-    m_pVideoEditor->SaveVideoLink(&record->videoLink);
-    m_pDoorEditor->SaveDoorLink(record->doorLink);
-    m_pOutEditor->SaveAlarmOut(record->alarmOut);
-    m_pDefenceEditor->GetDefenceTime(record->defenceTime);
+    for (const auto& tab : qAsConst(m_listTabs))
+        tab.second->WriteRecord(*record);
 }
 
 void QAlarmSchemeEditor::CommitCurrent()
@@ -507,6 +505,11 @@ void QAlarmSchemeEditor::DealAlarmNotifyChanged(AlarmConfigUI::QAlarmNotifyEdito
         KvGUI::KvMessageBox::Ok | KvGUI::KvMessageBox::Cancel);
     if (answer == KvGUI::KvMessageBox::Ok)
         m_pUi->btnOpenStatus->setToggle(true);
+}
+
+void QAlarmSchemeEditor::OnTabEdited()
+{
+    CommitCurrent();
 }
 
 void QAlarmSchemeEditor::OnSave()

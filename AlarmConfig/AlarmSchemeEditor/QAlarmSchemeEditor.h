@@ -47,13 +47,15 @@ class QAlarmVideoEditor;
 class QAlarmCopyToPopup;
 class QAlarmListItemView;
 class QAlarmSchemeConflictDialog;
+class QAlarmSchemeTab;
 struct QAlarmSchemeEditorForm;
 
 // The page "Event Config": the host's device tree of event sources, the event categories of the
 // chosen source with their event-type lists, and the scheme of the chosen source and event
 // type in linkage tabs. The editor keeps a working copy of every stored scheme (the scheme
-// table); the tabs' editors hold the shown scheme, which is committed back into the table on
-// every switch of source, category, event type or alarm input, and stored by Save.
+// table); the tabs' editors hold the shown scheme, which is committed back into the table at
+// every edit in a tab and every switch of source, category, event type or alarm input, and
+// stored by Save.
 //
 // The editor observes the host's logic (device removed, update finished): the host calls in
 // its own threads, the editor only emits a signal that is delivered in its own thread.
@@ -134,6 +136,8 @@ private slots:
     void DealNotifyUpdateFinish(int64_t deviceUniqueID);
     void DealDeleteDevie(int64_t deviceUniqueID);
     void DealAlarmNotifyChanged(AlarmConfigUI::QAlarmNotifyEditor::AlarmNotify_e eAlarmNotify, bool togled);
+    // The operator changed something on a tab: the table and the unsaved mark follow at once.
+    void OnTabEdited();
 
 protected:
     void customEvent(QEvent* event) override;
@@ -226,7 +230,7 @@ private:
     // The device manager this editor registered with; it unregisters from the same one.
     VeskLogic::IDeviceManager* m_pDeviceManager = nullptr;
     // Tab buttons in order with the editor each shows.
-    QList<QPair<QPushButton*, QWidget*>> m_listTabs;
+    QList<QPair<QPushButton*, QAlarmSchemeTab*>> m_listTabs;
     // The gaps between closed categories, made by RebuildOptionPane.
     QList<QWidget*> m_listSeparators;
     // The status mark of each alarm input row.

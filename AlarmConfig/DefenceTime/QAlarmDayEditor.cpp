@@ -241,6 +241,7 @@ bool QAlarmDayEditor::ApplyEdit(bool testOnly)
     Util::AcceptBoundaries(boundaries, m_periods);
     m_stored = m_periods;
     UpdateTexts();
+    emit SignalPeriodsEdited();
     return true;
 }
 
@@ -294,6 +295,7 @@ void QAlarmDayEditor::OnDetail()
             AlarmDefenceTime_t periods;
             dialog->GetPeriods(periods);
             SetPeriods(periods);
+            emit SignalPeriodsEdited();
             const int others = ticked & ~ownDay;
             if (others != 0)
                 emit SignalCopySettingToOthers(others, m_periods);

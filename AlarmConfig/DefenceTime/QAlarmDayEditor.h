@@ -90,6 +90,9 @@ signals:
     // Carried through a queued connection, so the tip shows after the refusing mouse event.
     void SignalInternalShowTip(QPoint globalPos, QString text);
     void SignalColorsChanged();
+    // The operator changed this day's periods: an applied drag or key edit, or the detail
+    // dialog accepted with this day ticked. SetPeriods emits nothing.
+    void SignalPeriodsEdited();
 
 public slots:
     void OnDetail();

@@ -4,6 +4,7 @@
 #include "AlarmConfig/DefenceTime/QAlarmDayEditor.h"
 #include "AlarmConfig/DefenceTime/QAlarmDayItem.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditorTr.h"
+#include "AlarmScheme/AlarmInfo.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -120,7 +121,7 @@ struct QAlarmDefenceTimeEditor::Form
 };
 
 QAlarmDefenceTimeEditor::QAlarmDefenceTimeEditor(QWidget* parent)
-    : QWidget(parent)
+    : QAlarmSchemeTab(parent)
     , m_pUi(new Form)
 {
     m_pUi->Setup(this);
@@ -133,6 +134,7 @@ QAlarmDefenceTimeEditor::QAlarmDefenceTimeEditor(QWidget* parent)
         connect(editor, &QAlarmDayEditor::SignalCopySettingToOthers, this,
                 &QAlarmDefenceTimeEditor::OnCopySettingToOthers);
         connect(editor, &QAlarmDayEditor::SignalEditStart, this, &QAlarmDefenceTimeEditor::OnEditStart);
+        connect(editor, &QAlarmDayEditor::SignalPeriodsEdited, this, &QAlarmSchemeTab::SignalEdited);
         connect(editor, &QAlarmDayEditor::SignalEditing, this, &QAlarmDefenceTimeEditor::OnEditing);
         connect(editor, &QAlarmDayEditor::SignalEditReady, this, &QAlarmDefenceTimeEditor::OnEditReady);
     }
@@ -163,14 +165,30 @@ int QAlarmDefenceTimeEditor::GetDefenceTime(AlarmDefenceTime_t* week) const
     return 0;
 }
 
+void QAlarmDefenceTimeEditor::LoadRecord(const AlarmInfo& record)
+{
+    SetDefenceTime(record.defenceTime);
+}
+
+void QAlarmDefenceTimeEditor::WriteRecord(AlarmInfo& record)
+{
+    GetDefenceTime(record.defenceTime);
+}
+
 void QAlarmDefenceTimeEditor::OnCopySettingToOthers(int iDays, AlarmDefenceTime_t periods)
 {
     if (iDays <= 0)
         return;
+    bool copied = false;
     for (int day = 0; day < Util::DayCount; ++day) {
-        if (Util::IsDayInMask(iDays, day))
+        if (Util::IsDayInMask(iDays, day)) {
             m_pUi->dayEditors.at(day)->SetPeriods(periods);
+            copied = true;
+        }
     }
+    // The day editors copy only what the operator chose in a detail dialog.
+    if (copied)
+        emit SignalEdited();
 }
 
 bool QAlarmDefenceTimeEditor::IsLocked(QAlarmDayEditor* editor) const
@@ -254,12 +272,12 @@ bool QAlarmDefenceTimeEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == m_pUi->dayEditors.first())
         PositionRuler();
-    return QWidget::eventFilter(watched, event);
+    return QAlarmSchemeTab::eventFilter(watched, event);
 }
 
 void QAlarmDefenceTimeEditor::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    QAlarmSchemeTab::resizeEvent(event);
     PositionRuler();
 }
 

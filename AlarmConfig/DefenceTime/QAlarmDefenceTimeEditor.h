@@ -1,9 +1,9 @@
 #pragma once
 
+#include "AlarmConfig/Common/QAlarmSchemeTab.h"
 #include "AlarmScheme/AlarmDefenceTime.h"
 
 #include <QList>
-#include <QWidget>
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class QAlarmDayItem;
 // on every locked day, or on none of them when one would exceed its period limit. The day
 // timelines hold the schedule; this page keeps no copy of it. Tab walks the page day by day:
 // lock button, bar, detail button; each carries a tool tip and a name for screen readers.
-class QAlarmDefenceTimeEditor : public QWidget
+class QAlarmDefenceTimeEditor : public QAlarmSchemeTab
 {
     Q_OBJECT
 
@@ -29,6 +29,10 @@ public:
     void SetDefenceTime(const AlarmDefenceTime_t* week);
     // Fills all seven days of week; returns 0, or -1 for a null pointer.
     int GetDefenceTime(AlarmDefenceTime_t* week) const;
+
+    // The record's defenceTime. Locking days is no edit of the record.
+    void LoadRecord(const AlarmInfo& record) override;
+    void WriteRecord(AlarmInfo& record) override;
 
     // Places the ruler so that its scale spans exactly the first day's drawing area.
     void PositionRuler();

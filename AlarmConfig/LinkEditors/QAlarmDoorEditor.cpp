@@ -6,6 +6,7 @@
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoView.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvComboBox.h"
 #include "SystemCommonWidgets/PixmapButtonEx.h"
 #include "SystemCommonWidgets/QStyleTableView.h"
@@ -138,7 +139,7 @@ struct QAlarmDoorEditor::Form
 };
 
 QAlarmDoorEditor::QAlarmDoorEditor(QWidget* parent)
-    : QWidget(parent)
+    : QAlarmSchemeTab(parent)
     , m_pUi(new Form)
 {
     m_pUi->Setup(this);
@@ -245,6 +246,21 @@ int QAlarmDoorEditor::SaveDoorLink(std::list<DoorLinkInfo>& doorLink)
     for (const DoorLinkInfo& door : qAsConst(m_mapDoor))
         doorLink.push_back(door);
     return 0;
+}
+
+void QAlarmDoorEditor::LoadRecord(const AlarmInfo& record)
+{
+    LoadDoorLink(record.doorLink);
+}
+
+void QAlarmDoorEditor::WriteRecord(AlarmInfo& record)
+{
+    // The record is written after every edit: were the kept controls forgotten each time,
+    // a door unticked and ticked again would lose its control.
+    DeliverAnnounced();
+    const QMap<QString, DoorLinkInfo> kept = m_mapDoor;
+    SaveDoorLink(record.doorLink);
+    m_mapDoor = kept;
 }
 
 void QAlarmDoorEditor::Announce(const QString& strUniqueID, bool bAlwaysOpen)
@@ -371,8 +387,12 @@ void QAlarmDoorEditor::OnGroupTreeClick(const QModelIndex& index, int iMouseButt
     if (iMouseButton != Qt::LeftButton)
         return;
     // A tick with the mouse comes with this click; only a tick without one is left to settle.
+    const bool ticked = m_indexTicked.isValid();
     m_indexTicked = QPersistentModelIndex();
     ApplyNodeClick(index);
+    // The table's new rows are announced by now: a commit delivers them at once.
+    if (ticked)
+        emit SignalEdited();
 }
 
 void QAlarmDoorEditor::ApplyNodeClick(const QModelIndex& index)
@@ -427,6 +447,7 @@ void QAlarmDoorEditor::OnGroupItemChecked(const QModelIndex& iIndex, bool bCheck
             const QModelIndex ticked = m_indexTicked;
             m_indexTicked = QPersistentModelIndex();
             ApplyNodeClick(ticked);
+            emit SignalEdited();
         },
         Qt::QueuedConnection);
 }
@@ -470,6 +491,7 @@ void QAlarmDoorEditor::OnCmbDoorControlChanged(int iIndex)
     const auto kept = m_mapDoor.find(strUniqueID);
     if (kept != m_mapDoor.end())
         kept->bAlwaysOpen = bAlwaysOpen;
+    emit SignalEdited();
 
     // The combo box is still inside its own signal: take it out of the cell once that is over.
     combo->hide();
@@ -499,13 +521,14 @@ void QAlarmDoorEditor::OnBtnDelDoorClicked()
         }
         // The view lets go of the row's widgets, the sender among them, only after this signal.
         m_pDoorModel->removeRow(row);
+        emit SignalEdited();
         return;
     }
 }
 
 void QAlarmDoorEditor::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    QAlarmSchemeTab::showEvent(event);
     m_pDoorTable->setGeometry(m_pUi->tableView->geometry());
     VeskLogic::IDeviceManager* devices = Devices();
     if (!devices)
@@ -515,7 +538,7 @@ void QAlarmDoorEditor::showEvent(QShowEvent* event)
 
 void QAlarmDoorEditor::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
+    QAlarmSchemeTab::resizeEvent(event);
     m_pDoorTable->setGeometry(m_pUi->tableView->geometry());
 }
 

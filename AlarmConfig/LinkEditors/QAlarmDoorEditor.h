@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlarmConfig/Common/QAlarmSchemeTab.h"
 #include "AlarmScheme/DoorLinkInfo.h"
 
 #include <QList>
@@ -7,7 +8,6 @@
 #include <QPair>
 #include <QPersistentModelIndex>
 #include <QString>
-#include <QWidget>
 
 #include <list>
 #include <memory>
@@ -36,7 +36,7 @@ namespace AlarmConfigUI {
 // control chosen for every door it has shown since the last load or save, so that a door ticked
 // again gets its last control back. The table is what is saved: only its doors that the host
 // still knows as doors.
-class QAlarmDoorEditor : public QWidget
+class QAlarmDoorEditor : public QAlarmSchemeTab
 {
     Q_OBJECT
 
@@ -50,6 +50,11 @@ public:
     // Replaces the list with the table's doors in id text order, once each, leaving out doors
     // the host no longer knows as doors. Rows still on their way count. Returns 0.
     int SaveDoorLink(std::list<DoorLinkInfo>& doorLink);
+
+    // The record's doorLink. Writing keeps the controls of the doors the operator has
+    // unticked, as only a load forgets them.
+    void LoadRecord(const AlarmInfo& record) override;
+    void WriteRecord(AlarmInfo& record) override;
 
 signals:
     void SignalLoadLinkDoorInfo(const QString& strUniqueID, bool bAlwaysOpen);

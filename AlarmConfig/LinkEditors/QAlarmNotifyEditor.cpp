@@ -2,6 +2,7 @@
 
 #include "AlarmConfigUI/HostServiceRegistry.h"
 
+#include "AlarmScheme/AlarmInfo.h"
 #include "AlarmScheme/AlarmNotifyInfo.h"
 #include "Common/QCommon.h"
 #include "KvGUI/KvComboBox.h"
@@ -17,6 +18,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMetaType>
+#include <QScopedValueRollback>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -161,7 +163,7 @@ struct QAlarmNotifyEditor::Form
 };
 
 QAlarmNotifyEditor::QAlarmNotifyEditor(QWidget* parent)
-    : QWidget(parent)
+    : QAlarmSchemeTab(parent)
     , m_pUi(new Form)
 {
     m_pUi->Setup(this);
@@ -194,6 +196,12 @@ QAlarmNotifyEditor::QAlarmNotifyEditor(QWidget* parent)
     connect(m_pUi->btnSendEmail, &KvGUI::KvSwitchButton::toggled, this, &QAlarmNotifyEditor::OnOpenEmail);
     connect(m_pUi->btnDetailsPopup, &KvGUI::KvSwitchButton::toggled, this, &QAlarmNotifyEditor::OnOpenDetailsPopup);
     connect(m_pUi->btnSaveRecord, &KvGUI::KvSwitchButton::toggled, this, &QAlarmNotifyEditor::OnOpenSaveRecord);
+
+    // A switch ends its click with toggledEnd, which no setter emits: every one is an edit.
+    for (KvGUI::KvSwitchButton* button : {m_pUi->btnAlarmSound, m_pUi->btnEmapTinkle, m_pUi->btnSendEmail,
+                                          m_pUi->btnDetailsPopup, m_pUi->btnSaveRecord})
+        connect(button, &KvGUI::KvSwitchButton::toggledEnd, this, &QAlarmSchemeTab::SignalEdited);
+    connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &QAlarmNotifyEditor::OnLastTimeChanged);
 }
 
 QAlarmNotifyEditor::~QAlarmNotifyEditor() = default;
@@ -202,6 +210,7 @@ void QAlarmNotifyEditor::LoadNotify(const AlarmNotifyInfo* notify, bool channelE
 {
     if (!notify)
         return;
+    const QScopedValueRollback<bool> setting(m_bSettingControls, true);
     const Form& ui = *m_pUi;
     QWidget* const channelOnly[] = {ui.labDetailsPopup, ui.btnDetailsPopup, ui.labSaveRecord,
                                     ui.btnSaveRecord,   ui.labLastTime,     ui.spinBoxWitTip};
@@ -234,9 +243,31 @@ int QAlarmNotifyEditor::SaveNotify(AlarmNotifyInfo* notify) const
     notify->bSaveRecord = ui.btnSaveRecord->isToggled();
     notify->iStreamType = ui.cmbStreamType->currentData().toInt();
     // A number still being typed beyond the range is not the value yet: take it, limited.
+    const QScopedValueRollback<bool> setting(m_bSettingControls, true);
     ui.spinBoxWitTip->interpretText();
     notify->iLastTime = ui.spinBoxWitTip->value();
     return 0;
+}
+
+void QAlarmNotifyEditor::SetChannelEvent(bool channelEvent)
+{
+    m_bChannelEvent = channelEvent;
+}
+
+void QAlarmNotifyEditor::LoadRecord(const AlarmInfo& record)
+{
+    LoadNotify(&record.notify, m_bChannelEvent);
+}
+
+void QAlarmNotifyEditor::WriteRecord(AlarmInfo& record)
+{
+    SaveNotify(&record.notify);
+}
+
+void QAlarmNotifyEditor::OnLastTimeChanged()
+{
+    if (!m_bSettingControls)
+        emit SignalEdited();
 }
 
 void QAlarmNotifyEditor::HideEmapOption(bool hide)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "AlarmConfig/Common/QAlarmSchemeTab.h"
 
 #include <memory>
 
@@ -12,7 +12,8 @@ namespace AlarmConfigUI {
 // comes in (alarm sound, e-map twinkle, mail, details pop-up with its stream, a recording of a
 // given length). It edits the notify sub-record of one scheme and keeps no copy of it: the
 // scheme editor loads a record into it and reads it back. Loading never emits a signal.
-class QAlarmNotifyEditor : public QWidget
+// As a tab it shows the record's notify part, with the options of the event kind last set.
+class QAlarmNotifyEditor : public QAlarmSchemeTab
 {
     Q_OBJECT
 
@@ -40,6 +41,12 @@ public:
     // Writes the controls into the record; returns 0, or -1 for a null record.
     int SaveNotify(AlarmNotifyInfo* notify) const;
 
+    // Whether the records that LoadRecord shows are of a channel's events (LoadNotify's
+    // channelEvent); false until set.
+    void SetChannelEvent(bool channelEvent);
+    void LoadRecord(const AlarmInfo& record) override;
+    void WriteRecord(AlarmInfo& record) override;
+
     // Hides (true) or shows the e-map twinkle option.
     void HideEmapOption(bool hide);
     // Hides (true) or shows the e-map twinkle and send-mail options.
@@ -66,8 +73,13 @@ private:
     struct Form;
 
     static bool IsMailConfigured();
+    void OnLastTimeChanged();
 
     std::unique_ptr<Form> m_pUi;
+    bool m_bChannelEvent = false;
+    // Set while the editor itself sets or reads the spin box: its value changes then are none
+    // of the operator's.
+    mutable bool m_bSettingControls = false;
 };
 
 } // namespace AlarmConfigUI

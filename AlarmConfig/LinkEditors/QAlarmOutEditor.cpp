@@ -1,6 +1,7 @@
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
 
 #include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvLineEdit.h"
 #include "KvGUI/KvNotification.h"
 #include "KvGUI/KvSwitchButton.h"
@@ -95,7 +96,7 @@ QSpacerItem* HorizontalSpacer()
 } // namespace
 
 QAlarmOutEditor::QAlarmOutEditor(QWidget* parent)
-    : QWidget(parent)
+    : QAlarmSchemeTab(parent)
 {
     BuildForm();
     BuildTree();
@@ -112,6 +113,13 @@ QAlarmOutEditor::QAlarmOutEditor(QWidget* parent)
             &QAlarmOutEditor::OnGroupTreeClicked);
     connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalSearchChanged, this,
             &QAlarmOutEditor::OnSearchChanged);
+    // The operator's edits, each once it has been taken: the tree emits SignalChecked for the
+    // operator's ticks only, the switch toggledEnd for clicks only, the field textEdited for
+    // typing only. Correcting the field on focus-out keeps the stored value, which typing
+    // had already limited.
+    connect(m_pBtnAutoOpen, &KvGUI::KvSwitchButton::toggledEnd, this, &QAlarmSchemeTab::SignalEdited);
+    connect(m_pEdtTime, &QLineEdit::textEdited, this, &QAlarmSchemeTab::SignalEdited);
+    connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this, &QAlarmSchemeTab::SignalEdited);
     // A device the host has updated comes back with new channel nodes, without ticks.
     connect(m_pTreeModel, &QAbstractItemModel::rowsInserted, this, &QAlarmOutEditor::PostCheckLinked);
     connect(m_pTreeModel, &QAbstractItemModel::modelReset, this, &QAlarmOutEditor::PostCheckLinked);
@@ -244,6 +252,16 @@ int QAlarmOutEditor::SaveAlarmOut(QList<AlarmOutInfo>& listAlarmOut) const
     return 0;
 }
 
+void QAlarmOutEditor::LoadRecord(const AlarmInfo& record)
+{
+    LoadAlarmOut(record.alarmOut);
+}
+
+void QAlarmOutEditor::WriteRecord(AlarmInfo& record)
+{
+    SaveAlarmOut(record.alarmOut);
+}
+
 bool QAlarmOutEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pEdtTime && event->type() == QEvent::FocusOut) {
@@ -256,7 +274,7 @@ bool QAlarmOutEditor::eventFilter(QObject* watched, QEvent* event)
             OnTimeEdited();
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QAlarmSchemeTab::eventFilter(watched, event);
 }
 
 void QAlarmOutEditor::OnGroupTreeChkChanged(const QModelIndex& iIndex, bool /*bCheck*/)

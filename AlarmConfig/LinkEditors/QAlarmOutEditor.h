@@ -1,11 +1,11 @@
 #pragma once
 
+#include "AlarmConfig/Common/QAlarmSchemeTab.h"
 #include "AlarmScheme/AlarmOutInfo.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <QWidget>
 
 class QModelIndex;
 class QStandardItem;
@@ -33,7 +33,7 @@ namespace AlarmConfigUI {
 // back. Between the two the linked outputs live in the editor alone. Only an output whose
 // device is available can be linked; a tick on any other output is taken back and the
 // operator is told.
-class QAlarmOutEditor : public QWidget
+class QAlarmOutEditor : public QAlarmSchemeTab
 {
     Q_OBJECT
 
@@ -46,6 +46,10 @@ public:
     // The linked outputs in identifier order, without those whose channel the host no longer
     // knows as an alarm output; returns 0.
     int SaveAlarmOut(QList<AlarmOutInfo>& listAlarmOut) const;
+
+    // The record's alarmOut list.
+    void LoadRecord(const AlarmInfo& record) override;
+    void WriteRecord(AlarmInfo& record) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoView.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvLineEdit.h"
 #include "KvGUI/KvMenu.h"
 #include "KvGUI/KvMessageBox.h"
@@ -250,7 +251,7 @@ struct QAlarmVideoEditor::Form
 };
 
 QAlarmVideoEditor::QAlarmVideoEditor(QWidget* parent)
-    : QWidget(parent)
+    : QAlarmSchemeTab(parent)
     , m_pUi(new Form)
 {
     m_pUi->Setup(this);
@@ -283,6 +284,10 @@ QAlarmVideoEditor::QAlarmVideoEditor(QWidget* parent)
     connect(windows, &QVideoWindow::sgnAcceptDropEvent, this, &QAlarmVideoEditor::OnAcceptDropSplitWnd);
     connect(windows, &QVideoWindow::sgnRClick, this, &QAlarmVideoEditor::OnSplitWndRClick);
     windows->SetDBClkAutoSwitch(false);
+    // The table's model changes its data only for the operator's edits in the table (its
+    // cell editors and switches); bindings and layouts are reported where they are made.
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this, &QAlarmSchemeTab::SignalEdited);
+    connect(m_pUi->btnLinkTVWall, &KvGUI::KvSwitchButton::toggledEnd, this, &QAlarmSchemeTab::SignalEdited);
 
     m_pUi->btnVideo->hide();
     m_pUi->btnDoor->hide();
@@ -351,7 +356,7 @@ void QAlarmVideoEditor::DealWithAlarmhostTree()
 // page is hidden, so this is read again each time it shows.
 void QAlarmVideoEditor::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    QAlarmSchemeTab::showEvent(event);
     VeskLogic::IDeviceManager* manager = DeviceManager();
     if (!manager || !m_pVideoTree)
         return;
@@ -406,6 +411,16 @@ int QAlarmVideoEditor::SaveVideoLink(VideoLinkInfo* p)
     return 0;
 }
 
+void QAlarmVideoEditor::LoadRecord(const AlarmInfo& record)
+{
+    LoadVideoLink(&record.videoLink);
+}
+
+void QAlarmVideoEditor::WriteRecord(AlarmInfo& record)
+{
+    SaveVideoLink(&record.videoLink);
+}
+
 int QAlarmVideoEditor::SelectedWnd() const
 {
     return m_pUi->wndSplitWindow->GetSelWndIndex();
@@ -423,6 +438,7 @@ bool QAlarmVideoEditor::BindWnd(int iWnd, const VideoBindInfo& bind)
     WithoutRowFeedback([&] { m_pModel->SetBind(iWnd, bind); });
     UpdateTVWallSwitch();
     OnFocusChanged(0, SelectedWnd());
+    emit SignalEdited();
     return true;
 }
 
@@ -586,6 +602,7 @@ void QAlarmVideoEditor::OnDeleteChannel(int row)
     UpdateWndMsg(wnd);
     SelectRowOfSelectedWnd();
     ResetWhenEmpty();
+    emit SignalEdited();
 }
 
 void QAlarmVideoEditor::OnTableViewRowChanged()
@@ -620,7 +637,11 @@ void QAlarmVideoEditor::OnLinkTimeChanged()
     KvGUI::KvLineEdit* field = m_pUi->edtLinkTime;
     const int value = field->text().toInt();
     if (value >= kMinLinkTime && value <= kMaxLinkTime) {
-        m_linkInfo.iLinkTime = value;
+        // Leaving the field unchanged finishes editing too.
+        if (value != m_linkInfo.iLinkTime) {
+            m_linkInfo.iLinkTime = value;
+            emit SignalEdited();
+        }
         return;
     }
     const int kept = m_linkInfo.iLinkTime;
@@ -640,6 +661,7 @@ void QAlarmVideoEditor::OnWndChangeOrder(int iFromWnd, int iToWnd)
     UpdateWndMsg(iFromWnd);
     UpdateWndMsg(iToWnd);
     m_pUi->wndSplitWindow->SetSelectRangeEnable(iToWnd, true);
+    emit SignalEdited();
 }
 
 void QAlarmVideoEditor::OnUpdateSplit(const SplitInfo_t& split)
@@ -679,6 +701,7 @@ void QAlarmVideoEditor::OnUpdateSplit(const SplitInfo_t& split)
     windows->SetSelectRangeEnable(sel, true);
     m_linkInfo.splitInfo = split;
     UpdateTVWallSwitch();
+    emit SignalEdited();
 }
 
 void QAlarmVideoEditor::OnAcceptDropSplitWnd(void* pData, void* pFlag)
@@ -821,20 +844,26 @@ void QAlarmVideoEditor::OnRemoveBinds()
     const int wnd = SelectedWnd();
     if (wnd < 0)
         return;
-    WithoutRowFeedback([&] { m_pModel->RemoveBind(wnd); });
+    bool removed = false;
+    WithoutRowFeedback([&] { removed = m_pModel->RemoveBind(wnd); });
     UpdateWndMsg(wnd);
     OnFocusChanged(0, wnd);
     ResetWhenEmpty();
+    if (removed)
+        emit SignalEdited();
 }
 
 void QAlarmVideoEditor::OnRemoveAllBinds()
 {
+    const bool bound = m_pModel->rowCount() > 0;
     WithoutRowFeedback([&] { m_pModel->removeRows(0, m_pModel->rowCount()); });
     for (int wnd = 0; wnd < m_pUi->wndSplitWindow->GetShowWindowNum(); ++wnd)
         UpdateWndMsg(wnd);
     SelectRowOfSelectedWnd();
     m_mapStash.clear();
     ResetWhenEmpty();
+    if (bound)
+        emit SignalEdited();
 }
 
 void QAlarmVideoEditor::OnLinkTVWallClick()

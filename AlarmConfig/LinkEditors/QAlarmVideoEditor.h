@@ -1,10 +1,10 @@
 #pragma once
 
+#include "AlarmConfig/Common/QAlarmSchemeTab.h"
 #include "AlarmScheme/VideoLinkInfo.h"
 
 #include <QMap>
 #include <QModelIndex>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -28,7 +28,7 @@ class QAlarmVideoModel;
 // The page edits its own copy of the scheme's video linkage: LoadVideoLink shows a record,
 // SaveVideoLink hands the edited copy back. Bindings that a smaller layout cuts off are kept
 // aside for the record they came from and come back when its layout grows again.
-class QAlarmVideoEditor : public QWidget
+class QAlarmVideoEditor : public QAlarmSchemeTab
 {
     Q_OBJECT
 
@@ -40,6 +40,10 @@ public:
     void LoadVideoLink(const VideoLinkInfo* p);
     // Returns 0, or -1 for a null pointer. Without the TV-wall link the link time is 30.
     int SaveVideoLink(VideoLinkInfo* p);
+
+    // The record's videoLink.
+    void LoadRecord(const AlarmInfo& record) override;
+    void WriteRecord(AlarmInfo& record) override;
 
 signals:
     // A row's "Record" switch was turned on for window iWndId (0-based).

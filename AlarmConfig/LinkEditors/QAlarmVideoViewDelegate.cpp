@@ -37,8 +37,12 @@ QAlarmVideoViewDelegate::~QAlarmVideoViewDelegate() = default;
 QWidget* QAlarmVideoViewDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                                const QModelIndex& index) const
 {
-    if (IsOptionColumn(index.column()))
-        return new KvGUI::KvComboBox(parent);
+    if (IsOptionColumn(index.column())) {
+        auto* combo = new KvGUI::KvComboBox(parent);
+        // Only the operator activates an entry; setting the editor's data does not.
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this, &QAlarmVideoViewDelegate::CommitChoice);
+        return combo;
+    }
     if (index.column() == QAlarmVideoModel::ColLastTime) {
         auto* spin = new QSpinBoxWithTip(parent);
         spin->SetTipString(QAlarmVideoViewDelegateTr::tr("During time should be among %1 and %2 seconds.")
@@ -68,8 +72,16 @@ void QAlarmVideoViewDelegate::setEditorData(QWidget* editor, const QModelIndex& 
         return;
     }
     const QString current = options.takeLast();
+    // Again after each choice is committed, while the combo box is still open.
+    combo->clear();
     combo->addItems(options);
     combo->setCurrentIndex(options.indexOf(current));
+}
+
+void QAlarmVideoViewDelegate::CommitChoice()
+{
+    if (auto* combo = qobject_cast<QWidget*>(sender()))
+        emit commitData(combo);
 }
 
 void QAlarmVideoViewDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const

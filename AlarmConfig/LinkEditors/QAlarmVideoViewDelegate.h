@@ -5,7 +5,8 @@
 namespace AlarmConfigUI {
 
 // The video linkage table's editors: combo boxes of the preset and stream options the model
-// lists (the current one selected), and a spin box for the duration in seconds.
+// lists (the current one selected), and a spin box for the duration in seconds. A choice in a
+// combo box reaches the model at once; the spin box's value when it is left or confirmed.
 class QAlarmVideoViewDelegate : public QNoFocusItemDelegate
 {
     Q_OBJECT
@@ -17,6 +18,10 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+private:
+    // Hands the combo box that sent the choice to the view to write into the model.
+    void CommitChoice();
 
 protected:
     // A cell covered by a row widget (the switches) shows no text beneath it.

@@ -72,6 +72,7 @@ private slots:
     void lookingAtStoredSchemesChangesNothing_data();
     void lookingAtStoredSchemesChangesNothing();
     void settingsOnlyWithASchemeBehindThem();
+    void tabEditMarksAtOnce();
     void markAfterStoring_data();
     void markAfterStoring();
     void questionOnLeaving_data();
@@ -167,7 +168,7 @@ void tst_AlarmSchemeEditorChecks::markFollowsTheEdits()
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QVERIFY(Marked(editor));
     QCOMPARE(Child(editor, "btnSave")->toolTip(), QStringLiteral("1 scheme(s) changed since the last save."));
-    // A tab's edit counts once it is committed, here by choosing another event type.
+    // A tab's edit on another event type counts as another scheme.
     QTest::mouseClick(Row(editor, "listChannel", EventType::MotionDetection), Qt::LeftButton);
     // The scheme stays off: the question whether to switch it on is answered no.
     const auto stayOff = TestSupport::AnswerNextModal("btnCancel");
@@ -295,6 +296,27 @@ void tst_AlarmSchemeEditorChecks::settingsOnlyWithASchemeBehindThem()
     QVERIFY(!settings->isEnabled());
     inputs->setCurrentItem(inputs->topLevelItem(0)->child(0));
     QVERIFY(settings->isEnabled());
+}
+
+// An edit in a tab is in the table, and under the mark, as soon as it is made: no switch of
+// event type or source has to commit it first. Taking it back takes the mark away as soon.
+void tst_AlarmSchemeEditorChecks::tabEditMarksAtOnce()
+{
+    NewEditor();
+    QWidget* editor = m_editor;
+    QTRY_VERIFY(TreeIndex(editor, VeskModel::GroupTreeModel::NodeChannel, 101).isValid());
+    QVERIFY(ClickChannel(editor, 101));
+    QVERIFY(!Marked(editor));
+
+    // The scheme stays off: the question whether to switch it on is answered no.
+    const auto stayOff = TestSupport::AnswerNextModal("btnCancel");
+    QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
+    QVERIFY2(stayOff->Answered(), qPrintable(stayOff->Error()));
+    QVERIFY(Marked(editor));
+    QCOMPARE(Child(editor, "btnSave")->toolTip(), QStringLiteral("1 scheme(s) changed since the last save."));
+
+    QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
+    QVERIFY(!Marked(editor));
 }
 
 void tst_AlarmSchemeEditorChecks::markAfterStoring_data()

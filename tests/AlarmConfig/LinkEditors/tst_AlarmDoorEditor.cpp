@@ -9,6 +9,7 @@
 #include "TreeDriving.h"
 
 #include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvSkin.h"
 #include "simhost/KvGUI/SkinSettings.h"
 #include "simhost/Runtime/HostRuntime.h"
@@ -207,6 +208,7 @@ private slots:
     void loadAndSave_data();
     void loadAndSave();
     void doorNoLongerADoorIsDropped();
+    void controlKeptAcrossUntickAndTick_data();
     void controlKeptAcrossUntickAndTick();
     void deleteMiddleRow();
     void controlBoxClosedByNextClick();
@@ -365,11 +367,26 @@ void tst_AlarmDoorEditor::doorNoLongerADoorIsDropped()
     QCOMPARE(page.Saved(), QStringLiteral("23 closed"));
 }
 
+void tst_AlarmDoorEditor::controlKeptAcrossUntickAndTick_data()
+{
+    QTest::addColumn<bool>("writtenAtEachEdit");
+    QTest::newRow("the page alone") << false;
+    // As the scheme editor commits the tab: a write is no load and forgets no control.
+    QTest::newRow("written at each edit") << true;
+}
+
 void tst_AlarmDoorEditor::controlKeptAcrossUntickAndTick()
 {
+    QFETCH(bool, writtenAtEachEdit);
     Page page;
     page.editor.LoadDoorLink(Doors(QStringLiteral("105 open, 23 open")));
     page.Deliver();
+    if (writtenAtEachEdit) {
+        connect(&page.editor, &AlarmConfigUI::QAlarmSchemeTab::SignalEdited, this, [&page] {
+            AlarmInfo record;
+            page.editor.WriteRecord(record);
+        });
+    }
 
     page.ClickCell(0, 2);
     QComboBox* combo = page.ControlBox(0);

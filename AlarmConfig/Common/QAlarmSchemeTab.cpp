@@ -1,0 +1,12 @@
+#include "AlarmConfig/Common/QAlarmSchemeTab.h"
+
+namespace AlarmConfigUI {
+
+QAlarmSchemeTab::QAlarmSchemeTab(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+QAlarmSchemeTab::~QAlarmSchemeTab() = default;
+
+} // namespace AlarmConfigUI
