@@ -559,8 +559,15 @@ void QAlarmSchemeEditor::NoteEdits(const QString& strId)
     ShowUnsavedMark();
 }
 
+void QAlarmSchemeEditor::UpdateActionButtons()
+{
+    m_pUi->btnSave->setEnabled(m_changes.Count() > 0);
+    m_pUi->btnCopyTo->setEnabled(!m_keySource.strId.isEmpty() || !m_keyAlarmIn.strId.isEmpty());
+}
+
 void QAlarmSchemeEditor::ShowUnsavedMark()
 {
+    UpdateActionButtons();
     const int count = m_changes.Count();
     QPushButton* save = m_pUi->btnSave;
     save->setToolTip(count > 0 ? tr("%n scheme(s) changed since the last save.", nullptr, count) : QString());
@@ -1206,11 +1213,11 @@ void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId,
     m_keySource.iChannel = channel;
     FillAlarmInTree(id);
 
-    if (!id.isEmpty()) {
+    if (!id.isEmpty())
         UpdateEventLists(kind, deviceType);
-        return;
-    }
-    ShowNoSource();
+    else
+        ShowNoSource();
+    UpdateActionButtons();
 }
 
 void QAlarmSchemeEditor::ShowNoSource()
