@@ -107,8 +107,12 @@ void QAlarmListItem::SetName(const QString& name)
 
 void QAlarmListItem::SetPaddingLeft(int px)
 {
+    // A style sheet names a class in a namespace with "--" for "::"; the bare class name
+    // would match nothing.
+    static const QString selector =
+        QString::fromLatin1(staticMetaObject.className()).replace(QLatin1String("::"), QLatin1String("--"));
     if (layout())
-        setStyleSheet(QStringLiteral("QAlarmListItem{padding-left:%1px;}").arg(px));
+        setStyleSheet(QStringLiteral("%1{padding-left:%2px;}").arg(selector).arg(px));
 }
 
 void QAlarmListItem::SetMarkVisible(bool visible)

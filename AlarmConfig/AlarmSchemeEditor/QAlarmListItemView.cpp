@@ -110,41 +110,51 @@ QAlarmListItemView::QAlarmListItemView(QWidget* parent)
 
 QAlarmListItemView::~QAlarmListItemView() = default;
 
-QAlarmListItem* QAlarmListItemView::CreateRow(const QString& name, int type)
+QAlarmListItem* QAlarmListItemView::CreateRow(const QString& name, int type, QWidget* container)
 {
     auto* row = new QAlarmListItem(this);
+    row->SetType(type);
+    ShowName(row, name);
+    container->layout()->addWidget(row);
+    m_btnGroup->addButton(row);
+    return row;
+}
+
+void QAlarmListItemView::ShowName(QAlarmListItem* row, const QString& name)
+{
     row->setText(name);
     row->setToolTip(name);
     row->SetName(name);
-    row->SetType(type);
-    if (m_btnGroup->buttons().isEmpty())
+}
+
+void QAlarmListItemView::ShowRow(QAlarmListItem* row)
+{
+    // A row added to a shown list would otherwise appear only at the next turn of the event loop.
+    row->show();
+    if (!m_btnGroup->checkedButton())
         row->setChecked(true);
-    return row;
 }
 
 void QAlarmListItemView::AddItem(const QString& name, int type)
 {
-    const QList<QAbstractButton*> rows = m_btnGroup->buttons();
-    for (QAbstractButton* row : rows) {
-        if (row->text() == name) {
-            row->show();
-            return;
-        }
-    }
-    QAlarmListItem* row = CreateRow(name, type);
-    m_pUi->wndMain->layout()->addWidget(row);
-    m_btnGroup->addButton(row);
-    // A row added to a shown list would otherwise appear only at the next turn of the event loop.
-    row->show();
+    QAlarmListItem* row = FindByType(type);
+    if (row)
+        ShowName(row, name);  // the host may have renamed the type since
+    else
+        row = CreateRow(name, type, m_pUi->wndMain);
+    ShowRow(row);
 }
 
 void QAlarmListItemView::AddGroupItem(const QString& name, int type)
 {
-    QAlarmListItem* row = CreateRow(name, type);
-    row->SetPaddingLeft(30);
-    m_pUi->wndSub->layout()->addWidget(row);
-    m_btnGroup->addButton(row);
-    row->show();
+    QAlarmListItem* row = FindByType(type);
+    if (row) {
+        ShowName(row, name);
+    } else {
+        row = CreateRow(name, type, m_pUi->wndSub);
+        row->SetPaddingLeft(30);
+    }
+    ShowRow(row);
 }
 
 QAlarmListItem* QAlarmListItemView::FindByType(int type) const
@@ -158,14 +168,40 @@ QAlarmListItem* QAlarmListItemView::FindByType(int type) const
     return nullptr;
 }
 
+QAlarmListItem* QAlarmListItemView::FirstShownRow() const
+{
+    // The group section lies below the plain rows, whatever the order the rows were added in.
+    QAlarmListItem* firstGroupRow = nullptr;
+    const QList<QAbstractButton*> rows = m_btnGroup->buttons();
+    for (QAbstractButton* row : rows) {
+        if (row->isHidden())
+            continue;
+        if (!m_pUi->wndSub->isAncestorOf(row))
+            return static_cast<QAlarmListItem*>(row);
+        if (!firstGroupRow)
+            firstGroupRow = static_cast<QAlarmListItem*>(row);
+    }
+    return firstGroupRow;
+}
+
 void QAlarmListItemView::RemoveItem(int type)
 {
     QAlarmListItem* row = FindByType(type);
     if (!row)
         return;
-    if (row->isChecked())
-        m_btnGroup->buttons().constFirst()->click();
     row->hide();
+    if (!row->isChecked())
+        return;
+    // The current row is always one the list shows, so that the type edited is one it offers.
+    if (QAlarmListItem* first = FirstShownRow()) {
+        first->setChecked(true);
+        OnGroupBtnClicked(first);
+        return;
+    }
+    // An exclusive group keeps its checked button: no row is current while none is shown.
+    m_btnGroup->setExclusive(false);
+    row->setChecked(false);
+    m_btnGroup->setExclusive(true);
 }
 
 int QAlarmListItemView::GetCurrentType() const

@@ -12,9 +12,10 @@ namespace AlarmConfigUI {
 class QAlarmListItem;
 
 // A list of event types: plain rows and, below them, an optional collapsible group section.
-// Exactly one row of the whole list is current once it has rows; clicking a row makes it
-// current and reports it. Rows are never deleted: removing one hides it, and adding its name
-// again shows it.
+// A row is known by its event type; its name is only shown. Exactly one row of the whole list
+// is current while the list shows a row, and the current row is always a shown one; clicking
+// a row makes it current and reports it. Rows are never deleted: removing one hides it, and
+// adding its type again shows it.
 class QAlarmListItemView : public QWidget
 {
     Q_OBJECT
@@ -23,11 +24,13 @@ public:
     explicit QAlarmListItemView(QWidget* parent = nullptr);
     ~QAlarmListItemView() override;
 
-    // Shows the row that has this name, or appends a new plain row.
+    // Shows the row of this type under this name, or appends a new plain row. A list that had
+    // no current row makes the row current, reporting nothing.
     void AddItem(const QString& name, int type);
-    // Appends a row to the group section.
+    // As AddItem; a new row goes to the group section.
     void AddGroupItem(const QString& name, int type);
-    // Hides the first row of this type; when it was current, the first row becomes current.
+    // Hides the row of this type. When it was current, the first shown row becomes current
+    // and is reported; when the list shows no row then, no row is current.
     void RemoveItem(int type);
     // The type of the current row; -1 when no row is current.
     int GetCurrentType() const;
@@ -50,8 +53,14 @@ public slots:
 private:
     struct Form;
 
-    QAlarmListItem* CreateRow(const QString& name, int type);
+    // A new row of the type in the container's layout and in the group.
+    QAlarmListItem* CreateRow(const QString& name, int type, QWidget* container);
+    static void ShowName(QAlarmListItem* row, const QString& name);
+    // Shows the row; it becomes current when no row is.
+    void ShowRow(QAlarmListItem* row);
     QAlarmListItem* FindByType(int type) const;
+    // The first row the list shows, the plain rows before the group section's; null for none.
+    QAlarmListItem* FirstShownRow() const;
 
     std::unique_ptr<Form> m_pUi;
     std::unique_ptr<QButtonGroup> m_btnGroup;

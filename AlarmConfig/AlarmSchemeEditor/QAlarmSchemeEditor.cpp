@@ -545,8 +545,15 @@ void QAlarmSchemeEditor::ShowConflicts(const QList<AlarmSchemeConflict>& conflic
 
 // ---- Unsaved edits -------------------------------------------------------------------------
 
+void QAlarmSchemeEditor::UpdateActionButtons()
+{
+    m_pUi->btnSave->setEnabled(m_document.UnsavedCount() > 0);
+    m_pUi->btnCopyTo->setEnabled(!m_keySource.strId.isEmpty() || !m_keyAlarmIn.strId.isEmpty());
+}
+
 void QAlarmSchemeEditor::ShowUnsavedMark()
 {
+    UpdateActionButtons();
     const int count = m_document.UnsavedCount();
     QPushButton* save = m_pUi->btnSave;
     save->setToolTip(count > 0 ? tr("%n scheme(s) changed since the last save.", nullptr, count) : QString());
@@ -1169,11 +1176,11 @@ void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId,
     m_keySource.iChannel = channel;
     FillAlarmInTree(id);
 
-    if (!id.isEmpty()) {
+    if (!id.isEmpty())
         UpdateEventLists(kind, deviceType);
-        return;
-    }
-    ShowNoSource();
+    else
+        ShowNoSource();
+    UpdateActionButtons();
 }
 
 void QAlarmSchemeEditor::ShowNoSource()

@@ -155,6 +155,8 @@ private:
     void EnablePanes();
     // Save's mark and tool tip for the schemes changed since the last load or store.
     void ShowUnsavedMark();
+    // Save is usable while there are unsaved edits, Copy to while there is a source.
+    void UpdateActionButtons();
     // Commits and stores the whole table; with `listConflicts`, then lists the armed schemes
     // that would fight. True when the table was stored.
     bool SaveTable(bool listConflicts);

@@ -157,13 +157,20 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     verticalLayout->addWidget(wndContainer);
     horizontalLayout->addWidget(wndOption);
 
-    // Column 3: the scheme of the chosen source and event type.
+    // Column 3: the scheme of the chosen source and event type, and below it Copy to and Save.
+    // The editor disables the scheme's pane when there is no scheme to edit; the two actions
+    // stay outside it, so that edits can be saved or copied whatever the pane shows.
+    auto* verticalLayout_4 = new QVBoxLayout();
+    verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
+    verticalLayout_4->setSpacing(0);
+    verticalLayout_4->setContentsMargins(0, 0, 0, 0);
     wndSettings = new QWidget(editor);
     wndSettings->setObjectName(QStringLiteral("wndSettings"));
     auto* verticalLayout_2 = new QVBoxLayout(wndSettings);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     verticalLayout_2->setSpacing(0);
-    verticalLayout_2->setContentsMargins(1, 1, 1, 1);
+    // The pane's frame of 1 goes on around the row of Copy to and Save below it.
+    verticalLayout_2->setContentsMargins(1, 1, 1, 0);
 
     wndSetingsHeader = new QWidget(wndSettings);
     wndSetingsHeader->setObjectName(QStringLiteral("wndSetingsHeader"));
@@ -208,8 +215,12 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     wndSubSetting->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     verticalLayout_3->addWidget(wndSubSetting);
 
-    widget = new QWidget(wndSettingDetail);
+    verticalLayout_2->addWidget(wndSettingDetail);
+    verticalLayout_4->addWidget(wndSettings);
+
+    widget = new QWidget(editor);
     widget->setObjectName(QStringLiteral("widget"));
+    widget->setContentsMargins(1, 0, 1, 1);
     auto* horizontalLayout_3 = new QHBoxLayout(widget);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
     horizontalLayout_3->addItem(new QSpacerItem(292, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -226,10 +237,8 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     btnSave->setText(QAlarmSchemeEditorTr::tr("Save"));
     btnSave->setFixedSize(70, 24);
     horizontalLayout_3->addWidget(btnSave);
-    verticalLayout_3->addWidget(widget);
-
-    verticalLayout_2->addWidget(wndSettingDetail);
-    horizontalLayout->addWidget(wndSettings);
+    verticalLayout_4->addWidget(widget);
+    horizontalLayout->addLayout(verticalLayout_4);
 }
 
 QList<QPushButton*> QAlarmSchemeEditorForm::CategoryButtons() const

@@ -25,7 +25,8 @@ namespace AlarmConfigUI {
 class QAlarmListItemView;
 
 // The scheme editor's form: device tree column, option pane (event categories and their
-// lists), settings pane (the scheme's switch, the linkage tabs, Copy to and Save).
+// lists), settings pane (the scheme's switch, the linkage tabs) with Copy to and Save in a row
+// below it, outside the pane.
 struct QAlarmSchemeEditorForm
 {
     QHBoxLayout* horizontalLayout = nullptr;

@@ -1,5 +1,5 @@
-// Event-type lists: which row is current, hidden rows coming back by name, marks, and the
-// in-place rename through the host's event catalogue.
+// Event-type lists: rows known by their type, which row is current, marks, the group
+// section's indent, and the in-place rename through the host's event catalogue.
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItem.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -84,9 +86,11 @@ private slots:
     void cleanup();
 
     void firstRowIsCurrentAndClicksReportTheRow();
-    void addingAHiddenNameShowsThatRowAgain();
-    void removingTheCurrentRowMakesTheFirstCurrent();
-    void removingTheFirstRowWhileCurrentKeepsItCurrent();
+    void addingAPresentTypeShowsItsRowUnderTheNewName();
+    void removingTheCurrentRowMakesTheFirstShownCurrent_data();
+    void removingTheCurrentRowMakesTheFirstShownCurrent();
+    void blockedListMovesItsCurrentRowSilently();
+    void groupRowsAreIndented();
     void marksFollowTheirType();
     void groupSectionOpensAndCollapses();
     void selectTypeAsAClick();
@@ -141,35 +145,122 @@ void tst_AlarmListItemView::firstRowIsCurrentAndClicksReportTheRow()
     QCOMPARE(changed.at(0).at(1).toInt(), int(EventType::VideoTampering));
 }
 
-void tst_AlarmListItemView::addingAHiddenNameShowsThatRowAgain()
+// Another client may have renamed a type: the list adapts by type, so the row takes the new
+// name instead of a second row of the type appearing beside the old name.
+void tst_AlarmListItemView::addingAPresentTypeShowsItsRowUnderTheNewName()
 {
+    QAlarmListItem* loss = RowOfType(*m_view, EventType::VideoLoss);
+    QAlarmListItem* motion = RowOfType(*m_view, EventType::MotionDetection);
     m_view->RemoveItem(EventType::VideoLoss);
-    QAlarmListItem* row = RowOfType(*m_view, EventType::VideoLoss);
-    QVERIFY(row->isHidden());
+    QVERIFY(loss->isHidden());
 
-    m_view->AddItem(QStringLiteral("Video Loss"), 999);
-    QVERIFY(!row->isHidden());
-    QCOMPARE(row->GetType(), int(EventType::VideoLoss));
+    m_view->AddItem(QStringLiteral("Signal Lost"), EventType::VideoLoss);
+    m_view->AddItem(QStringLiteral("Movement"), EventType::MotionDetection);
+    QVERIFY(!loss->isHidden());
+    QCOMPARE(loss->text(), QStringLiteral("Signal Lost"));
+    QCOMPARE(loss->toolTip(), QStringLiteral("Signal Lost"));
+    QCOMPARE(motion->text(), QStringLiteral("Movement"));
     QCOMPARE(Rows(*m_view).size(), 3);
+    // A rename starts from the name shown.
+    QTest::mouseDClick(loss, Qt::LeftButton);
+    QCOMPARE(NameEdit(loss)->text(), QStringLiteral("Signal Lost"));
+    QTest::keyClick(NameEdit(loss), Qt::Key_Return);
+    QCOMPARE(loss->text(), QStringLiteral("Signal Lost"));
+
+    // A name is no identity: another type of the same name is a row of its own.
+    m_view->AddItem(QStringLiteral("Movement"), EventType::FireDetection);
+    QCOMPARE(Rows(*m_view).size(), 4);
+    QCOMPARE(RowOfType(*m_view, EventType::FireDetection)->text(), QStringLiteral("Movement"));
 }
 
-void tst_AlarmListItemView::removingTheCurrentRowMakesTheFirstCurrent()
+void tst_AlarmListItemView::removingTheCurrentRowMakesTheFirstShownCurrent_data()
 {
-    QTest::mouseClick(RowOfType(*m_view, EventType::VideoLoss), Qt::LeftButton);
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QList<int>>("removed");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QList<int>>("reported");
+
+    // Plain rows Motion, Loss, Tampering, then the group row Tripwire, then the plain row Fire.
+    const int motion = EventType::MotionDetection;
+    const int loss = EventType::VideoLoss;
+    const int tampering = EventType::VideoTampering;
+    const int tripwire = EventType::Tripwire;
+    const int fire = EventType::FireDetection;
+    QTest::newRow("a middle row") << loss << QList<int>{loss} << motion << QList<int>{motion};
+    QTest::newRow("the first row") << motion << QList<int>{motion} << loss << QList<int>{loss};
+    QTest::newRow("another row") << tampering << QList<int>{motion} << tampering << QList<int>{};
+    // Fire was added after Tripwire, but the plain rows come first on screen.
+    QTest::newRow("past hidden rows") << tampering << QList<int>{motion, loss, tampering} << fire << QList<int>{fire};
+    QTest::newRow("into the group") << motion << QList<int>{loss, tampering, fire, motion} << tripwire
+                                    << QList<int>{tripwire};
+    QTest::newRow("the last shown row") << tripwire << QList<int>{motion, loss, tampering, fire, tripwire} << -1
+                                        << QList<int>{};
+}
+
+void tst_AlarmListItemView::removingTheCurrentRowMakesTheFirstShownCurrent()
+{
+    QFETCH(int, current);
+    QFETCH(QList<int>, removed);
+    QFETCH(int, expected);
+    QFETCH(QList<int>, reported);
+
+    m_view->SetGroupMode(true);
+    m_view->AddGroupItem(QStringLiteral("Tripwire"), EventType::Tripwire);
+    m_view->AddItem(QStringLiteral("Fire Detection"), EventType::FireDetection);
+    QVERIFY(m_view->SelectType(current));
     QSignalSpy changed(m_view.get(), &QAlarmListItemView::SignalCurrentItemChanged);
 
-    m_view->RemoveItem(EventType::VideoLoss);
-    QCOMPARE(m_view->GetCurrentType(), int(EventType::MotionDetection));
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.at(0).at(1).toInt(), int(EventType::MotionDetection));
-    QVERIFY(RowOfType(*m_view, EventType::VideoLoss)->isHidden());
+    for (int type : qAsConst(removed))
+        m_view->RemoveItem(type);
+    QCOMPARE(m_view->GetCurrentType(), expected);
+    QList<int> reportedTypes;
+    for (const QList<QVariant>& signal : qAsConst(changed))
+        reportedTypes << signal.at(1).toInt();
+    QCOMPARE(reportedTypes, reported);
+    for (QAlarmListItem* row : Rows(*m_view))
+        QCOMPARE(row->isChecked(), row->GetType() == expected);
 }
 
-void tst_AlarmListItemView::removingTheFirstRowWhileCurrentKeepsItCurrent()
+// The scheme editor adapts a list to a source with its signals blocked and then asks for the
+// current type: that must be a type the list shows.
+void tst_AlarmListItemView::blockedListMovesItsCurrentRowSilently()
 {
-    m_view->RemoveItem(EventType::MotionDetection);
-    QCOMPARE(m_view->GetCurrentType(), int(EventType::MotionDetection));
-    QVERIFY(RowOfType(*m_view, EventType::MotionDetection)->isHidden());
+    QSignalSpy changed(m_view.get(), &QAlarmListItemView::SignalCurrentItemChanged);
+    {
+        const QSignalBlocker blocker(m_view.get());
+        m_view->RemoveItem(EventType::MotionDetection);
+        QCOMPARE(m_view->GetCurrentType(), int(EventType::VideoLoss));
+        m_view->RemoveItem(EventType::VideoLoss);
+        m_view->RemoveItem(EventType::VideoTampering);
+        QCOMPARE(m_view->GetCurrentType(), -1);
+        // The first row the list shows again is current.
+        m_view->AddItem(QStringLiteral("Video Tampering"), EventType::VideoTampering);
+        m_view->AddItem(QStringLiteral("Motion Detection"), EventType::MotionDetection);
+    }
+    QCOMPARE(m_view->GetCurrentType(), int(EventType::VideoTampering));
+    QVERIFY(RowOfType(*m_view, EventType::VideoTampering)->isChecked());
+    QVERIFY(!RowOfType(*m_view, EventType::MotionDetection)->isChecked());
+    QCOMPARE(changed.count(), 0);
+    // Showing a row of a list that has a current row leaves that row current, and says nothing.
+    m_view->AddItem(QStringLiteral("Video Loss"), EventType::VideoLoss);
+    QCOMPARE(m_view->GetCurrentType(), int(EventType::VideoTampering));
+    QCOMPARE(changed.count(), 0);
+}
+
+// The group rows' padding must reach them: a rule naming the class without its namespace
+// matches nothing, and the rows stand flush with the plain ones.
+void tst_AlarmListItemView::groupRowsAreIndented()
+{
+    m_view->SetGroupMode(true);
+    m_view->AddGroupItem(QStringLiteral("Tripwire"), EventType::Tripwire);
+    const auto textLeft = [](QAlarmListItem* row) {
+        QStyleOptionButton option;
+        option.initFrom(row);
+        return row->style()->subElementRect(QStyle::SE_PushButtonContents, &option, row).left();
+    };
+    const int groupLeft = textLeft(RowOfType(*m_view, EventType::Tripwire));
+    QVERIFY2(groupLeft >= 30, qPrintable(QString::number(groupLeft)));
+    QVERIFY(groupLeft > textLeft(RowOfType(*m_view, EventType::VideoLoss)));
 }
 
 void tst_AlarmListItemView::marksFollowTheirType()

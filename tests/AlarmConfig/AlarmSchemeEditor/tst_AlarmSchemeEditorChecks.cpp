@@ -75,6 +75,8 @@ private slots:
     void tabEditMarksAtOnce();
     void markAfterStoring_data();
     void markAfterStoring();
+    void actionsOutliveADisabledPane_data();
+    void actionsOutliveADisabledPane();
     void questionOnLeaving_data();
     void questionOnLeaving();
     void noQuestionWhenMinimised();
@@ -355,6 +357,68 @@ void tst_AlarmSchemeEditorChecks::markAfterStoring()
     QCOMPARE(Marked(editor), !storeWorks);
 }
 
+void tst_AlarmSchemeEditorChecks::actionsOutliveADisabledPane_data()
+{
+    QTest::addColumn<bool>("edit");         // the gate's motion detection armed first
+    QTest::addColumn<bool>("storeFirst");   // and saved
+    QTest::addColumn<QString>("node");      // chosen then: "c<id>" a channel, "d<id>" a device
+    QTest::addColumn<bool>("removeRecorder");
+    QTest::addColumn<bool>("copyUsable");
+    QTest::addColumn<QStringList>("armedAfterSave");
+
+    const QStringList gate{QStringLiteral("1$1$0$101/1/0")};
+    QTest::newRow("nothing chosen") << false << false << "" << false << false << QStringList();
+    QTest::newRow("an edit, then an off-line channel") << true << false << "c1201" << false << false << gate;
+    // The alarm host's own list is empty: its pane has no scheme, its inputs can be copied.
+    QTest::newRow("alarm host") << false << false << "d5" << false << true << QStringList();
+    QTest::newRow("an edit, then the alarm host") << true << false << "d5" << false << true << gate;
+    // The removal of the recorder's stored schemes is an edit of its own.
+    QTest::newRow("the source's device removed") << true << true << "" << true << false << QStringList();
+}
+
+// Save and Copy to do not sit in the settings pane: the pane disabled for want of a scheme
+// leaves Save usable while the mark shows unsaved edits, and Copy to while there is a source.
+void tst_AlarmSchemeEditorChecks::actionsOutliveADisabledPane()
+{
+    QFETCH(bool, edit);
+    QFETCH(bool, storeFirst);
+    QFETCH(QString, node);
+    QFETCH(bool, removeRecorder);
+    QFETCH(bool, copyUsable);
+    QFETCH(QStringList, armedAfterSave);
+    NewEditor();
+    QWidget* editor = m_editor;
+    QTRY_VERIFY(TreeIndex(editor, VeskModel::GroupTreeModel::NodeChannel, 101).isValid());
+    if (edit) {
+        QVERIFY(ClickChannel(editor, 101));
+        QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+        QVERIFY(Child(editor, "btnSave")->isEnabled());
+        QVERIFY(Child(editor, "btnCopyTo")->isEnabled());
+    }
+    if (storeFirst) {
+        QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+        QVERIFY(!Child(editor, "btnSave")->isEnabled());
+    }
+    if (!node.isEmpty()) {
+        const qint64 id = node.mid(1).toLongLong();
+        QVERIFY(node.startsWith(QLatin1Char('d')) ? ClickDevice(editor, id) : ClickChannel(editor, id));
+    }
+    if (removeRecorder) {
+        QVERIFY(SimHost::HostRuntime::Instance().LogicThread().PostDeviceRemoval(1));
+        QTRY_VERIFY(!Child(editor, "wndOption")->isEnabled());
+    }
+
+    QVERIFY(!Child(editor, "wndSettings")->isEnabled());
+    QCOMPARE(Marked(editor), (edit && !storeFirst) || removeRecorder);
+    QCOMPARE(Child(editor, "btnSave")->isEnabled(), Marked(editor));
+    QCOMPARE(Child(editor, "btnCopyTo")->isEnabled(), copyUsable);
+    if (!Marked(editor))
+        return;
+    QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+    QCOMPARE(Armed(ReadStore(m_storePath)), armedAfterSave);
+    QVERIFY(!Child(editor, "btnSave")->isEnabled());
+}
+
 void tst_AlarmSchemeEditorChecks::questionOnLeaving_data()
 {
     QTest::addColumn<QByteArray>("answer");
@@ -526,8 +590,9 @@ void tst_AlarmSchemeEditorChecks::conflictsListedAfterSave()
     AlarmSchemeManager::Instance()->StoreSchemes(table, 0);
     NewEditor();
     QWidget* editor = m_editor;
-    // Save is offered with a source chosen; this one's first event type has no scheme.
+    // Save is offered for an edit: arming this source's first event type, which links no door.
     QVERIFY(ClickChannel(editor, 102));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
 
     QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
     const auto shownDialog = [editor] {
@@ -545,7 +610,7 @@ void tst_AlarmSchemeEditorChecks::conflictsListedAfterSave()
     QCOMPARE(conflict->childCount(), 2);
     QCOMPARE(conflict->child(0)->text(0), QStringLiteral("Recorder/Gate - Motion Detection"));
     QCOMPARE(conflict->child(1)->text(0), QStringLiteral("Recorder/Yard - Video Loss"));
-    QCOMPARE(Armed(ReadStore(m_storePath)).size(), 2);
+    QCOMPARE(Armed(ReadStore(m_storePath)).size(), 3);
 
     tree->setCurrentItem(conflict->child(1));
     QTest::mouseClick(Child(dialog, "btnShowScheme"), Qt::LeftButton);
