@@ -79,8 +79,9 @@ def split_scope(name):
 
 
 def without_parameters(symbol):
-    """'A::f(int) const' -> 'A::f'; a data symbol stays as it is."""
-    text = re.sub(r"(?:\s+(?:const|volatile)|\s*&{1,2})+$", "", symbol)
+    """'A::f(int) const' -> 'A::f'; a data symbol stays as it is. ABI tags go too."""
+    text = re.sub(r"\[abi:[^\]]*\]", "", symbol)
+    text = re.sub(r"(?:\s+(?:const|volatile)|\s*&{1,2})+$", "", text)
     if not text.endswith(")"):
         return text
     depth = 0
