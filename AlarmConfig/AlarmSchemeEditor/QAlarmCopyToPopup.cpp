@@ -1,6 +1,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopupTr.h"
+#include "AlarmConfig/Common/HostWidgetAccess.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskLogic/ChannelInfo.h"
@@ -287,7 +288,7 @@ void QAlarmCopyToPopup::OnGroupTreeChkChanged(const QModelIndex& index, bool)
     for (QStandardItem* node : unchecked)
         m_setChecked.remove(node);
     for (QStandardItem* above = item->parent(); above; above = above->parent()) {
-        if (m_pTree->GetCheckState(above) == Qt::Checked)
+        if (HostWidgetAccess::IsChecked(*m_pTree, above))
             m_setChecked.insert(above);
         else
             m_setChecked.remove(above);

@@ -6,6 +6,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditorForm.h"
+#include "AlarmConfig/Common/HostWidgetAccess.h"
 #include "AlarmConfig/Common/QAlarmSchemeTab.h"
 #include "AlarmConfig/DefenceTime/QAlarmDefenceTimeEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
@@ -602,8 +603,10 @@ void QAlarmSchemeEditor::AskToSaveOnLeave()
     text->setWordWrap(true);
     text->setContentsMargins(20, 20, 20, 20);
     box->AddCentralWidget(text);
-    box->Button(KvGUI::KvCustomDialog::ButtonOk)->setText(tr("Save"));
-    box->Button(KvGUI::KvCustomDialog::ButtonCancel)->setText(tr("Keep for Later"));
+    if (QPushButton* save = HostWidgetAccess::DialogButton(*box, KvGUI::KvCustomDialog::ButtonOk))
+        save->setText(tr("Save"));
+    if (QPushButton* keep = HostWidgetAccess::DialogButton(*box, KvGUI::KvCustomDialog::ButtonCancel))
+        keep->setText(tr("Keep for Later"));
     connect(box, &KvGUI::KvCustomDialog::SignalOkButtonClicked, this, [this, box] {
         box->close();
         // A failed store keeps the edits, and the next leave asks about them again.
@@ -633,7 +636,7 @@ bool QAlarmSchemeEditor::ShowScheme(const QString& strId, int iAlarmType)
     QStandardItem* node = ofChannel && !alarmInput
         ? m_pDevTreeModel->GetItem(VeskModel::GroupTreeModel::NodeChannel, number)
         : m_pDevTreeModel->GetItem(VeskModel::GroupTreeModel::NodeDevice, deviceId);
-    if (!node || !m_pDevTree->SelectItem(node))
+    if (!node || !HostWidgetAccess::SelectItem(*m_pDevTree, node))
         return false;
     OnGroupTreeFocusChanged();
 

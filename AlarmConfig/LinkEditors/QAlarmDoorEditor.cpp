@@ -1,5 +1,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
 
+#include "AlarmConfig/Common/HostWidgetAccess.h"
 #include "AlarmConfig/LinkEditors/DoorReaderRights.h"
 #include "AlarmConfig/LinkEditors/EventLinkBtnWidget.h"
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditorTr.h"
@@ -199,8 +200,7 @@ void QAlarmDoorEditor::BuildDoorTree()
     for (int type : kAccessControllerTypes)
         m_pDoorTree->AddDeviceWhiteList(type);
     // Doors only: the controllers' other channels (exit buttons, alarm inputs) cannot be linked.
-    m_pDoorTree->ClearChannel();
-    m_pDoorTree->AddChannelWhiteList(kDoorKind);
+    HostWidgetAccess::ShowChannels(*m_pDoorTree, {kDoorKind}, {});
 
     connect(m_pDoorTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this, &QAlarmDoorEditor::OnGroupTreeClick);
     connect(m_pDoorTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this, &QAlarmDoorEditor::OnGroupItemChecked);
@@ -533,7 +533,7 @@ void QAlarmDoorEditor::showEvent(QShowEvent* event)
     VeskLogic::IDeviceManager* devices = Devices();
     if (!devices)
         return;
-    m_pDoorTree->ReplaceHiddenNodeChannel(DoorsWithHiddenReaders(*devices));
+    HostWidgetAccess::ShowChannels(*m_pDoorTree, {kDoorKind}, DoorsWithHiddenReaders(*devices));
 }
 
 void QAlarmDoorEditor::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
 
+#include "AlarmConfig/Common/HostWidgetAccess.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvLineEdit.h"
@@ -383,7 +384,7 @@ void QAlarmOutEditor::CheckLinked()
     for (auto it = m_mapAlarmOut.cbegin(); it != m_mapAlarmOut.cend(); ++it) {
         QStandardItem* item = m_pTreeModel->GetItem(GroupTreeModel::NodeChannel, ChannelIdOf(it.key()));
         if (IsAlarmOutputNode(item) && OutputId(item) == it.key()
-            && m_pTree->GetCheckState(item) != Qt::Checked)
+            && !HostWidgetAccess::IsChecked(*m_pTree, item))
             m_pTree->UpdateSelectedState(item, true);
     }
 }

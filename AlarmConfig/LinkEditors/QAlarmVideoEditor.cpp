@@ -1,5 +1,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmVideoEditor.h"
 
+#include "AlarmConfig/Common/HostWidgetAccess.h"
 #include "AlarmConfig/LinkEditors/DoorReaderRights.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoView.h"
@@ -53,7 +54,6 @@ constexpr int kBuiltInWindows = 4;
 constexpr int kTvWallSolution = 3;
 constexpr int kRightButton = 2;
 constexpr int kIpcType = 1;
-constexpr int kAlarmInputKind = 3;
 
 // Device types that the video tree does not offer: door stations, indoor monitors, smart locks
 // and other devices without video of their own.
@@ -64,6 +64,14 @@ const char* const kAlarmControllerModels[] = {"IP-8", "IP-16", "IP-32", "IP-64"}
 bool IsOneOf(int value, std::initializer_list<int> values)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The video tree offers every channel kind of the host (0 to 8) but alarm inputs (3) and alarm
+// outputs (4), less the given doors. An alarm input has no video: bound, its identifier would
+// name the video channel that shares its index.
+void ShowLinkableChannels(VeskComponent::GroupTreeCtrl& tree, const QSet<qint64>& hiddenDoors)
+{
+    HostWidgetAccess::ShowChannels(tree, {0, 1, 2, 5, 6, 7, 8}, hiddenDoors);
 }
 
 // Recorders and encoders: their channels are bound one by one, never the device as a whole.
@@ -319,9 +327,7 @@ void QAlarmVideoEditor::CreateVideoTree()
     m_pVideoTree->EnableCheckBox(false);
     for (int type : kHiddenDeviceTypes)
         m_pVideoTree->AddDeviceBlackList(type);
-    // An alarm input has no video: bound, its identifier would name the video channel that
-    // shares its index.
-    m_pVideoTree->DelChannelWhiteList(kAlarmInputKind);
+    ShowLinkableChannels(*m_pVideoTree, {});
     DealWithAlarmhostTree();
     connect(m_pVideoTree, &VeskComponent::GroupTreeCtrl::SignalDblClicked, this,
             &QAlarmVideoEditor::OnGroupTreeDBClick);
@@ -360,7 +366,7 @@ void QAlarmVideoEditor::showEvent(QShowEvent* event)
     VeskLogic::IDeviceManager* manager = DeviceManager();
     if (!manager || !m_pVideoTree)
         return;
-    m_pVideoTree->ReplaceHiddenNodeChannel(DoorsWithHiddenReaders(*manager));
+    ShowLinkableChannels(*m_pVideoTree, DoorsWithHiddenReaders(*manager));
 }
 
 void QAlarmVideoEditor::LoadVideoLink(const VideoLinkInfo* p)

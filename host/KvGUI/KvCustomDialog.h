@@ -2,13 +2,7 @@
 
 #include "KvGUI/KvDialog.h"
 
-#include <memory>
-
-class QPushButton;
-
 namespace KvGUI {
-
-class KvCustomDialogPrivate;
 
 // A kit dialog with a row of standard buttons chosen by flags, at the bottom right: "btnOk"
 // (tr("OK"), the default button: Enter presses it) and "btnCancel" (tr("Cancel")).
@@ -28,15 +22,9 @@ public:
     KvCustomDialog(int buttons, QWidget* parent = nullptr, int dialogFlags = 1);
     ~KvCustomDialog() override;
 
-    // The button of a flag, null when the dialog has none ("btnOk", "btnCancel").
-    QPushButton* Button(int button) const;
-
 signals:
     void SignalOkButtonClicked();
     void SignalCancelButtonClicked();
-
-private:
-    std::unique_ptr<KvCustomDialogPrivate> d;
 };
 
 } // namespace KvGUI

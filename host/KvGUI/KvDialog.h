@@ -39,10 +39,6 @@ protected:
     // row below the central area.
     QVBoxLayout* FrameLayout() const;
 
-    // The background and the frame line of the frameless window.
-    void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     std::unique_ptr<KvDialogPrivate> d;
 };

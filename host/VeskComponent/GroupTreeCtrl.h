@@ -34,14 +34,16 @@ class GroupTreeCtrlPrivate;
 // white list starts with every kind the host knows (0 to 8) except alarm outputs (4), which a
 // tree shows only when asked (AddChannelWhiteList(4)). E-maps show unless HideNodeEmap(true).
 // A group shows while something below it shows. Hidden ids add up over calls of
-// HideNodeChannel and HideNodeDevice; ReplaceHiddenNodeChannel sets the hidden channels anew.
-// A node below a hidden node is hidden.
+// HideNodeChannel and HideNodeDevice; ClearChannel forgets the channels hidden by id. A node
+// below a hidden node is hidden.
 //
 // The search (case-insensitive, part of the name) keeps the nodes whose name matches, the
 // nodes below them and the nodes above them; the matching set is computed once per change of
 // the text, and the paths to the first matches are expanded; clearing it brings back the
 // operator's expansions. While the selected node is filtered out nothing is selected (the
-// selection never moves to another node by itself); it is selected again once it shows.
+// selection never moves to another node by itself); it is selected again once it shows. The
+// view's selection is the control's: a node selected through the view's selection model is
+// the one GetSelectedItem gives, and selecting it so emits none of the control's signals.
 //
 // Check state (EnableCheckBox) belongs to the control, not to the model: ticks in one tree do
 // not show in another tree on the same model, and the model's own Qt::CheckStateRole is not
@@ -56,7 +58,8 @@ class GroupTreeCtrlPrivate;
 // operations that take an index accept an index of either. Items are the model's items, in
 // the model's order (a node before the nodes below it). Filter changes take effect in the
 // view at the next turn of the event loop, so that a run of list calls filters once; every
-// query sees them at once.
+// query sees them at once, and GetSelectedItem, GetAllVisibleItem and GetVisibleItem bring
+// the view up to date.
 class GroupTreeCtrl : public QWidget
 {
     Q_OBJECT
@@ -90,15 +93,12 @@ public:
     void AddChannelBlackList(int channelKind);
     void AddChannelWhiteList(int channelKind);
     void DelChannelWhiteList(int channelKind);
-    // Empties both channel lists: no channel shows until a kind is white-listed again.
+    // Empties both channel lists and forgets the channels hidden by id (not HideNodeChannel(true)):
+    // no channel shows until a kind is white-listed again.
     void ClearChannel();
 
     // The selected node; null when none is selected or it is not shown.
     QStandardItem* GetSelectedItem() const;
-    // Selects a node as a click would, opening the nodes above it and scrolling to it, but
-    // without any signal. False, and the selection unchanged, when the tree does not show it.
-    // Not virtual: it takes no position in the table of virtual operations.
-    bool SelectItem(QStandardItem* item);
     // The node of an index of the model or of the control's filter; null when invalid.
     QStandardItem* GetItem(const QModelIndex& index) const;
 
@@ -115,8 +115,6 @@ public:
     QList<QStandardItem*> GetAllVisibleItem() const;
     QList<QStandardItem*> GetVisibleItem(const QModelIndex& index) const;
     QList<QStandardItem*> GetVisibleItem(QStandardItem* item) const;
-    // The node's mark in this tree.
-    Qt::CheckState GetCheckState(QStandardItem* item) const;
 
     // Ticks or unticks a node as the operator would: with the shown nodes below it, and the
     // marks above follow.
@@ -125,15 +123,6 @@ public:
     // Sets one node's own mark (as its caller has set it on the item); the marks above follow.
     // A node that shows nodes below it keeps the mark that follows from them.
     void UpdateSelectedState(QStandardItem* item, bool checked);
-
-    // Replaces the channels hidden by id with exactly these, where HideNodeChannel(ids) adds
-    // to them; an empty set hides no channel by id. For a caller that works out the whole set
-    // at every show (channels without the operator's rights, say), so that a channel whose
-    // reason to hide has gone shows again. HideNodeChannel(true), the lists and the hidden
-    // devices stay as they are. Not virtual: it takes no position in the table of virtual
-    // operations.
-    void ReplaceHiddenNodeChannel(const std::set<int64_t>& channelIds);
-    void ReplaceHiddenNodeChannel(const QSet<qint64>& channelIds);
 
 signals:
     // A click released on the node it was pressed on; button: 1 left, 2 right, 4 middle. A

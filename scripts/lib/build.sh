@@ -14,9 +14,11 @@ BUILD_PACKAGES=(
     qttranslations5-l10n fonts-wqy-microhei
 )
 
-# What only the tests need: Qt's own checker, which the clazy test runs over the sources.
+# What only the tests need: Qt's own checker, which the clazy test runs over the sources; Python
+# and nm for the check of the module's host imports.
 TEST_PACKAGES=(
     clazy
+    python3 binutils
 )
 # What configure_and_build passes to cmake besides the source and build folders.
 CMAKE_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)

@@ -8,16 +8,8 @@
 
 namespace KvGUI {
 
-class KvCustomDialogPrivate
-{
-public:
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancel = nullptr;
-};
-
 KvCustomDialog::KvCustomDialog(int buttons, QWidget* parent, int dialogFlags)
     : KvDialog(parent, dialogFlags)
-    , d(new KvCustomDialogPrivate)
 {
     if (!(buttons & (ButtonOk | ButtonCancel)))
         return;
@@ -32,35 +24,23 @@ KvCustomDialog::KvCustomDialog(int buttons, QWidget* parent, int dialogFlags)
     rowLayout->addStretch(1);
 
     if (buttons & ButtonOk) {
-        d->m_ok = new KvPushButton(row);
-        d->m_ok->setObjectName(QStringLiteral("btnOk"));
-        d->m_ok->setText(tr("OK"));
-        d->m_ok->setDefault(true);
-        rowLayout->addWidget(d->m_ok);
-        connect(d->m_ok, &QPushButton::clicked, this, &KvCustomDialog::SignalOkButtonClicked);
+        auto* ok = new KvPushButton(row);
+        ok->setObjectName(QStringLiteral("btnOk"));
+        ok->setText(tr("OK"));
+        ok->setDefault(true);
+        rowLayout->addWidget(ok);
+        connect(ok, &QPushButton::clicked, this, &KvCustomDialog::SignalOkButtonClicked);
     }
     if (buttons & ButtonCancel) {
-        d->m_cancel = new KvPushButton(row);
-        d->m_cancel->setObjectName(QStringLiteral("btnCancel"));
-        d->m_cancel->setText(tr("Cancel"));
-        rowLayout->addWidget(d->m_cancel);
-        connect(d->m_cancel, &QPushButton::clicked, this, &KvCustomDialog::SignalCancelButtonClicked);
+        auto* cancel = new KvPushButton(row);
+        cancel->setObjectName(QStringLiteral("btnCancel"));
+        cancel->setText(tr("Cancel"));
+        rowLayout->addWidget(cancel);
+        connect(cancel, &QPushButton::clicked, this, &KvCustomDialog::SignalCancelButtonClicked);
     }
     FrameLayout()->addWidget(row);
 }
 
 KvCustomDialog::~KvCustomDialog() = default;
-
-QPushButton* KvCustomDialog::Button(int button) const
-{
-    switch (button) {
-    case ButtonOk:
-        return d->m_ok;
-    case ButtonCancel:
-        return d->m_cancel;
-    default:
-        return nullptr;
-    }
-}
 
 } // namespace KvGUI

@@ -1,14 +1,12 @@
 #include "KvGUI/KvDialog.h"
 
 #include "simhost/KvGUI/KitStyle.h"
+#include "simhost/KvGUI/KvDialogFrame.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace KvGUI {
 
@@ -20,9 +18,6 @@ public:
     QPushButton* m_close = nullptr;
     QWidget* m_central = nullptr;
     QVBoxLayout* m_frameLayout = nullptr;
-    // Moving by the title bar where the window system cannot move the window itself.
-    QPoint m_dragOffset;
-    bool m_dragging = false;
 };
 
 KvDialog::KvDialog(QWidget* parent, int dialogFlags)
@@ -33,7 +28,7 @@ KvDialog::KvDialog(QWidget* parent, int dialogFlags)
     const KitColors colors = KitStyle::Colors();
     setPalette(KitStyle::Palette(palette(), colors));
 
-    // The frame line is painted by paintEvent inside these margins. Style sheets are set on the
+    // The frame line is painted inside these margins (KvDialogFrame). Style sheets are set on the
     // title bar and the button row only: a sheet on an ancestor of the content would replace the
     // skin's palette of every content widget.
     d->m_frameLayout = new QVBoxLayout(this);
@@ -45,7 +40,6 @@ KvDialog::KvDialog(QWidget* parent, int dialogFlags)
     d->m_titleBar->setAttribute(Qt::WA_StyledBackground);
     d->m_titleBar->setStyleSheet(KitStyle::TitleBarStyleSheet(colors));
     d->m_titleBar->setFixedHeight(32);
-    d->m_titleBar->installEventFilter(this);
     auto* titleLayout = new QHBoxLayout(d->m_titleBar);
     titleLayout->setContentsMargins(12, 0, 4, 0);
     titleLayout->setSpacing(8);
@@ -74,6 +68,7 @@ KvDialog::KvDialog(QWidget* parent, int dialogFlags)
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
 
+    new KvDialogFrame(this, d->m_titleBar);
     d->m_frameLayout->addWidget(d->m_titleBar);
     d->m_frameLayout->addWidget(d->m_central, 1);
 }
@@ -109,52 +104,6 @@ void KvDialog::AddCentralWidget(QWidget* content)
 QVBoxLayout* KvDialog::FrameLayout() const
 {
     return d->m_frameLayout;
-}
-
-void KvDialog::paintEvent(QPaintEvent*)
-{
-    const KitColors colors = KitStyle::Colors();
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.setPen(colors.border);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-bool KvDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != d->m_titleBar)
-        return QDialog::eventFilter(watched, event);
-
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton)
-            break;
-        // The window system moves the window where it can (X11, Wayland); else we move it.
-        if (QWindow* handle = windowHandle(); handle && handle->startSystemMove())
-            return true;
-        d->m_dragging = true;
-        d->m_dragOffset = mouse->globalPos() - frameGeometry().topLeft();
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (d->m_dragging && (mouse->buttons() & Qt::LeftButton)) {
-            move(mouse->globalPos() - d->m_dragOffset);
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && d->m_dragging) {
-            d->m_dragging = false;
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace KvGUI

@@ -22,6 +22,8 @@ target_sources(simhost PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/KvComboBox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KvCustomDialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KvDialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KvDialogFrame.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/KvDialogFrame.h
     ${CMAKE_CURRENT_LIST_DIR}/KvLineEdit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KvMenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KvMessageBox.cpp

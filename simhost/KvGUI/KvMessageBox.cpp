@@ -83,7 +83,7 @@ int KvMessageBox::ShowInformation(QWidget* parent, const QString& title, const Q
     QObject::connect(dialog, &KvCustomDialog::SignalOkButtonClicked, dialog, [dialog] { dialog->done(Ok); });
     QObject::connect(dialog, &KvCustomDialog::SignalCancelButtonClicked, dialog,
                      [dialog] { dialog->done(Cancel); });
-    box->Button(KvCustomDialog::ButtonOk)->setFocus();
+    box->findChild<QPushButton*>(QStringLiteral("btnOk"))->setFocus();
 
     const int result = box->exec();
     delete box.data();

@@ -208,7 +208,7 @@ void GroupTreeCtrl::DelChannelWhiteList(int channelKind)
 
 void GroupTreeCtrl::ClearChannel()
 {
-    d->m_pFilter->ClearChannelLists();
+    d->m_pFilter->ClearChannelFilter();
 }
 
 QStandardItem* GroupTreeCtrl::GetSelectedItem() const
@@ -216,20 +216,6 @@ QStandardItem* GroupTreeCtrl::GetSelectedItem() const
     d->m_pFilter->Refresh();
     const QModelIndexList selected = d->m_pView->selectionModel()->selectedIndexes();
     return selected.isEmpty() ? nullptr : d->ItemOf(selected.first());
-}
-
-bool GroupTreeCtrl::SelectItem(QStandardItem* item)
-{
-    d->m_pFilter->Refresh();
-    if (!item || item->model() != d->m_pFilter->sourceModel() || !d->m_pFilter->IsShown(item))
-        return false;
-    const QModelIndex index = d->m_pFilter->mapFromSource(item->index());
-    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
-        d->m_pView->expand(parent);
-    // Selected the way the view selects a clicked row; a click's signal stays the operator's.
-    d->m_pView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    d->m_pView->scrollTo(index);
-    return true;
 }
 
 QStandardItem* GroupTreeCtrl::GetItem(const QModelIndex& index) const
@@ -290,11 +276,6 @@ QList<QStandardItem*> GroupTreeCtrl::GetVisibleItem(QStandardItem* item) const
     return d->m_pFilter->ShownItems(item);
 }
 
-Qt::CheckState GroupTreeCtrl::GetCheckState(QStandardItem* item) const
-{
-    return d->m_pFilter->CheckState(item);
-}
-
 void GroupTreeCtrl::CheckItem(QStandardItem* item, bool checked)
 {
     d->m_pFilter->CheckSubtree(item, checked);
@@ -308,16 +289,6 @@ void GroupTreeCtrl::CheckItem(const QModelIndex& index, bool checked)
 void GroupTreeCtrl::UpdateSelectedState(QStandardItem* item, bool checked)
 {
     d->m_pFilter->SetOwnState(item, checked);
-}
-
-void GroupTreeCtrl::ReplaceHiddenNodeChannel(const std::set<int64_t>& channelIds)
-{
-    d->m_pFilter->SetHiddenChannels(ToQSet(channelIds));
-}
-
-void GroupTreeCtrl::ReplaceHiddenNodeChannel(const QSet<qint64>& channelIds)
-{
-    d->m_pFilter->SetHiddenChannels(channelIds);
 }
 
 QStandardItem* GroupTreeCtrlPrivate::ItemOf(const QModelIndex& index) const

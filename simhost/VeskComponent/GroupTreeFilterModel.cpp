@@ -127,12 +127,6 @@ void GroupTreeFilterModel::HideChannels(const QSet<qint64>& channelIds)
     MarkStale();
 }
 
-void GroupTreeFilterModel::SetHiddenChannels(const QSet<qint64>& channelIds)
-{
-    m_setHiddenChannels = channelIds;
-    MarkStale();
-}
-
 void GroupTreeFilterModel::HideDevices(const QSet<qint64>& deviceIds)
 {
     m_setHiddenDevices.unite(deviceIds);
@@ -169,10 +163,11 @@ void GroupTreeFilterModel::DelChannelWhiteList(int channelKind)
     MarkStale();
 }
 
-void GroupTreeFilterModel::ClearChannelLists()
+void GroupTreeFilterModel::ClearChannelFilter()
 {
     m_setChannelWhite.clear();
     m_setChannelBlack.clear();
+    m_setHiddenChannels.clear();
     MarkStale();
 }
 

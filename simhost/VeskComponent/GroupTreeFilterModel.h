@@ -53,15 +53,14 @@ public:
     void SetHideEmap(bool hide);
     void SetHideAllChannels(bool hide);
     void HideChannels(const QSet<qint64>& channelIds);
-    // The channels hidden by id become exactly these.
-    void SetHiddenChannels(const QSet<qint64>& channelIds);
     void HideDevices(const QSet<qint64>& deviceIds);
     void AddDeviceBlackList(int deviceType);
     void AddDeviceWhiteList(int deviceType);
     void AddChannelBlackList(int channelKind);
     void AddChannelWhiteList(int channelKind);
     void DelChannelWhiteList(int channelKind);
-    void ClearChannelLists();
+    // Both channel lists and the channels hidden by id.
+    void ClearChannelFilter();
     void SetSearchText(const QString& text);
     QString SearchText() const { return m_strSearch; }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 // Reading and driving the host's device tree in a view, as the operator sees and uses it: nodes
-// found by type and id, the shown tree written as a string, ticks given with the mouse.
+// found by type and id, the shown tree written as a string, ticks given with the mouse; and a
+// node's mark as the stand-in's tree keeps it.
 
+#include "simhost/VeskComponent/GroupTreeFilterModel.h"
+#include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskModel/GroupTreeModel.h"
 
 #include <QAbstractItemView>
@@ -72,6 +75,13 @@ inline QPoint CheckBoxCentre(const QAbstractItemView* view, const QModelIndex& i
 inline void ClickCheckBox(QAbstractItemView* view, const QModelIndex& index)
 {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CheckBoxCentre(view, index));
+}
+
+// The node's mark in this tree (checked, unchecked or partly), whether the tree shows it or
+// not: the stand-in's own record, which the plug-in reaches only through the tree's getters.
+inline Qt::CheckState MarkOf(const VeskComponent::GroupTreeCtrl& tree, const QStandardItem* item)
+{
+    return tree.findChild<VeskComponent::GroupTreeFilterModel*>()->CheckState(item);
 }
 
 } // namespace TestSupport

@@ -385,7 +385,7 @@ void tst_AlarmSchemeEditor::editsSurviveSwitchesOfTypeAndSource_data()
                    },
                    [](QWidget* editor) {
                        auto* tree = Child<VeskComponent::GroupTreeCtrl>(editor, "treeAlarmOut");
-                       return QString::number(tree->GetCheckState(tree->GetItem(OutputIndex(editor, 104))));
+                       return QString::number(TestSupport::MarkOf(*tree, tree->GetItem(OutputIndex(editor, 104))));
                    }};
 }
 

@@ -39,6 +39,7 @@ using TestSupport::ClickCheckBox;
 using TestSupport::DescribeTree;
 using TestSupport::Device;
 using TestSupport::FindNode;
+using TestSupport::MarkOf;
 using TestSupport::NodeKey;
 using TestSupport::Require;
 using VeskComponent::GroupTreeCtrl;
@@ -273,7 +274,7 @@ void tst_AlarmOutEditor::tickDeviceGivesDefaults()
 {
     Tick(GroupTreeModel::NodeDevice, 101);
     QCOMPARE(Describe(Saved()), Describe({Out(Id(2), true, 20), Out(Id(3), true, 20)}));
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 2)), Qt::Checked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 2)), Qt::Checked);
     // A device is no output: its own settings are not shown.
     QVERIFY(!Setting()->isEnabled());
 
@@ -403,19 +404,19 @@ void tst_AlarmOutEditor::searchKeepsLinksAndSettings()
 
     SetSearch(QStringLiteral("gate"));
     QCOMPARE(DescribeTree(View()->model()), QStringLiteral("g1(d102(c5))"));
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 5)), Qt::Checked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 5)), Qt::Checked);
     // The selected output is out of view: nothing to edit.
     QVERIFY(!Setting()->isEnabled());
     // Ticks in the search's view reach only what it shows.
     Tick(GroupTreeModel::NodeGroup, 1);
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 5)), Qt::Unchecked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 5)), Qt::Unchecked);
 
     SetSearch(QString());
     QCOMPARE(DescribeTree(View()->model()), QStringLiteral("g1(d101(c2 c3) d102(c5)) d103(c6)"));
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 2)), Qt::Checked);
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 3)), Qt::Unchecked);
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeDevice, 101)), Qt::PartiallyChecked);
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 5)), Qt::Unchecked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 2)), Qt::Checked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 3)), Qt::Unchecked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeDevice, 101)), Qt::PartiallyChecked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 5)), Qt::Unchecked);
     QCOMPARE(Describe(Saved()), Describe({Out(Id(2), false, 99)}));
     // The recorder's output is selected again and shows its own settings.
     QCOMPARE(Tree()->GetSelectedItem(), Node(GroupTreeModel::NodeChannel, 2));
@@ -427,8 +428,8 @@ void tst_AlarmOutEditor::searchKeepsLinksAndSettings()
 void tst_AlarmOutEditor::unavailableOutputIsNotLinked()
 {
     Tick(GroupTreeModel::NodeChannel, 6);
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 6)), Qt::Unchecked);
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeDevice, 103)), Qt::Unchecked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 6)), Qt::Unchecked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeDevice, 103)), Qt::Unchecked);
     QVERIFY(Saved().isEmpty());
     QCOMPARE(NoticeTexts(), QStringList{
                                 QStringLiteral("Alarm output Yard siren of Yard alarm host is not available and "
@@ -452,9 +453,9 @@ void tst_AlarmOutEditor::unavailableOutputIsNotLinked()
     m_manager->SetSite(site);
     Tick(GroupTreeModel::NodeGroup, 1);
     QCOMPARE(Describe(Saved()), Describe({Out(Id(5), true, 20)}));
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 2)), Qt::Unchecked);
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 3)), Qt::Unchecked);
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeGroup, 1)), Qt::PartiallyChecked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 2)), Qt::Unchecked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 3)), Qt::Unchecked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeGroup, 1)), Qt::PartiallyChecked);
     QCOMPARE(NoticeTexts(),
              QStringList{QStringLiteral("2 alarm outputs are not available and cannot be linked.")});
 }
@@ -463,7 +464,7 @@ void tst_AlarmOutEditor::loadedLinkOfUnavailableDeviceShowsNoSettings()
 {
     // A stored link stays as long as the output exists, but cannot be edited.
     m_editor->LoadAlarmOut({Out(Id(6), false, 30)});
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 6)), Qt::Checked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 6)), Qt::Checked);
     Click(GroupTreeModel::NodeChannel, 6);
     QVERIFY(!Setting()->isEnabled());
     QVERIFY(Time()->text().isEmpty());
@@ -544,15 +545,15 @@ void tst_AlarmOutEditor::loadReplacesTicksHiddenBySearch()
     m_editor->LoadAlarmOut({Out(Id(2), false, 40)});
     SetSearch(QStringLiteral("gate"));
     m_editor->LoadAlarmOut({Out(Id(5), true, 20)});
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 2)), Qt::Unchecked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 2)), Qt::Unchecked);
     Tick(GroupTreeModel::NodeGroup, 1);
     QVERIFY(Saved().isEmpty());
     Tick(GroupTreeModel::NodeGroup, 1);
     QCOMPARE(Describe(Saved()), Describe({Out(Id(5), true, 20)}));
 
     SetSearch(QString());
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeDevice, 101)), Qt::Unchecked);
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 5)), Qt::Checked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeDevice, 101)), Qt::Unchecked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 5)), Qt::Checked);
 }
 
 void tst_AlarmOutEditor::loadKeepsSelectedOutput()
@@ -582,8 +583,8 @@ void tst_AlarmOutEditor::ticksSurviveDeviceUpdate()
     // The host reads the recorder again: its channel nodes are new, and still show the link.
     m_manager->NotifyUpdateFinished(101);
     QTRY_VERIFY(Node(GroupTreeModel::NodeChannel, 2) != before);
-    QTRY_COMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 2)), Qt::Checked);
-    QCOMPARE(Tree()->GetCheckState(Node(GroupTreeModel::NodeChannel, 3)), Qt::Unchecked);
+    QTRY_COMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 2)), Qt::Checked);
+    QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 3)), Qt::Unchecked);
     View()->expandAll();
     Click(GroupTreeModel::NodeChannel, 2);
     QCOMPARE(Time()->text(), QStringLiteral("45"));

@@ -296,7 +296,8 @@ void tst_KvGUI::dialogPlacesContentBetweenTitleBarAndButtons()
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
 
     const auto top = [&](QWidget* w) { return w->mapTo(&dialog, QPoint(0, 0)).y(); };
-    QWidget* ok = dialog.Button(KvCustomDialog::ButtonOk);
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOk"));
+    QVERIFY(ok);
     QVERIFY(top(title) + title->height() <= top(content));
     QVERIFY(top(content) + content->height() <= top(ok));
     QVERIFY(content->width() >= 200 && content->height() >= 120);
@@ -320,8 +321,10 @@ void tst_KvGUI::dialogOpensAtTheSizeItsContentNeeds()
 
     QVERIFY2(big->width() >= 300 && big->height() >= 200,
              qPrintable(QStringLiteral("content squeezed to %1 x %2").arg(big->width()).arg(big->height())));
-    QVERIFY(dialog.Button(KvCustomDialog::ButtonCancel)->isVisible());
-    QVERIFY(dialog.Button(KvCustomDialog::ButtonCancel)->width() > 0);
+    auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"));
+    QVERIFY(cancel);
+    QVERIFY(cancel->isVisible());
+    QVERIFY(cancel->width() > 0);
 }
 
 void tst_KvGUI::dialogMovesWhenTheTitleBarIsDragged()
@@ -366,11 +369,9 @@ void tst_KvGUI::customDialogButtonsByFlags()
     QFETCH(QStringList, buttonTexts);
 
     KvCustomDialog dialog(flags, nullptr, 1);
-    QPushButton* ok = dialog.Button(KvCustomDialog::ButtonOk);
-    QPushButton* cancel = dialog.Button(KvCustomDialog::ButtonCancel);
-    QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("btnOk")), ok);
-    QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("btnCancel")), cancel);
-    QCOMPARE(dialog.Button(0x2000), static_cast<QPushButton*>(nullptr));
+    // The plug-in finds the buttons by these names.
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOk"));
+    auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"));
 
     QStringList texts;
     if (ok)

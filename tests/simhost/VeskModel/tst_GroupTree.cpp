@@ -35,6 +35,7 @@ using TestSupport::ClickCheckBox;
 using TestSupport::DescribeTree;
 using TestSupport::Device;
 using TestSupport::FindNode;
+using TestSupport::MarkOf;
 using TestSupport::NodeKey;
 using TestSupport::Require;
 using VeskComponent::GroupTreeCtrl;
@@ -187,7 +188,6 @@ private slots:
     void clickSignals();
     void doubleClick();
     void keyboardSelectsAsClick();
-    void selectItemByProgram();
     void twoTreesOnOneModel();
     void nodeOfAnotherModel();
     void expansionRemembered();
@@ -648,16 +648,14 @@ void tst_GroupTree::listsAndHiding_data()
     QTest::newRow("hidden channel ids add up")
         << QStringList{"hideChannels 10", "hideChannels 5 1"}
         << "g1(g2(d101(c2 c3) d102(c7 c6) e1) d103(c8) d105(c11)) d104(c9) e2";
-    QTest::newRow("replacing the hidden channels")
-        << QStringList{"hideChannels 10 5", "replaceChannels 1"}
-        << "g1(g2(d101(c2 c3) d102(c7 c5 c6) e1) d103(c8) d105(c11)) d104(c10 c9) e2";
-    QTest::newRow("replacing with none shows them again")
-        << QStringList{"hideChannels 10 5", "replaceChannels"} << kDefaultTree;
-    QTest::newRow("ids hidden after a replace add to it")
-        << QStringList{"replaceChannels 5", "hideChannels 10"}
-        << "g1(g2(d101(c1 c2 c3) d102(c7 c6) e1) d103(c8) d105(c11)) d104(c9) e2";
-    QTest::newRow("a replace keeps all channels hidden")
-        << QStringList{"hideAllChannels", "replaceChannels"} << "g1(g2(d101 d102 e1) d103 d105) d104 e2";
+    QTest::newRow("clearing the channel lists forgets the hidden channels")
+        << QStringList{"hideChannels 10 1", "clearChannel", "chanWhite 1"}
+        << "g1(g2(d101(c1 c2) d102 e1) d103(c8) d105) d104(c10) e2";
+    QTest::newRow("ids hidden after a clear add up again")
+        << QStringList{"hideChannels 1", "clearChannel", "chanWhite 1", "hideChannels 2"}
+        << "g1(g2(d101(c1) d102 e1) d103(c8) d105) d104(c10) e2";
+    QTest::newRow("a clear keeps all channels hidden")
+        << QStringList{"hideAllChannels", "clearChannel", "chanWhite 1"} << "g1(g2(d101 d102 e1) d103 d105) d104 e2";
     QTest::newRow("hidden devices add up")
         << QStringList{"hideDevices 104", "hideDevices 105"}
         << "g1(g2(d101(c1 c2 c3) d102(c7 c5 c6) e1) d103(c8)) e2";
@@ -701,8 +699,6 @@ void tst_GroupTree::listsAndHiding()
             m_tree->HideNodeChannel(true);
         else if (op == QLatin1String("hideChannels"))
             m_tree->HideNodeChannel(std::set<int64_t>(ids.cbegin(), ids.cend()));
-        else if (op == QLatin1String("replaceChannels"))
-            m_tree->ReplaceHiddenNodeChannel(ids);
         else if (op == QLatin1String("hideDevices"))
             m_tree->HideNodeDevice(ids);
         else if (op == QLatin1String("clearChannel"))
@@ -739,12 +735,12 @@ void tst_GroupTree::operatorTicks()
 
     // The tick comes first, then the click, as the door editor's rebuild expects.
     QCOMPARE(events, (QStringList{"checked d101 1", "clicked d101 1"}));
-    QCOMPARE(m_tree->GetCheckState(Node(2, 101)), Qt::Checked);
+    QCOMPARE(MarkOf(*m_tree, Node(2, 101)), Qt::Checked);
     QCOMPARE(Keys(m_tree->GetCheckedItem(Node(2, 101)->index())), QStringLiteral("d101 c1 c2 c3"));
     // The alarm output is not shown, so it is not ticked.
     QCOMPARE(Keys(m_tree->GetUnCheckedItem(device)), QStringLiteral("c4"));
-    QCOMPARE(m_tree->GetCheckState(Node(1, 2)), Qt::PartiallyChecked);
-    QCOMPARE(m_tree->GetCheckState(Node(1, 1)), Qt::PartiallyChecked);
+    QCOMPARE(MarkOf(*m_tree, Node(1, 2)), Qt::PartiallyChecked);
+    QCOMPARE(MarkOf(*m_tree, Node(1, 1)), Qt::PartiallyChecked);
     QCOMPARE(Keys(m_tree->GetAllCheckedItem()), QStringLiteral("d101 c1 c2 c3"));
     QCOMPARE(view->model()->data(device, Qt::CheckStateRole).toInt(), int(Qt::Checked));
 
@@ -753,7 +749,7 @@ void tst_GroupTree::operatorTicks()
     view->setCurrentIndex(ViewIndex(m_tree.get(), 3, 2));
     QTest::keyClick(view, Qt::Key_Space);
     QCOMPARE(events, QStringList{"checked c2 0"});
-    QCOMPARE(m_tree->GetCheckState(Node(2, 101)), Qt::PartiallyChecked);
+    QCOMPARE(MarkOf(*m_tree, Node(2, 101)), Qt::PartiallyChecked);
     QCOMPARE(Keys(m_tree->GetCheckedItem(Node(2, 101))), QStringLiteral("c1 c3"));
     QCOMPARE(Keys(m_tree->GetUnCheckedItem(Node(2, 101))), QStringLiteral("c2 c4"));
 
@@ -770,12 +766,12 @@ void tst_GroupTree::ticksReachShownNodesOnly()
     QCOMPARE(DescribeTree(View(m_tree.get())->model()), QStringLiteral("g1(g2(d101(c1 c2)) d103(c8))"));
 
     m_tree->CheckItem(Node(2, 101), true);
-    QCOMPARE(m_tree->GetCheckState(Node(2, 101)), Qt::Checked);
+    QCOMPARE(MarkOf(*m_tree, Node(2, 101)), Qt::Checked);
     QCOMPARE(Keys(m_tree->GetCheckedItem(Node(2, 101))), QStringLiteral("d101 c1 c2"));
 
     // Without the search the device shows its unticked alarm input too.
     edit->clear();
-    QCOMPARE(m_tree->GetCheckState(Node(2, 101)), Qt::PartiallyChecked);
+    QCOMPARE(MarkOf(*m_tree, Node(2, 101)), Qt::PartiallyChecked);
     QCOMPARE(Keys(m_tree->GetCheckedItem(Node(2, 101))), QStringLiteral("c1 c2"));
 
     // A search that hides the ticked nodes loses none of them.
@@ -797,21 +793,21 @@ void tst_GroupTree::silentMarks()
     // One node's own mark: the marks above follow, the nodes below are left alone.
     m_tree->UpdateSelectedState(Node(3, 5), true);
     QCOMPARE(Keys(m_tree->GetAllCheckedItem()), QStringLiteral("c5"));
-    QCOMPARE(m_tree->GetCheckState(Node(2, 102)), Qt::PartiallyChecked);
-    QCOMPARE(m_tree->GetCheckState(Node(1, 2)), Qt::PartiallyChecked);
+    QCOMPARE(MarkOf(*m_tree, Node(2, 102)), Qt::PartiallyChecked);
+    QCOMPARE(MarkOf(*m_tree, Node(1, 2)), Qt::PartiallyChecked);
     m_tree->UpdateSelectedState(Node(3, 7), true);
     m_tree->UpdateSelectedState(Node(3, 6), true);
-    QCOMPARE(m_tree->GetCheckState(Node(2, 102)), Qt::Checked);
+    QCOMPARE(MarkOf(*m_tree, Node(2, 102)), Qt::Checked);
     // A device that shows channels takes its mark from them.
     m_tree->UpdateSelectedState(Node(2, 102), false);
-    QCOMPARE(m_tree->GetCheckState(Node(2, 102)), Qt::Checked);
+    QCOMPARE(MarkOf(*m_tree, Node(2, 102)), Qt::Checked);
 
     // A device that shows no channel keeps its own mark.
     m_tree->HideNodeChannel(true);
     m_tree->UpdateSelectedState(Node(2, 103), true);
-    QCOMPARE(m_tree->GetCheckState(Node(2, 103)), Qt::Checked);
+    QCOMPARE(MarkOf(*m_tree, Node(2, 103)), Qt::Checked);
     QCOMPARE(Keys(m_tree->GetCheckedItem(Node(1, 1))), QStringLiteral("d102 c7 c5 c6 d103"));
-    QCOMPARE(m_tree->GetCheckState(Node(1, 1)), Qt::PartiallyChecked);
+    QCOMPARE(MarkOf(*m_tree, Node(1, 1)), Qt::PartiallyChecked);
 
     QCOMPARE(checked.count(), 0);
 }
@@ -873,7 +869,7 @@ void tst_GroupTree::marksThroughSearches()
     QStringList partlyChecked;
     const QStringList nodes = Flatten(m_model.get()).split(QLatin1Char(' '));
     for (const QString& key : nodes) {
-        if (m_tree->GetCheckState(Node(key)) == Qt::PartiallyChecked)
+        if (MarkOf(*m_tree, Node(key)) == Qt::PartiallyChecked)
             partlyChecked << key;
     }
     QCOMPARE(partlyChecked.join(QLatin1Char(' ')), partly);
@@ -884,7 +880,7 @@ void tst_GroupTree::marksThroughSearches()
         QStandardItem* node = Node(key);
         const QModelIndex index = ViewIndex(m_tree.get(), node->data(GroupTreeModel::RoleNodeType).toInt(),
                                             node->data(GroupTreeModel::RoleNodeId).toLongLong());
-        QCOMPARE(view->data(index, Qt::CheckStateRole).toInt(), int(m_tree->GetCheckState(node)));
+        QCOMPARE(view->data(index, Qt::CheckStateRole).toInt(), int(MarkOf(*m_tree, node)));
     }
 }
 
@@ -984,26 +980,6 @@ void tst_GroupTree::keyboardSelectsAsClick()
     QVERIFY(clicks.isEmpty());
 }
 
-// The editor shows a scheme chosen elsewhere: the node is selected and shown, nothing is clicked.
-void tst_GroupTree::selectItemByProgram()
-{
-    QVERIFY(Show(m_tree.get()));
-    QTreeView* view = View(m_tree.get());
-    QSignalSpy clicks(m_tree.get(), &GroupTreeCtrl::SignalClicked);
-    QVERIFY(m_tree->SelectItem(Node(3, 8)));
-    QCOMPARE(m_tree->GetSelectedItem(), Node(3, 8));
-    for (QModelIndex parent = ViewIndex(m_tree.get(), 3, 8).parent(); parent.isValid(); parent = parent.parent())
-        QVERIFY(view->isExpanded(parent));
-    QVERIFY(clicks.isEmpty());
-
-    // A node the tree does not show is not selected, and the selection stays.
-    m_tree->HideNodeChannel(true);
-    QVERIFY(m_tree->SelectItem(Node(2, 103)));
-    QVERIFY(!m_tree->SelectItem(Node(3, 8)));
-    QVERIFY(!m_tree->SelectItem(nullptr));
-    QCOMPARE(m_tree->GetSelectedItem(), Node(2, 103));
-}
-
 void tst_GroupTree::twoTreesOnOneModel()
 {
     std::unique_ptr<GroupTreeCtrl> other(MakeTree(m_model.get()));
@@ -1024,7 +1000,7 @@ void tst_GroupTree::twoTreesOnOneModel()
     QCOMPARE(Keys(other->GetAllCheckedItem()), QStringLiteral("c8"));
     QCOMPARE(View(other.get())->model()->data(ViewIndex(other.get(), 3, 5), Qt::CheckStateRole).toInt(),
              int(Qt::Unchecked));
-    QCOMPARE(other->GetCheckState(Node(2, 103)), Qt::Unchecked);
+    QCOMPARE(MarkOf(*other, Node(2, 103)), Qt::Unchecked);
 }
 
 // Two models of one site number their nodes alike; a node of the other model must not stand
@@ -1035,11 +1011,11 @@ void tst_GroupTree::nodeOfAnotherModel()
     m_tree->EnableCheckBox(true);
     m_tree->CheckItem(other.GetItem(2, 102), true);
     QVERIFY(m_tree->GetAllCheckedItem().isEmpty());
-    QCOMPARE(m_tree->GetCheckState(other.GetItem(2, 102)), Qt::Unchecked);
+    QCOMPARE(MarkOf(*m_tree, other.GetItem(2, 102)), Qt::Unchecked);
     QVERIFY(m_tree->GetVisibleItem(other.GetItem(2, 102)).isEmpty());
 
     m_tree->CheckItem(Node(2, 102), true);
-    QCOMPARE(m_tree->GetCheckState(other.GetItem(2, 102)), Qt::Unchecked);
+    QCOMPARE(MarkOf(*m_tree, other.GetItem(2, 102)), Qt::Unchecked);
     QCOMPARE(Keys(m_tree->GetAllCheckedItem()), QStringLiteral("d102 c7 c5 c6"));
 }
 
