@@ -10,7 +10,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "AlarmScheme/AlarmSchemeManager.h"
@@ -111,9 +110,10 @@ bool IsAccessControllerType(int type)
 
 } // namespace
 
-QAlarmSchemeEditor::QAlarmSchemeEditor(QWidget* parent)
+QAlarmSchemeEditor::QAlarmSchemeEditor(const HostServiceRegistry& services, QWidget* parent)
     : QFrame(parent)
     , m_pUi(std::make_unique<QAlarmSchemeEditorForm>())
+    , m_services(services)
 {
     // The observer's signals cross from the host's threads; a queued connection needs the
     // argument type registered under the name the signals use.
@@ -121,7 +121,7 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(QWidget* parent)
 
     m_pUi->Setup(this);
 
-    m_pDeviceManager = HostServices().deviceManager;
+    m_pDeviceManager = m_services.deviceManager;
     if (m_pDeviceManager)
         m_pDeviceManager->AddObserver(this);
 
@@ -170,13 +170,13 @@ void QAlarmSchemeEditor::SetResourceManager(const KvPluginAPI::ResourceList* res
 void QAlarmSchemeEditor::InitEditors()
 {
     const QString editorStyle = QStringLiteral("QLabel::disabled{background: transparent;}");
-    m_pNotifyEditor = new QAlarmNotifyEditor(m_pUi->wndSubSetting);
+    m_pNotifyEditor = new QAlarmNotifyEditor(m_services, m_pUi->wndSubSetting);
     m_pNotifyEditor->setStyleSheet(editorStyle);
-    m_pOutEditor = new QAlarmOutEditor(m_pUi->wndSubSetting);
+    m_pOutEditor = new QAlarmOutEditor(m_services, m_pUi->wndSubSetting);
     m_pOutEditor->setStyleSheet(editorStyle);
-    m_pVideoEditor = new QAlarmVideoEditor(m_pUi->wndSubSetting);
+    m_pVideoEditor = new QAlarmVideoEditor(m_services, m_pUi->wndSubSetting);
     m_pVideoEditor->setStyleSheet(editorStyle);
-    m_pDoorEditor = new QAlarmDoorEditor(m_pUi->wndSubSetting);
+    m_pDoorEditor = new QAlarmDoorEditor(m_services, m_pUi->wndSubSetting);
     m_pDoorEditor->setStyleSheet(editorStyle);
     m_pDefenceEditor = new QAlarmDefenceTimeEditor(m_pUi->wndSubSetting);
     m_pDefenceEditor->setStyleSheet(editorStyle);
@@ -435,10 +435,10 @@ void QAlarmSchemeEditor::CommitCurrent()
     m_pDefenceEditor->GetDefenceTime(record.defenceTime);
     NoteEdits(key.strId);
 
-    // The host links the alarm's video to the TV wall; its target comes from the registry,
+    // The host links the alarm's video to the TV wall; its target comes from the services,
     // since the plug-in's resources may be gone while the host keeps this widget.
-    if (record.videoLink.bLinkTVWall && HostServices().messageTarget)
-        QCommon::QtSendMessage(HostServices().messageTarget, 2, 0, 4, 0);
+    if (record.videoLink.bLinkTVWall && m_services.messageTarget)
+        QCommon::QtSendMessage(m_services.messageTarget, 2, 0, 4, 0);
 
     if (m_keySource.iAlarmType == kDoorOpenEvent) {
         const AlarmInfo doorOpen = m_mapScheme.value(m_keySource);
@@ -545,7 +545,7 @@ void QAlarmSchemeEditor::ShowConflicts(const QList<AlarmSchemeConflict>& conflic
 {
     // One list at a time: the one of the last Save.
     delete m_pConflictDialog;
-    m_pConflictDialog = new QAlarmSchemeConflictDialog(conflicts, this);
+    m_pConflictDialog = new QAlarmSchemeConflictDialog(m_services, conflicts, this);
     m_pConflictDialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_pConflictDialog, &QAlarmSchemeConflictDialog::SignalShowScheme, this, &QAlarmSchemeEditor::ShowScheme);
     m_pConflictDialog->show();
@@ -764,7 +764,7 @@ void QAlarmSchemeEditor::OnCopyTo()
         delete m_pCopyToPopup;
     }
     m_strCopyToSource = mode == 5 || mode == 6 ? m_keyAlarmIn.strId : m_keySource.strId;
-    m_pCopyToPopup = new QAlarmCopyToPopup(mode, m_pUi->btnCopyTo);
+    m_pCopyToPopup = new QAlarmCopyToPopup(m_services, mode, m_pUi->btnCopyTo);
     connect(m_pCopyToPopup, &QAlarmCopyToPopup::SignalCopyTo, this, &QAlarmSchemeEditor::OnCopyToImp);
     m_pCopyToPopup->show();
 }
@@ -800,7 +800,7 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
         AlarmSchemeKey key;
         key.strId = target;
         key.iDevId = int(deviceId);
-        key.iChannel = QAlarmCopyToPopup::TargetChannel(deviceId, number);
+        key.iChannel = QAlarmCopyToPopup::TargetChannel(m_pDeviceManager, deviceId, number);
         key.iReserved = 0;
         // The place the host's log readers know this line by.
         HostLog::Log("AlarmConfig\\AlarmSchemeEditor\\QAlarmSchemeEditor", 1812,
@@ -1017,7 +1017,6 @@ void QAlarmSchemeEditor::UpdateListStatus()
 
 void QAlarmSchemeEditor::CreateDevTree()
 {
-    HostServiceRegistry& registry = HostServices();
     m_pDevTree = new VeskComponent::GroupTreeCtrl(m_pUi->wndDevTree);
     m_pDevTree->setObjectName(QStringLiteral("devTree"));
     auto* layout = new QHBoxLayout(m_pUi->wndDevTree);
@@ -1029,8 +1028,8 @@ void QAlarmSchemeEditor::CreateDevTree()
 
     m_pDevTree->SetDeviceManager(m_pDeviceManager);
     m_pDevTreeModel = new VeskModel::ACSGroupTreeModel(m_pDeviceManager, 1, this);
-    m_pDevTreeModel->SetExpandInterface(registry.treeExpand);
-    m_pDevTreeModel->SetAlarmManager(registry.alarmManager);
+    m_pDevTreeModel->SetExpandInterface(m_services.treeExpand);
+    m_pDevTreeModel->SetAlarmManager(m_services.alarmManager);
     m_pDevTree->SetModel(m_pDevTreeModel);
     m_pDevTree->SetDragDropMode(0);
     m_pDevTree->HideNodeEmap(true);

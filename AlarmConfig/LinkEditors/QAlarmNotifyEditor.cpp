@@ -1,7 +1,5 @@
 #include "AlarmConfig/LinkEditors/QAlarmNotifyEditor.h"
 
-#include "AlarmConfigUI/HostServiceRegistry.h"
-
 #include "AlarmScheme/AlarmNotifyInfo.h"
 #include "Common/QCommon.h"
 #include "KvGUI/KvComboBox.h"
@@ -160,8 +158,9 @@ struct QAlarmNotifyEditor::Form
     }
 };
 
-QAlarmNotifyEditor::QAlarmNotifyEditor(QWidget* parent)
+QAlarmNotifyEditor::QAlarmNotifyEditor(const HostServiceRegistry& services, QWidget* parent)
     : QWidget(parent)
+    , m_services(services)
     , m_pUi(new Form)
 {
     m_pUi->Setup(this);
@@ -321,7 +320,7 @@ void QAlarmNotifyEditor::OnOpenEmail(bool Checked)
     }
 
     // The host opens its mail settings and returns when the operator has closed them.
-    QCommon::QtSendMessage(HostServices().messageTarget, MessageOpenSettings, SettingsPageMail, 0, 0);
+    QCommon::QtSendMessage(m_services.messageTarget, MessageOpenSettings, SettingsPageMail, 0, 0);
     if (IsMailConfigured())
         emit SgnEditorChange(NotifySendMail, Checked);
     else

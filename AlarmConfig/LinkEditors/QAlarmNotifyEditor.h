@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AlarmConfig/Common/HostServiceRegistry.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -31,7 +33,8 @@ public:
     static constexpr int MinLastTime = 5;
     static constexpr int MaxLastTime = 43200;
 
-    explicit QAlarmNotifyEditor(QWidget* parent = nullptr);
+    // Opens the host's mail settings through the services' message target.
+    explicit QAlarmNotifyEditor(const HostServiceRegistry& services, QWidget* parent = nullptr);
     ~QAlarmNotifyEditor() override;
 
     // Shows the record; channelEvent shows the details pop-up and recording options, which
@@ -67,6 +70,7 @@ private:
 
     static bool IsMailConfigured();
 
+    const HostServiceRegistry m_services;
     std::unique_ptr<Form> m_pUi;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AlarmConfig/Common/HostServiceRegistry.h"
+
 #include "AlarmScheme/AlarmOutInfo.h"
 
 #include <QList>
@@ -38,7 +40,8 @@ class QAlarmOutEditor : public QWidget
     Q_OBJECT
 
 public:
-    explicit QAlarmOutEditor(QWidget* parent = nullptr);
+    // Builds its own tree over the services' device manager.
+    explicit QAlarmOutEditor(const HostServiceRegistry& services, QWidget* parent = nullptr);
     ~QAlarmOutEditor() override;
 
     // A later element with the same identifier replaces an earlier one. Emits nothing.
@@ -72,6 +75,7 @@ private:
     // The settings pane shows the selected output when it is linked and usable.
     void ShowSelected();
 
+    const HostServiceRegistry m_services;
     QMap<QString, AlarmOutInfo> m_mapAlarmOut;
     QString m_strCurId;
     bool m_bCheckPosted = false;

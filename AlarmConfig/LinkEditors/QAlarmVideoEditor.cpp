@@ -3,7 +3,6 @@
 #include "AlarmConfig/LinkEditors/DoorReaderRights.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoView.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
 #include "KvGUI/KvLineEdit.h"
 #include "KvGUI/KvMenu.h"
 #include "KvGUI/KvMessageBox.h"
@@ -71,14 +70,8 @@ bool IsChannelDevice(int type)
     return IsOneOf(type, {2, 3, 4, 5, 14, 15, 30});
 }
 
-VeskLogic::IDeviceManager* DeviceManager()
+int DeviceType(VeskLogic::IDeviceManager* manager, qint64 deviceId)
 {
-    return HostServices().deviceManager;
-}
-
-int DeviceType(qint64 deviceId)
-{
-    VeskLogic::IDeviceManager* manager = DeviceManager();
     return manager ? manager->GetDeviceType(deviceId) : -1;
 }
 
@@ -101,9 +94,8 @@ QString WholeId(qint64 id)
 }
 
 // The host's default layout; a built-in one of four windows when the host has none to give.
-SplitInfo_t DefaultSplit()
+SplitInfo_t DefaultSplit(const tagSplitInfo* host)
 {
-    const tagSplitInfo* host = HostServices().splitDefaults;
     if (host && host->iWndNum >= 1)
         return *host;
     SplitInfo_t builtIn;
@@ -249,12 +241,13 @@ struct QAlarmVideoEditor::Form
     }
 };
 
-QAlarmVideoEditor::QAlarmVideoEditor(QWidget* parent)
+QAlarmVideoEditor::QAlarmVideoEditor(const HostServiceRegistry& services, QWidget* parent)
     : QWidget(parent)
+    , m_services(services)
     , m_pUi(new Form)
 {
     m_pUi->Setup(this);
-    m_pModel = new QAlarmVideoModel(this);
+    m_pModel = new QAlarmVideoModel(m_services, this);
     QAlarmVideoView* table = m_pUi->tableView;
     table->setModel(m_pModel);
     table->setColumnWidth(QAlarmVideoModel::ColWindow, 75);
@@ -307,8 +300,8 @@ void QAlarmVideoEditor::CreateVideoTree()
     m_pVideoTree = new VeskComponent::GroupTreeCtrl(m_pUi->wndDev);
     m_pVideoTree->setObjectName(QStringLiteral("videoTree"));
     m_pUi->verticalLayout_2->addWidget(m_pVideoTree);
-    m_pVideoTree->SetDeviceManager(DeviceManager());
-    m_pVideoTree->SetModel(HostServices().groupTreeModel);
+    m_pVideoTree->SetDeviceManager(m_services.deviceManager);
+    m_pVideoTree->SetModel(m_services.groupTreeModel);
     m_pVideoTree->SetDragDropMode(1);
     m_pVideoTree->HideNodeEmap(false);
     m_pVideoTree->EnableCheckBox(false);
@@ -325,7 +318,7 @@ void QAlarmVideoEditor::CreateVideoTree()
 
 void QAlarmVideoEditor::DealWithAlarmhostTree()
 {
-    VeskLogic::IDeviceManager* manager = DeviceManager();
+    VeskLogic::IDeviceManager* manager = m_services.deviceManager;
     if (!manager || !m_pVideoTree)
         return;
     std::vector<int64_t> deviceIds;
@@ -352,7 +345,7 @@ void QAlarmVideoEditor::DealWithAlarmhostTree()
 void QAlarmVideoEditor::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    VeskLogic::IDeviceManager* manager = DeviceManager();
+    VeskLogic::IDeviceManager* manager = m_services.deviceManager;
     if (!manager || !m_pVideoTree)
         return;
     m_pVideoTree->ReplaceHiddenNodeChannel(DoorsWithHiddenReaders(*manager));
@@ -377,7 +370,7 @@ void QAlarmVideoEditor::ShowRecord(const VideoLinkInfo& record)
     m_linkInfo = record;
     m_pModel->SetBindMap(&m_linkInfo.mapBind);
     if (m_linkInfo.splitInfo.iWndNum < 1)
-        m_linkInfo.splitInfo = DefaultSplit();
+        m_linkInfo.splitInfo = DefaultSplit(m_services.splitDefaults);
 
     m_pUi->wndSplitWindow->SetWndSplitInfo(m_linkInfo.splitInfo);
     m_pUi->wndSplitToolBar->SetCurSplit(m_linkInfo.splitInfo);
@@ -428,7 +421,7 @@ bool QAlarmVideoEditor::BindWnd(int iWnd, const VideoBindInfo& bind)
 
 void QAlarmVideoEditor::BindChannel(qint64 channelId, int iWnd)
 {
-    VeskLogic::IDeviceManager* manager = DeviceManager();
+    VeskLogic::IDeviceManager* manager = m_services.deviceManager;
     ChannelInfo info;
     if (!manager || manager->GetChannelInfo(channelId, &info) != 0)
         return;
@@ -455,18 +448,18 @@ void QAlarmVideoEditor::BindEmap(qint64 emapId, int iWnd)
 
 void QAlarmVideoEditor::BindDevChannels(qint64 deviceId)
 {
-    if (DeviceType(deviceId) == kIpcType) {
+    if (DeviceType(m_services.deviceManager, deviceId) == kIpcType) {
         BindDevice(deviceId, -1);
         return;
     }
-    GroupTreeModel* model = HostServices().groupTreeModel;
+    GroupTreeModel* model = m_services.groupTreeModel;
     if (model)
         BindVisibleNodes(model->GetItem(GroupTreeModel::NodeDevice, deviceId));
 }
 
 void QAlarmVideoEditor::BindGroupChannels(qint64 groupId)
 {
-    GroupTreeModel* model = HostServices().groupTreeModel;
+    GroupTreeModel* model = m_services.groupTreeModel;
     if (model)
         BindVisibleNodes(model->GetItem(GroupTreeModel::NodeGroup, groupId));
 }
@@ -486,7 +479,7 @@ void QAlarmVideoEditor::BindVisibleNodes(QStandardItem* top)
         const qint64 id = NodeId(node->index());
         switch (NodeType(node->index())) {
         case GroupTreeModel::NodeDevice:
-            if (DeviceType(id) != kIpcType)
+            if (DeviceType(m_services.deviceManager, id) != kIpcType)
                 continue;
             BindDevice(id, wnd);
             break;
@@ -698,7 +691,7 @@ void QAlarmVideoEditor::OnGroupTreeDBClick(const QModelIndex& index)
         return;
     const qint64 id = NodeId(index);
     if (type == GroupTreeModel::NodeDevice) {
-        const int deviceType = DeviceType(id);
+        const int deviceType = DeviceType(m_services.deviceManager, id);
         if (deviceType == 0 || IsChannelDevice(deviceType))
             return;
     }
@@ -730,8 +723,8 @@ void QAlarmVideoEditor::OnGroupTreeClick(const QModelIndex& index, int button)
         add(QT_TRANSLATE_NOOP("QAlarmVideoEditor", "Bind All Channels"), &QAlarmVideoEditor::OnBindGroupChannels);
         break;
     case GroupTreeModel::NodeDevice: {
-        VeskLogic::IDeviceManager* manager = DeviceManager();
-        const int deviceType = DeviceType(id);
+        VeskLogic::IDeviceManager* manager = m_services.deviceManager;
+        const int deviceType = DeviceType(m_services.deviceManager, id);
         if (deviceType == kIpcType) {
             add(QT_TRANSLATE_NOOP("QAlarmVideoEditor", "Bind IPC"), &QAlarmVideoEditor::OnBindIPC);
             break;

@@ -13,7 +13,7 @@
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSourceId.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfigUI/FillHostServices.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "simhost/AlarmScheme/SchemeDatabase.h"
@@ -115,9 +115,10 @@ QList<QString> VideoChannels(const SiteModel& site, int count)
     return channels;
 }
 
-void MeasureSaveAndCopy(const SiteModel& site, const Source& source)
+void MeasureSaveAndCopy(const AlarmConfigUI::HostServiceRegistry& services, const SiteModel& site,
+                        const Source& source)
 {
-    AlarmConfigUI::QAlarmSchemeEditor editor;
+    AlarmConfigUI::QAlarmSchemeEditor editor(services);
     editor.resize(1100, 820);
     editor.show();
     QCoreApplication::processEvents();
@@ -170,7 +171,8 @@ int main(int argc, char* argv[])
     const SiteModel large = SimHost::SiteGenerator(7).generate(largeDevices);
     const SiteModel small = SimHost::SiteGenerator(7).generate(smallDevices);
     SimHost::HostRuntime::Instance().InstallSite(large);
-    AlarmConfigUI::FillHostServices(&resources);
+    AlarmConfigUI::HostServiceRegistry services;
+    AlarmConfigUI::FillHostServices(services, &resources);
     auto store = QSharedPointer<SimHost::SchemeDatabase>::create(dir.filePath(QStringLiteral("schemes.sqlite")));
     const AlarmSchemeTable table = MakeTable(large, schemes);
     store->StoreSchemes(table, 0);
@@ -184,8 +186,8 @@ int main(int argc, char* argv[])
         AlarmSchemeTable loaded;
         AlarmSchemeManager::Instance()->LoadSchemes(loaded);
     });
-    const double openMs = BenchHarness::Median(3, [] {
-        AlarmConfigUI::QAlarmSchemeEditor editor;
+    const double openMs = BenchHarness::Median(3, [&services] {
+        AlarmConfigUI::QAlarmSchemeEditor editor(services);
         editor.resize(1100, 820);
         editor.show();
         QCoreApplication::processEvents();
@@ -195,18 +197,18 @@ int main(int argc, char* argv[])
 
     double selectLarge = 0;
     {
-        AlarmConfigUI::QAlarmSchemeEditor editor;
+        AlarmConfigUI::QAlarmSchemeEditor editor(services);
         editor.resize(1100, 820);
         editor.show();
         QCoreApplication::processEvents();
         selectLarge = MeasureSelection(editor, PickSources(large, 30));
     }
-    MeasureSaveAndCopy(large, PickSources(large, 30).first());
+    MeasureSaveAndCopy(services, large, PickSources(large, 30).first());
 
     SimHost::HostRuntime::Instance().InstallSite(small);
     double selectSmall = 0;
     {
-        AlarmConfigUI::QAlarmSchemeEditor editor;
+        AlarmConfigUI::QAlarmSchemeEditor editor(services);
         editor.resize(1100, 820);
         editor.show();
         QCoreApplication::processEvents();

@@ -8,7 +8,7 @@
 #include "SiteFixtureBuilders.h"
 #include "TreeDriving.h"
 
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "KvGUI/KvSkin.h"
 #include "simhost/KvGUI/SkinSettings.h"
 #include "simhost/Runtime/HostRuntime.h"
@@ -91,6 +91,16 @@ QString Describe(const std::list<DoorLinkInfo>& doors)
     for (const DoorLinkInfo& door : doors)
         parts << door.strUniqueID + (door.bAlwaysOpen ? QStringLiteral(" open") : QStringLiteral(" closed"));
     return parts.join(QStringLiteral(", "));
+}
+
+// The host's services over the installed site, as the scheme editor hands them to the tab.
+AlarmConfigUI::HostServiceRegistry Services()
+{
+    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
+    AlarmConfigUI::HostServiceRegistry services;
+    services.deviceManager = runtime.DeviceManager();
+    services.alarmManager = runtime.AlarmManager();
+    return services;
 }
 
 // One shown editor with its children found by their names.
@@ -183,7 +193,7 @@ struct Page
         return cell ? cell->findChild<PixmapButtonEx*>(QStringLiteral("btnDel")) : nullptr;
     }
 
-    QAlarmDoorEditor editor;
+    QAlarmDoorEditor editor{Services()};
     QTableView* table = nullptr;
     GroupTreeCtrl* tree = nullptr;
     QTreeView* view = nullptr;
@@ -244,11 +254,7 @@ void tst_AlarmDoorEditor::initTestCase()
 
 void tst_AlarmDoorEditor::init()
 {
-    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
-    runtime.InstallSite(Site());
-    AlarmConfigUI::HostServices() = AlarmConfigUI::HostServiceRegistry();
-    AlarmConfigUI::HostServices().deviceManager = runtime.DeviceManager();
-    AlarmConfigUI::HostServices().alarmManager = runtime.AlarmManager();
+    SimHost::HostRuntime::Instance().InstallSite(Site());
 }
 
 void tst_AlarmDoorEditor::loadAddsRowsWhenAnnouncementsArrive()
