@@ -17,9 +17,10 @@ namespace AlarmConfigUI {
 
 // The host's managers and shared objects that the plug-in calls, gathered from the host's
 // manager hub (FillHostServices, in the shell). A field is null while the host does not offer
-// it. Not one process-wide instance: the page fills its own, and hands a copy to the editor it
-// builds, which hands it on to its tabs and dialogs. A later refill, when the page builds
-// another editor, so never changes the services of an editor that is still alive.
+// it. There is no process-wide instance: the page fills its own and hands a copy to the editor
+// it builds, which hands it on to its tabs and dialogs. The page fills it again before each
+// editor it builds; with one shared instance, such a refill (a hub gone, another page) would
+// change the services under an editor that is still alive.
 struct HostServiceRegistry
 {
     VeskLogic::IDeviceManager* deviceManager = nullptr;
