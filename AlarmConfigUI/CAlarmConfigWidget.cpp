@@ -1,7 +1,7 @@
 #include "AlarmConfigUI/CAlarmConfigWidget.h"
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfigUI/FillHostServices.h"
 #include "UICommonMdl/CommonFun.h"
 
 #include <QPixmap>
@@ -16,7 +16,7 @@ CAlarmConfigWidget::CAlarmConfigWidget(const KvPluginAPI::ResourceList* resource
     : QObject(parent)
     , m_pResourceList(resources)
 {
-    FillHostServices(m_pResourceList);
+    FillHostServices(m_services, m_pResourceList);
 }
 
 std::string CAlarmConfigWidget::GetName()
@@ -29,12 +29,12 @@ QWidget* CAlarmConfigWidget::GetWidget()
     if (m_pEditor)
         return m_pEditor;
     // The host may have made its managers available since the page was built.
-    FillHostServices(m_pResourceList);
+    FillHostServices(m_services, m_pResourceList);
     // The editor cannot stand without the device manager: its tree, its sources and the
     // host's notifications all come from there. The host asks again later.
-    if (!HostServices().deviceManager)
+    if (!m_services.deviceManager)
         return nullptr;
-    m_pEditor = new QAlarmSchemeEditor(nullptr);
+    m_pEditor = new QAlarmSchemeEditor(m_services, nullptr);
     m_pEditor->SetResourceManager(m_pResourceList);
     return m_pEditor;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "PluginAPI/IAbstractResourceManager.h"
 #include "PluginAPI/IAbstractWidget.h"
 
@@ -12,8 +13,8 @@ class QAlarmSchemeEditor;
 
 // The page "Event Config" as the host sees it: its name, texts, images, menu icon and its
 // widget, the scheme editor, made on first demand and handed to the host, which owns it.
-// Building the page fills the host service registry from the plug-in's resources, and so does
-// building the editor.
+// Building the page fills its host service registry from the plug-in's resources, and so does
+// building the editor, which gets a copy of it.
 class CAlarmConfigWidget : public QObject, public KvPluginAPI::IAbstractWidget
 {
     Q_OBJECT
@@ -39,6 +40,9 @@ public:
 
 private:
     const KvPluginAPI::ResourceList* m_pResourceList;
+    // The page's own registry, not a process-wide one: it is refilled before each editor is
+    // built, and an editor built earlier keeps the copy it was given.
+    HostServiceRegistry m_services;
     // The host owns the widget; the page only watches it.
     QPointer<QAlarmSchemeEditor> m_pEditor;
 };

@@ -2,7 +2,6 @@
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopupTr.h"
 #include "AlarmConfig/Common/HostWidgetAccess.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskLogic/ChannelInfo.h"
 #include "VeskLogic/IDevice.h"
@@ -85,8 +84,9 @@ struct QAlarmCopyToPopup::Form
     }
 };
 
-QAlarmCopyToPopup::QAlarmCopyToPopup(int iMode, QWidget* parent)
+QAlarmCopyToPopup::QAlarmCopyToPopup(const HostServiceRegistry& services, int iMode, QWidget* parent)
     : KvGUI::KvCustomDialog(kButtons, parent, 1)
+    , m_services(services)
     , m_iMode(iMode)
     , m_pUi(new Form)
 {
@@ -130,9 +130,8 @@ bool QAlarmCopyToPopup::ParseTarget(const QString& strTarget, qint64& llDevId, q
     return true;
 }
 
-int QAlarmCopyToPopup::TargetChannel(qint64 llDevId, qint64 llNumber)
+int QAlarmCopyToPopup::TargetChannel(VeskLogic::IDeviceManager* devices, qint64 llDevId, qint64 llNumber)
 {
-    VeskLogic::IDeviceManager* devices = HostServices().deviceManager;
     if (!devices || !FilesChannelsByIndex(devices->GetDeviceType(llDevId)))
         return int(llNumber);
     // Ids are unique per kind only: the number names a channel of this device or none.
@@ -144,15 +143,14 @@ int QAlarmCopyToPopup::TargetChannel(qint64 llDevId, qint64 llNumber)
 
 void QAlarmCopyToPopup::BuildTree()
 {
-    const HostServiceRegistry& host = HostServices();
-    m_pTreeModel = new VeskModel::ACSGroupTreeModel(host.deviceManager, VeskModel::GroupTreeModel::ModeAccessControl,
-                                                    m_pUi->wndDevTree);
-    m_pTreeModel->SetAlarmManager(host.alarmManager);
-    m_pTreeModel->SetExpandInterface(host.treeExpand);
+    m_pTreeModel = new VeskModel::ACSGroupTreeModel(m_services.deviceManager,
+                                                    VeskModel::GroupTreeModel::ModeAccessControl, m_pUi->wndDevTree);
+    m_pTreeModel->SetAlarmManager(m_services.alarmManager);
+    m_pTreeModel->SetExpandInterface(m_services.treeExpand);
 
     m_pTree = new VeskComponent::GroupTreeCtrl(m_pUi->wndDevTree);
     m_pTree->setObjectName(QStringLiteral("wndCopyToTree"));
-    m_pTree->SetDeviceManager(host.deviceManager);
+    m_pTree->SetDeviceManager(m_services.deviceManager);
     m_pTree->SetModel(m_pTreeModel);
     m_pTree->SetDragDropMode(0);
     m_pTree->HideNodeEmap(true);
@@ -321,7 +319,7 @@ QString QAlarmCopyToPopup::TargetOf(const QStandardItem* item, bool& unavailable
     qint64 devId = -1;
     qint64 number = 0;
     // Every target names its device in field 1.
-    if (ParseTarget(target, devId, number) && !HostServices().deviceManager->IsDeviceAvailable(devId)) {
+    if (ParseTarget(target, devId, number) && !m_services.deviceManager->IsDeviceAvailable(devId)) {
         unavailable = true;
         return QString();
     }
@@ -330,7 +328,7 @@ QString QAlarmCopyToPopup::TargetOf(const QStandardItem* item, bool& unavailable
 
 QString QAlarmCopyToPopup::IdentifierOf(const QStandardItem* item) const
 {
-    VeskLogic::IDeviceManager* devices = HostServices().deviceManager;
+    VeskLogic::IDeviceManager* devices = m_services.deviceManager;
     if (!devices)
         return QString();
     const qint64 id = item->data(VeskModel::GroupTreeModel::RoleNodeId).toLongLong();

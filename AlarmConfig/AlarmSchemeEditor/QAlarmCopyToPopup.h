@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AlarmConfig/Common/HostServiceRegistry.h"
+
 #include "KvGUI/KvCustomDialog.h"
 
 #include <QList>
@@ -14,6 +16,10 @@ class QStandardItem;
 namespace VeskComponent {
 class GroupTreeCtrl;
 } // namespace VeskComponent
+
+namespace VeskLogic {
+class IDeviceManager;
+} // namespace VeskLogic
 
 namespace VeskModel {
 class ACSGroupTreeModel;
@@ -37,7 +43,8 @@ class QAlarmCopyToPopup : public KvGUI::KvCustomDialog
     Q_OBJECT
 
 public:
-    QAlarmCopyToPopup(int iMode, QWidget* parent = nullptr);
+    // Builds its tree from the services' device manager, which must be there.
+    QAlarmCopyToPopup(const HostServiceRegistry& services, int iMode, QWidget* parent = nullptr);
     ~QAlarmCopyToPopup() override;
 
     int GetMode() const { return m_iMode; }
@@ -56,7 +63,8 @@ public:
     // The channel number under which a target's schemes are filed: for a channel of a recorder
     // or camera (device types 2, 3, 4, 5, 14, 19, 30) its index on the device, as the video
     // bindings name it; 0 for such a device as a whole; for any other device the number itself.
-    static int TargetChannel(qint64 llDevId, qint64 llNumber);
+    // Without a device manager, the number itself.
+    static int TargetChannel(VeskLogic::IDeviceManager* devices, qint64 llDevId, qint64 llNumber);
 
 signals:
     void SignalCopyTo(QList<QString> listTargets);
@@ -79,6 +87,7 @@ private:
     QString IdentifierOf(const QStandardItem* item) const;
     QList<QStandardItem*> CheckedInTreeOrder() const;
 
+    const HostServiceRegistry m_services;
     int m_iMode;
     std::unique_ptr<Form> m_pUi;
     VeskComponent::GroupTreeCtrl* m_pTree = nullptr;

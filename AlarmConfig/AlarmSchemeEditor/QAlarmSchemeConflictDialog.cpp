@@ -2,7 +2,6 @@
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialogTr.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "VeskLogic/ChannelInfo.h"
@@ -33,9 +32,8 @@ QString DeviceName(VeskLogic::IDeviceManager* devices, qint64 deviceId)
 }
 
 // "Device/Channel" of a channel id; the id itself when the host does not know it.
-QString ChannelName(qint64 channelId)
+QString ChannelName(VeskLogic::IDeviceManager* devices, qint64 channelId)
 {
-    VeskLogic::IDeviceManager* devices = HostServices().deviceManager;
     ChannelInfo channel;
     if (!devices || devices->GetChannelInfo(channelId, &channel) != 0)
         return QString::number(channelId);
@@ -66,24 +64,23 @@ QString DayName(int day)
 
 } // namespace
 
-QString QAlarmSchemeConflictDialog::SourceName(const QString& strId)
+QString QAlarmSchemeConflictDialog::SourceName(VeskLogic::IDeviceManager* devices, const QString& strId)
 {
     qint64 deviceId = -1;
     qint64 number = 0;
-    VeskLogic::IDeviceManager* devices = HostServices().deviceManager;
     if (!devices || !QAlarmCopyToPopup::ParseTarget(strId, deviceId, number))
         return strId;
     // Field 4 names a channel or input of the device, or is none (0, -1): the whole device.
     ChannelInfo channel;
     if (devices->GetChannelInfo(number, &channel) == 0 && channel.llDevId == deviceId)
-        return ChannelName(number);
+        return ChannelName(devices, number);
     const QString device = DeviceName(devices, deviceId);
     return device.isEmpty() ? strId : device;
 }
 
-QString QAlarmSchemeConflictDialog::SchemeName(const AlarmSchemeKey& key)
+QString QAlarmSchemeConflictDialog::SchemeName(VeskLogic::IDeviceManager* devices, const AlarmSchemeKey& key)
 {
-    return QAlarmSchemeConflictDialogTr::tr("%1 - %2").arg(SourceName(key.strId), AlarmSchemeCommon::GetAlarmNameByType(key.iAlarmType, true, 0));
+    return QAlarmSchemeConflictDialogTr::tr("%1 - %2").arg(SourceName(devices, key.strId), AlarmSchemeCommon::GetAlarmNameByType(key.iAlarmType, true, 0));
 }
 
 QString QAlarmSchemeConflictDialog::DescribeWeek(const AlarmDefenceTime_t* week)
@@ -110,19 +107,19 @@ QString QAlarmSchemeConflictDialog::DescribeWeek(const AlarmDefenceTime_t* week)
     return parts.join(QAlarmSchemeConflictDialogTr::tr("; "));
 }
 
-QString QAlarmSchemeConflictDialog::Describe(const AlarmSchemeConflict& conflict)
+QString QAlarmSchemeConflictDialog::Describe(VeskLogic::IDeviceManager* devices, const AlarmSchemeConflict& conflict)
 {
     const QString when = DescribeWeek(conflict.overlap);
     switch (conflict.eKind) {
     case AlarmSchemeConflict::DoorOpenAndClose:
         return QAlarmSchemeConflictDialogTr::tr("Door \"%1\" is held \"Always Open\" by one scheme and \"Always Close\" by "
                                                 "the other, on %2.")
-            .arg(ChannelName(conflict.strTarget.toLongLong()), when);
+            .arg(ChannelName(devices, conflict.strTarget.toLongLong()), when);
     case AlarmSchemeConflict::OutputDurations: {
         qint64 outputId = -1;
         qint64 unused = 0;
         const QString output = QAlarmCopyToPopup::ParseTarget(conflict.strTarget, outputId, unused)
-            ? ChannelName(outputId)
+            ? ChannelName(devices, outputId)
             : conflict.strTarget;
         return QAlarmSchemeConflictDialogTr::tr("Alarm output \"%1\" is opened for %2 s by one scheme and for %3 s by the "
                                                 "other, on %4.")
@@ -136,10 +133,11 @@ QString QAlarmSchemeConflictDialog::Describe(const AlarmSchemeConflict& conflict
     }
     return QAlarmSchemeConflictDialogTr::tr("\"%1\" is recorded twice, by \"Save record\" and by a video window that "
                                             "records it, on %2.")
-        .arg(SourceName(conflict.keyFirst.strId), when);
+        .arg(SourceName(devices, conflict.keyFirst.strId), when);
 }
 
-QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const QList<AlarmSchemeConflict>& conflicts, QWidget* parent)
+QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const HostServiceRegistry& services,
+                                                       const QList<AlarmSchemeConflict>& conflicts, QWidget* parent)
     : KvGUI::KvCustomDialog(KvGUI::KvCustomDialog::ButtonOk, parent, 1)
 {
     setObjectName(QStringLiteral("QAlarmSchemeConflictDialog"));
@@ -166,7 +164,7 @@ QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const QList<AlarmSchemeCo
     m_pTree->header()->setStretchLastSection(true);
     for (const AlarmSchemeConflict& conflict : conflicts) {
         auto* item = new QTreeWidgetItem(m_pTree);
-        item->setText(0, Describe(conflict));
+        item->setText(0, Describe(services.deviceManager, conflict));
         item->setToolTip(0, item->text(0));
         item->setData(0, kRoleSource, conflict.keyFirst.strId);
         item->setData(0, kRoleType, conflict.keyFirst.iAlarmType);
@@ -175,7 +173,7 @@ QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const QList<AlarmSchemeCo
             schemes << conflict.keySecond;
         for (const AlarmSchemeKey& key : qAsConst(schemes)) {
             auto* scheme = new QTreeWidgetItem(item);
-            scheme->setText(0, SchemeName(key));
+            scheme->setText(0, SchemeName(services.deviceManager, key));
             scheme->setData(0, kRoleSource, key.strId);
             scheme->setData(0, kRoleType, key.iAlarmType);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 
 #include "KvGUI/KvCustomDialog.h"
 
@@ -11,6 +12,10 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace VeskLogic {
+class IDeviceManager;
+} // namespace VeskLogic
 
 namespace AlarmConfigUI {
 
@@ -23,15 +28,18 @@ class QAlarmSchemeConflictDialog : public KvGUI::KvCustomDialog
     Q_OBJECT
 
 public:
-    QAlarmSchemeConflictDialog(const QList<AlarmSchemeConflict>& conflicts, QWidget* parent = nullptr);
+    // Names sources through the services' device manager.
+    QAlarmSchemeConflictDialog(const HostServiceRegistry& services, const QList<AlarmSchemeConflict>& conflicts,
+                               QWidget* parent = nullptr);
     ~QAlarmSchemeConflictDialog() override;
 
     // One conflict in words, and the days and hours of the week a schedule covers.
-    static QString Describe(const AlarmSchemeConflict& conflict);
+    static QString Describe(VeskLogic::IDeviceManager* devices, const AlarmSchemeConflict& conflict);
     static QString DescribeWeek(const AlarmDefenceTime_t* week);
     // A source by its device's and channel's names; a scheme by its source's and its event's.
-    static QString SourceName(const QString& strId);
-    static QString SchemeName(const AlarmSchemeKey& key);
+    // Without a device manager, or for a source it does not know, the identifier itself.
+    static QString SourceName(VeskLogic::IDeviceManager* devices, const QString& strId);
+    static QString SchemeName(VeskLogic::IDeviceManager* devices, const AlarmSchemeKey& key);
 
 signals:
     void SignalShowScheme(QString strId, int iAlarmType);

@@ -12,7 +12,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "AlarmScheme/AlarmSchemeManager.h"
@@ -102,9 +101,10 @@ bool IsAccessControllerType(int type)
 
 } // namespace
 
-QAlarmSchemeEditor::QAlarmSchemeEditor(QWidget* parent)
+QAlarmSchemeEditor::QAlarmSchemeEditor(const HostServiceRegistry& services, QWidget* parent)
     : QFrame(parent)
     , m_pUi(std::make_unique<QAlarmSchemeEditorForm>())
+    , m_services(services)
 {
     // The observer's signals cross from the host's threads; a queued connection needs the
     // argument type registered under the name the signals use.
@@ -116,7 +116,7 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(QWidget* parent)
     // delivered once the page is there, and its schemes go with it.
     connect(this, &QAlarmSchemeEditor::SgnNotifyUpdateFinish, this, &QAlarmSchemeEditor::DealNotifyUpdateFinish);
     connect(this, &QAlarmSchemeEditor::SgnDeleteDevie, this, &QAlarmSchemeEditor::DealDeleteDevie);
-    m_pDeviceManager = HostServices().deviceManager;
+    m_pDeviceManager = m_services.deviceManager;
     if (m_pDeviceManager)
         m_pDeviceManager->AddObserver(this);
 
@@ -162,13 +162,13 @@ void QAlarmSchemeEditor::SetResourceManager(const KvPluginAPI::ResourceList* res
 void QAlarmSchemeEditor::InitEditors()
 {
     const QString editorStyle = QStringLiteral("QLabel::disabled{background: transparent;}");
-    m_pNotifyEditor = new QAlarmNotifyEditor(m_pUi->wndSubSetting);
+    m_pNotifyEditor = new QAlarmNotifyEditor(m_services, m_pUi->wndSubSetting);
     m_pNotifyEditor->setStyleSheet(editorStyle);
-    m_pOutEditor = new QAlarmOutEditor(m_pUi->wndSubSetting);
+    m_pOutEditor = new QAlarmOutEditor(m_services, m_pUi->wndSubSetting);
     m_pOutEditor->setStyleSheet(editorStyle);
-    m_pVideoEditor = new QAlarmVideoEditor(m_pUi->wndSubSetting);
+    m_pVideoEditor = new QAlarmVideoEditor(m_services, m_pUi->wndSubSetting);
     m_pVideoEditor->setStyleSheet(editorStyle);
-    m_pDoorEditor = new QAlarmDoorEditor(m_pUi->wndSubSetting);
+    m_pDoorEditor = new QAlarmDoorEditor(m_services, m_pUi->wndSubSetting);
     m_pDoorEditor->setStyleSheet(editorStyle);
     m_pDefenceEditor = new QAlarmDefenceTimeEditor(m_pUi->wndSubSetting);
     m_pDefenceEditor->setStyleSheet(editorStyle);
@@ -441,10 +441,10 @@ void QAlarmSchemeEditor::CommitCurrent()
             m_document.Remove(key);
     } else {
         m_document.Write(key, record);
-        // The host links the alarm's video to the TV wall; its target comes from the registry,
+        // The host links the alarm's video to the TV wall; its target comes from the services,
         // since the plug-in's resources may be gone while the host keeps this widget.
-        if (record.videoLink.bLinkTVWall && HostServices().messageTarget)
-            QCommon::QtSendMessage(HostServices().messageTarget, 2, 0, 4, 0);
+        if (record.videoLink.bLinkTVWall && m_services.messageTarget)
+            QCommon::QtSendMessage(m_services.messageTarget, 2, 0, 4, 0);
     }
     ShowUnsavedMark();
 }
@@ -538,7 +538,7 @@ void QAlarmSchemeEditor::ShowConflicts(const QList<AlarmSchemeConflict>& conflic
 {
     // One list at a time: the one of the last Save.
     delete m_pConflictDialog;
-    m_pConflictDialog = new QAlarmSchemeConflictDialog(conflicts, this);
+    m_pConflictDialog = new QAlarmSchemeConflictDialog(m_services, conflicts, this);
     m_pConflictDialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_pConflictDialog, &QAlarmSchemeConflictDialog::SignalShowScheme, this, &QAlarmSchemeEditor::ShowScheme);
     m_pConflictDialog->show();
@@ -774,7 +774,7 @@ void QAlarmSchemeEditor::OnCopyTo()
         delete m_pCopyToPopup;
     }
     m_strCopyToSource = mode == 5 || mode == 6 ? m_keyAlarmIn.strId : m_keySource.strId;
-    m_pCopyToPopup = new QAlarmCopyToPopup(mode, m_pUi->btnCopyTo);
+    m_pCopyToPopup = new QAlarmCopyToPopup(m_services, mode, m_pUi->btnCopyTo);
     connect(m_pCopyToPopup, &QAlarmCopyToPopup::SignalCopyTo, this, &QAlarmSchemeEditor::OnCopyToImp);
     m_pCopyToPopup->show();
 }
@@ -808,7 +808,7 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
         AlarmSchemeKey key;
         key.strId = target;
         key.iDevId = int(deviceId);
-        key.iChannel = QAlarmCopyToPopup::TargetChannel(deviceId, number);
+        key.iChannel = QAlarmCopyToPopup::TargetChannel(m_pDeviceManager, deviceId, number);
         key.iReserved = 0;
         if (target != strSourceId) {
             // The place the host's log readers know this line by.
@@ -990,7 +990,6 @@ void QAlarmSchemeEditor::UpdateListStatus()
 
 void QAlarmSchemeEditor::CreateDevTree()
 {
-    HostServiceRegistry& registry = HostServices();
     m_pDevTree = new VeskComponent::GroupTreeCtrl(m_pUi->wndDevTree);
     m_pDevTree->setObjectName(QStringLiteral("devTree"));
     auto* layout = new QHBoxLayout(m_pUi->wndDevTree);
@@ -1002,8 +1001,8 @@ void QAlarmSchemeEditor::CreateDevTree()
 
     m_pDevTree->SetDeviceManager(m_pDeviceManager);
     m_pDevTreeModel = new VeskModel::ACSGroupTreeModel(m_pDeviceManager, 1, this);
-    m_pDevTreeModel->SetExpandInterface(registry.treeExpand);
-    m_pDevTreeModel->SetAlarmManager(registry.alarmManager);
+    m_pDevTreeModel->SetExpandInterface(m_services.treeExpand);
+    m_pDevTreeModel->SetAlarmManager(m_services.alarmManager);
     m_pDevTree->SetModel(m_pDevTreeModel);
     m_pDevTree->SetDragDropMode(0);
     m_pDevTree->HideNodeEmap(true);

@@ -3,6 +3,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/AlarmEventLists.h"
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "AlarmConfig/LinkEditors/QAlarmNotifyEditor.h"
 
 #include "AlarmScheme/AlarmSchemeKey.h"
@@ -65,12 +66,13 @@ class QAlarmSchemeEditor : public QFrame, public VeskLogic::IVeskLogicObserver
     Q_INTERFACES(VeskLogic::IVeskLogicObserver)
 
 public:
-    // Registers with the registry's device manager, which must be there.
-    explicit QAlarmSchemeEditor(QWidget* parent = nullptr);
+    // Keeps a copy of the services and hands it to its tabs and dialogs; registers with the
+    // services' device manager, which must be there.
+    explicit QAlarmSchemeEditor(const HostServiceRegistry& services, QWidget* parent = nullptr);
     ~QAlarmSchemeEditor() override;
 
     // Kept only; the vector dies with the plug-in's ReleaseUI while the host may keep this
-    // widget, so the editor reaches the host through the registry instead.
+    // widget, so the editor reaches the host through the services it was built with instead.
     void SetResourceManager(const KvPluginAPI::ResourceList* resources);
 
     // Shows the current record in the switches and the linkage editors.
@@ -197,6 +199,8 @@ private:
     QList<QAlarmListItemView*> AllLists() const;
 
     std::unique_ptr<QAlarmSchemeEditorForm> m_pUi;
+    // The host's services as the page had them when it built this editor.
+    const HostServiceRegistry m_services;
     const KvPluginAPI::ResourceList* m_pResourceList = nullptr;
     int m_iSourceKind = -1;
     QAbstractButton* m_pCurTypeBtn = nullptr;

@@ -6,7 +6,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditorTr.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoView.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvComboBox.h"
 #include "SystemCommonWidgets/PixmapButtonEx.h"
@@ -49,11 +48,6 @@ constexpr int kAccessControllerTypes[] = {13, 29};
 // Device types a door node's device may have.
 constexpr int kDoorDeviceTypes[] = {13, 20, 29};
 
-VeskLogic::IDeviceManager* Devices()
-{
-    return HostServices().deviceManager;
-}
-
 bool ParseDoorId(const QString& strUniqueID, qint64& llDoorId)
 {
     bool ok = false;
@@ -61,9 +55,8 @@ bool ParseDoorId(const QString& strUniqueID, qint64& llDoorId)
     return ok;
 }
 
-bool ReadChannel(qint64 llChannelId, ChannelInfo& channel)
+bool ReadChannel(VeskLogic::IDeviceManager* devices, qint64 llChannelId, ChannelInfo& channel)
 {
-    VeskLogic::IDeviceManager* devices = Devices();
     return devices && devices->GetChannelInfo(llChannelId, &channel) == 0;
 }
 
@@ -130,17 +123,19 @@ struct QAlarmDoorEditor::Form
         verticalLayout = new QVBoxLayout();
         verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
         verticalLayout->setSpacing(10);
-        // The video table's view and model, kept empty behind the door table.
+        // The video table's view and model, kept empty behind the door table: a model that
+        // names no binding needs no host service.
         tableView = new QAlarmVideoView(page);
         tableView->setObjectName(QStringLiteral("tableView"));
-        tableView->setModel(new QAlarmVideoModel(tableView));
+        tableView->setModel(new QAlarmVideoModel(HostServiceRegistry(), tableView));
         verticalLayout->addWidget(tableView);
         horizontalLayout->addLayout(verticalLayout);
     }
 };
 
-QAlarmDoorEditor::QAlarmDoorEditor(QWidget* parent)
+QAlarmDoorEditor::QAlarmDoorEditor(const HostServiceRegistry& services, QWidget* parent)
     : QAlarmSchemeTab(parent)
+    , m_services(services)
     , m_pUi(new Form)
 {
     m_pUi->Setup(this);
@@ -185,9 +180,9 @@ void QAlarmDoorEditor::BuildDoorTable()
 
 void QAlarmDoorEditor::BuildDoorTree()
 {
-    VeskLogic::IDeviceManager* devices = Devices();
+    VeskLogic::IDeviceManager* devices = m_services.deviceManager;
     m_pDoorTreeModel = new VeskModel::GroupTreeModel(devices, VeskModel::GroupTreeModel::ModeAccessControl, this, true);
-    m_pDoorTreeModel->SetAlarmManager(HostServices().alarmManager);
+    m_pDoorTreeModel->SetAlarmManager(m_services.alarmManager);
 
     m_pDoorTree = new VeskComponent::GroupTreeCtrl(m_pUi->wndDev);
     m_pDoorTree->setObjectName(QStringLiteral("wndDoorTree"));
@@ -236,7 +231,8 @@ int QAlarmDoorEditor::SaveDoorLink(std::list<DoorLinkInfo>& doorLink)
         const QString strUniqueID = m_pDoorModel->index(row, ColNo).data(Qt::UserRole).toString();
         qint64 llDoorId = 0;
         ChannelInfo channel;
-        if (!ParseDoorId(strUniqueID, llDoorId) || !ReadChannel(llDoorId, channel) || channel.iKind != kDoorKind)
+        if (!ParseDoorId(strUniqueID, llDoorId) || !ReadChannel(m_services.deviceManager, llDoorId, channel)
+            || channel.iKind != kDoorKind)
             continue;
         DoorLinkInfo door;
         door.strUniqueID = strUniqueID;
@@ -333,11 +329,11 @@ QString QAlarmDoorEditor::DoorName(const QString& strUniqueID) const
 {
     qint64 llDoorId = 0;
     ChannelInfo channel;
-    if (!ParseDoorId(strUniqueID, llDoorId) || !ReadChannel(llDoorId, channel))
+    if (!ParseDoorId(strUniqueID, llDoorId) || !ReadChannel(m_services.deviceManager, llDoorId, channel))
         return QString();
     QString name;
     DeviceInfo device;
-    if (Devices()->GetDeviceInfo(channel.llDevId, device) == 0)
+    if (m_services.deviceManager->GetDeviceInfo(channel.llDevId, device) == 0)
         name = QString::fromStdString(device.strName) + QLatin1Char('/');
     return name + ChannelName(channel);
 }
@@ -400,13 +396,13 @@ void QAlarmDoorEditor::ApplyNodeClick(const QModelIndex& index)
     QStandardItem* node = m_pDoorTree->GetItem(index);
     if (!node)
         return;
-    VeskLogic::IDeviceManager* devices = Devices();
+    VeskLogic::IDeviceManager* devices = m_services.deviceManager;
     const qint64 llId = node->data(VeskModel::GroupTreeModel::RoleNodeId).toLongLong();
     const int iNodeType = node->data(VeskModel::GroupTreeModel::RoleNodeType).toInt();
 
     if (iNodeType == VeskModel::GroupTreeModel::NodeChannel) {
         ChannelInfo channel;
-        if (!ReadChannel(llId, channel) || devices->IsDeviceAvailable(channel.llDevId)) {
+        if (!ReadChannel(devices, llId, channel) || devices->IsDeviceAvailable(channel.llDevId)) {
             RebuildDoorTable();
             return;
         }
@@ -421,7 +417,7 @@ void QAlarmDoorEditor::ApplyNodeClick(const QModelIndex& index)
             return;
         for (int64_t llChannelId : device.setChannelIds) {
             ChannelInfo channel;
-            if (!ReadChannel(llChannelId, channel) || !IsDoorInTable(channel.llChannelId))
+            if (!ReadChannel(devices, llChannelId, channel) || !IsDoorInTable(channel.llChannelId))
                 continue;
             if (QStandardItem* door = DoorNode(channel.llChannelId))
                 SetNodeChecked(door, true);
@@ -530,7 +526,7 @@ void QAlarmDoorEditor::showEvent(QShowEvent* event)
 {
     QAlarmSchemeTab::showEvent(event);
     m_pDoorTable->setGeometry(m_pUi->tableView->geometry());
-    VeskLogic::IDeviceManager* devices = Devices();
+    VeskLogic::IDeviceManager* devices = m_services.deviceManager;
     if (!devices)
         return;
     HostWidgetAccess::ShowChannels(*m_pDoorTree, {kDoorKind}, DoorsWithHiddenReaders(*devices));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "AlarmConfig/Common/QAlarmSchemeTab.h"
 #include "AlarmScheme/DoorLinkInfo.h"
 
@@ -41,7 +42,8 @@ class QAlarmDoorEditor : public QAlarmSchemeTab
     Q_OBJECT
 
 public:
-    explicit QAlarmDoorEditor(QWidget* parent = nullptr);
+    // Builds its own door tree over the services' device manager.
+    explicit QAlarmDoorEditor(const HostServiceRegistry& services, QWidget* parent = nullptr);
     ~QAlarmDoorEditor() override;
 
     // Shows a scheme's doors: ticks them in the tree and announces their rows in id text order.
@@ -93,6 +95,7 @@ private:
     void SetNodeChecked(QStandardItem* node, bool bCheck);
     void CloseControlBox();
 
+    const HostServiceRegistry m_services;
     std::unique_ptr<Form> m_pUi;
     VeskComponent::GroupTreeCtrl* m_pDoorTree = nullptr;
     VeskModel::GroupTreeModel* m_pDoorTreeModel = nullptr;

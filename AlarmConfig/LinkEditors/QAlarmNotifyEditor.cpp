@@ -1,6 +1,5 @@
 #include "AlarmConfig/LinkEditors/QAlarmNotifyEditor.h"
 
-#include "AlarmConfigUI/HostServiceRegistry.h"
 
 #include "AlarmScheme/AlarmInfo.h"
 #include "AlarmScheme/AlarmNotifyInfo.h"
@@ -162,8 +161,9 @@ struct QAlarmNotifyEditor::Form
     }
 };
 
-QAlarmNotifyEditor::QAlarmNotifyEditor(QWidget* parent)
+QAlarmNotifyEditor::QAlarmNotifyEditor(const HostServiceRegistry& services, QWidget* parent)
     : QAlarmSchemeTab(parent)
+    , m_services(services)
     , m_pUi(new Form)
 {
     m_pUi->Setup(this);
@@ -352,7 +352,7 @@ void QAlarmNotifyEditor::OnOpenEmail(bool Checked)
     }
 
     // The host opens its mail settings and returns when the operator has closed them.
-    QCommon::QtSendMessage(HostServices().messageTarget, MessageOpenSettings, SettingsPageMail, 0, 0);
+    QCommon::QtSendMessage(m_services.messageTarget, MessageOpenSettings, SettingsPageMail, 0, 0);
     if (IsMailConfigured())
         emit SgnEditorChange(NotifySendMail, Checked);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "AlarmConfig/Common/QAlarmSchemeTab.h"
 
 #include <memory>
@@ -32,7 +33,8 @@ public:
     static constexpr int MinLastTime = 5;
     static constexpr int MaxLastTime = 43200;
 
-    explicit QAlarmNotifyEditor(QWidget* parent = nullptr);
+    // Opens the host's mail settings through the services' message target.
+    explicit QAlarmNotifyEditor(const HostServiceRegistry& services, QWidget* parent = nullptr);
     ~QAlarmNotifyEditor() override;
 
     // Shows the record; channelEvent shows the details pop-up and recording options, which
@@ -75,6 +77,7 @@ private:
     static bool IsMailConfigured();
     void OnLastTimeChanged();
 
+    const HostServiceRegistry m_services;
     std::unique_ptr<Form> m_pUi;
     bool m_bChannelEvent = false;
     // Set while the editor itself sets or reads the spin box: its value changes then are none

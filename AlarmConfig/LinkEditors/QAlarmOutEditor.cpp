@@ -1,7 +1,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
 
 #include "AlarmConfig/Common/HostWidgetAccess.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvLineEdit.h"
 #include "KvGUI/KvNotification.h"
@@ -84,11 +83,6 @@ int TimeOf(const QString& text)
     return ok ? value : 0;
 }
 
-VeskLogic::IDeviceManager* DeviceManager()
-{
-    return HostServices().deviceManager;
-}
-
 QSpacerItem* HorizontalSpacer()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -96,8 +90,9 @@ QSpacerItem* HorizontalSpacer()
 
 } // namespace
 
-QAlarmOutEditor::QAlarmOutEditor(QWidget* parent)
+QAlarmOutEditor::QAlarmOutEditor(const HostServiceRegistry& services, QWidget* parent)
     : QAlarmSchemeTab(parent)
+    , m_services(services)
 {
     BuildForm();
     BuildTree();
@@ -197,14 +192,13 @@ void QAlarmOutEditor::BuildForm()
 
 void QAlarmOutEditor::BuildTree()
 {
-    const HostServiceRegistry& services = HostServices();
     // The editor's own model and tree: its ticks and filters are no other tree's.
-    m_pTreeModel = new GroupTreeModel(services.deviceManager, GroupTreeModel::ModeDevice, m_pWndTree, true);
-    m_pTreeModel->SetAlarmManager(services.alarmManager);
+    m_pTreeModel = new GroupTreeModel(m_services.deviceManager, GroupTreeModel::ModeDevice, m_pWndTree, true);
+    m_pTreeModel->SetAlarmManager(m_services.alarmManager);
 
     m_pTree = new VeskComponent::GroupTreeCtrl(m_pWndTree);
     m_pTree->setObjectName(QStringLiteral("treeAlarmOut"));
-    m_pTree->SetDeviceManager(services.deviceManager);
+    m_pTree->SetDeviceManager(m_services.deviceManager);
     m_pTree->SetModel(m_pTreeModel);
     m_pTree->SetDragDropMode(0);
     m_pTree->HideNodeEmap(true);
@@ -237,7 +231,7 @@ void QAlarmOutEditor::LoadAlarmOut(const QList<AlarmOutInfo>& listAlarmOut)
 int QAlarmOutEditor::SaveAlarmOut(QList<AlarmOutInfo>& listAlarmOut) const
 {
     listAlarmOut.clear();
-    VeskLogic::IDeviceManager* manager = DeviceManager();
+    VeskLogic::IDeviceManager* manager = m_services.deviceManager;
     for (auto it = m_mapAlarmOut.cbegin(); it != m_mapAlarmOut.cend(); ++it) {
         AlarmOutInfo info = it.value();
         info.strId = it.key();
@@ -358,7 +352,7 @@ void QAlarmOutEditor::ApplyTime(int iValue)
 
 bool QAlarmOutEditor::IsUsableOutput(const QStandardItem* item) const
 {
-    VeskLogic::IDeviceManager* manager = DeviceManager();
+    VeskLogic::IDeviceManager* manager = m_services.deviceManager;
     if (!manager || !IsAlarmOutputNode(item))
         return false;
     ChannelInfo channel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "AlarmConfig/Common/QAlarmSchemeTab.h"
 #include "AlarmScheme/AlarmOutInfo.h"
 
@@ -38,7 +39,8 @@ class QAlarmOutEditor : public QAlarmSchemeTab
     Q_OBJECT
 
 public:
-    explicit QAlarmOutEditor(QWidget* parent = nullptr);
+    // Builds its own tree over the services' device manager.
+    explicit QAlarmOutEditor(const HostServiceRegistry& services, QWidget* parent = nullptr);
     ~QAlarmOutEditor() override;
 
     // A later element with the same identifier replaces an earlier one. Emits nothing.
@@ -76,6 +78,7 @@ private:
     // The settings pane shows the selected output when it is linked and usable.
     void ShowSelected();
 
+    const HostServiceRegistry m_services;
     QMap<QString, AlarmOutInfo> m_mapAlarmOut;
     QString m_strCurId;
     bool m_bCheckPosted = false;

@@ -4,7 +4,6 @@
 #include "AlarmConfig/LinkEditors/DoorReaderRights.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoView.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvLineEdit.h"
 #include "KvGUI/KvMenu.h"
@@ -80,14 +79,8 @@ bool IsChannelDevice(int type)
     return IsOneOf(type, {2, 3, 4, 5, 14, 15, 30});
 }
 
-VeskLogic::IDeviceManager* DeviceManager()
+int DeviceType(VeskLogic::IDeviceManager* manager, qint64 deviceId)
 {
-    return HostServices().deviceManager;
-}
-
-int DeviceType(qint64 deviceId)
-{
-    VeskLogic::IDeviceManager* manager = DeviceManager();
     return manager ? manager->GetDeviceType(deviceId) : -1;
 }
 
@@ -110,9 +103,8 @@ QString WholeId(qint64 id)
 }
 
 // The host's default layout; a built-in one of four windows when the host has none to give.
-SplitInfo_t DefaultSplit()
+SplitInfo_t DefaultSplit(const tagSplitInfo* host)
 {
-    const tagSplitInfo* host = HostServices().splitDefaults;
     if (host && host->iWndNum >= 1)
         return *host;
     SplitInfo_t builtIn;
@@ -258,12 +250,13 @@ struct QAlarmVideoEditor::Form
     }
 };
 
-QAlarmVideoEditor::QAlarmVideoEditor(QWidget* parent)
+QAlarmVideoEditor::QAlarmVideoEditor(const HostServiceRegistry& services, QWidget* parent)
     : QAlarmSchemeTab(parent)
+    , m_services(services)
     , m_pUi(new Form)
 {
     m_pUi->Setup(this);
-    m_pModel = new QAlarmVideoModel(this);
+    m_pModel = new QAlarmVideoModel(m_services, this);
     QAlarmVideoView* table = m_pUi->tableView;
     table->setModel(m_pModel);
     table->setColumnWidth(QAlarmVideoModel::ColWindow, 75);
@@ -320,8 +313,8 @@ void QAlarmVideoEditor::CreateVideoTree()
     m_pVideoTree = new VeskComponent::GroupTreeCtrl(m_pUi->wndDev);
     m_pVideoTree->setObjectName(QStringLiteral("videoTree"));
     m_pUi->verticalLayout_2->addWidget(m_pVideoTree);
-    m_pVideoTree->SetDeviceManager(DeviceManager());
-    m_pVideoTree->SetModel(HostServices().groupTreeModel);
+    m_pVideoTree->SetDeviceManager(m_services.deviceManager);
+    m_pVideoTree->SetModel(m_services.groupTreeModel);
     m_pVideoTree->SetDragDropMode(1);
     m_pVideoTree->HideNodeEmap(false);
     m_pVideoTree->EnableCheckBox(false);
@@ -336,7 +329,7 @@ void QAlarmVideoEditor::CreateVideoTree()
 
 void QAlarmVideoEditor::DealWithAlarmhostTree()
 {
-    VeskLogic::IDeviceManager* manager = DeviceManager();
+    VeskLogic::IDeviceManager* manager = m_services.deviceManager;
     if (!manager || !m_pVideoTree)
         return;
     std::vector<int64_t> deviceIds;
@@ -363,7 +356,7 @@ void QAlarmVideoEditor::DealWithAlarmhostTree()
 void QAlarmVideoEditor::showEvent(QShowEvent* event)
 {
     QAlarmSchemeTab::showEvent(event);
-    VeskLogic::IDeviceManager* manager = DeviceManager();
+    VeskLogic::IDeviceManager* manager = m_services.deviceManager;
     if (!manager || !m_pVideoTree)
         return;
     ShowLinkableChannels(*m_pVideoTree, DoorsWithHiddenReaders(*manager));
@@ -388,7 +381,7 @@ void QAlarmVideoEditor::ShowRecord(const VideoLinkInfo& record)
     m_linkInfo = record;
     m_pModel->SetBindMap(&m_linkInfo.mapBind);
     if (m_linkInfo.splitInfo.iWndNum < 1)
-        m_linkInfo.splitInfo = DefaultSplit();
+        m_linkInfo.splitInfo = DefaultSplit(m_services.splitDefaults);
 
     m_pUi->wndSplitWindow->SetWndSplitInfo(m_linkInfo.splitInfo);
     m_pUi->wndSplitToolBar->SetCurSplit(m_linkInfo.splitInfo);
@@ -450,7 +443,7 @@ bool QAlarmVideoEditor::BindWnd(int iWnd, const VideoBindInfo& bind)
 
 void QAlarmVideoEditor::BindChannel(qint64 channelId, int iWnd)
 {
-    VeskLogic::IDeviceManager* manager = DeviceManager();
+    VeskLogic::IDeviceManager* manager = m_services.deviceManager;
     ChannelInfo info;
     if (!manager || manager->GetChannelInfo(channelId, &info) != 0)
         return;
@@ -477,18 +470,18 @@ void QAlarmVideoEditor::BindEmap(qint64 emapId, int iWnd)
 
 void QAlarmVideoEditor::BindDevChannels(qint64 deviceId)
 {
-    if (DeviceType(deviceId) == kIpcType) {
+    if (DeviceType(m_services.deviceManager, deviceId) == kIpcType) {
         BindDevice(deviceId, -1);
         return;
     }
-    GroupTreeModel* model = HostServices().groupTreeModel;
+    GroupTreeModel* model = m_services.groupTreeModel;
     if (model)
         BindVisibleNodes(model->GetItem(GroupTreeModel::NodeDevice, deviceId));
 }
 
 void QAlarmVideoEditor::BindGroupChannels(qint64 groupId)
 {
-    GroupTreeModel* model = HostServices().groupTreeModel;
+    GroupTreeModel* model = m_services.groupTreeModel;
     if (model)
         BindVisibleNodes(model->GetItem(GroupTreeModel::NodeGroup, groupId));
 }
@@ -508,7 +501,7 @@ void QAlarmVideoEditor::BindVisibleNodes(QStandardItem* top)
         const qint64 id = NodeId(node->index());
         switch (NodeType(node->index())) {
         case GroupTreeModel::NodeDevice:
-            if (DeviceType(id) != kIpcType)
+            if (DeviceType(m_services.deviceManager, id) != kIpcType)
                 continue;
             BindDevice(id, wnd);
             break;
@@ -727,7 +720,7 @@ void QAlarmVideoEditor::OnGroupTreeDBClick(const QModelIndex& index)
         return;
     const qint64 id = NodeId(index);
     if (type == GroupTreeModel::NodeDevice) {
-        const int deviceType = DeviceType(id);
+        const int deviceType = DeviceType(m_services.deviceManager, id);
         if (deviceType == 0 || IsChannelDevice(deviceType))
             return;
     }
@@ -759,8 +752,8 @@ void QAlarmVideoEditor::OnGroupTreeClick(const QModelIndex& index, int button)
         add(QT_TRANSLATE_NOOP("QAlarmVideoEditor", "Bind All Channels"), &QAlarmVideoEditor::OnBindGroupChannels);
         break;
     case GroupTreeModel::NodeDevice: {
-        VeskLogic::IDeviceManager* manager = DeviceManager();
-        const int deviceType = DeviceType(id);
+        VeskLogic::IDeviceManager* manager = m_services.deviceManager;
+        const int deviceType = DeviceType(m_services.deviceManager, id);
         if (deviceType == kIpcType) {
             add(QT_TRANSLATE_NOOP("QAlarmVideoEditor", "Bind IPC"), &QAlarmVideoEditor::OnBindIPC);
             break;

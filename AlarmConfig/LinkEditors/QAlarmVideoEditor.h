@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "AlarmConfig/Common/QAlarmSchemeTab.h"
 #include "AlarmScheme/VideoLinkInfo.h"
 
@@ -33,7 +34,8 @@ class QAlarmVideoEditor : public QAlarmSchemeTab
     Q_OBJECT
 
 public:
-    explicit QAlarmVideoEditor(QWidget* parent = nullptr);
+    // Binds from the services' device manager and shows their shared group tree model.
+    explicit QAlarmVideoEditor(const HostServiceRegistry& services, QWidget* parent = nullptr);
     ~QAlarmVideoEditor() override;
 
     // A record without a layout gets the host's default one. A null pointer does nothing.
@@ -98,6 +100,7 @@ private:
     QStandardItem* SelectedNode() const;
     int SelectedWnd() const;
 
+    const HostServiceRegistry m_services;
     std::unique_ptr<Form> m_pUi;
     QAlarmVideoModel* m_pModel = nullptr;
     VideoLinkInfo m_linkInfo;

@@ -1,6 +1,5 @@
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 
-#include "AlarmConfigUI/HostServiceRegistry.h"
 #include "Common/QChnlModel.h"
 #include "VeskLogic/ChannelInfo.h"
 #include "VeskLogic/DeviceInfo.h"
@@ -30,11 +29,6 @@ constexpr int kVideoChannelKind = 1;
 constexpr int kDoorChannelKind = 6;
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
-VeskLogic::IDeviceManager* DeviceManager()
-{
-    return HostServices().deviceManager;
-}
-
 // The host hands its names over as UTF-8, in records and on its objects alike.
 QString HostText(const std::string& text)
 {
@@ -48,8 +42,9 @@ bool IsPictureOnly(int streamType)
 
 } // namespace
 
-QAlarmVideoModel::QAlarmVideoModel(QObject* parent)
+QAlarmVideoModel::QAlarmVideoModel(const HostServiceRegistry& services, QObject* parent)
     : QAbstractTableModel(parent)
+    , m_services(services)
 {
     m_mapStreamText.insert(StreamEmap, QAlarmVideoModelTr::tr("Emap"));
     m_mapStreamText.insert(StreamMultiPlay, QAlarmVideoModelTr::tr("Multiplay Stream"));
@@ -131,7 +126,7 @@ int QAlarmVideoModel::GetRowByWnd(int iWndId) const
 
 QVariant QAlarmVideoModel::GetBindName(const VideoBindInfo& bind) const
 {
-    VeskLogic::IDeviceManager* manager = DeviceManager();
+    VeskLogic::IDeviceManager* manager = m_services.deviceManager;
     if (bind.iStreamType == StreamEmap) {
         int64_t emapId = -1;
         int unused = 0;
@@ -178,7 +173,7 @@ QVariant QAlarmVideoModel::GetBindName(const VideoBindInfo& bind) const
 // video channel, since indexes count per kind and an alarm input may share the index.
 QString QAlarmVideoModel::ChannelNameByIndex(qint64 deviceId, int channel, bool doorsOnly) const
 {
-    VeskLogic::IDeviceManager* manager = DeviceManager();
+    VeskLogic::IDeviceManager* manager = m_services.deviceManager;
     DeviceInfo device;
     if (!manager || manager->GetDeviceInfo(deviceId, device) != 0)
         return QString();
@@ -328,7 +323,7 @@ QVariant QAlarmVideoModel::StreamOptions(const VideoBindInfo& bind) const
         return QVariant();
     int64_t deviceId = 0;
     int channel = 0;
-    VeskLogic::IDeviceManager* manager = DeviceManager();
+    VeskLogic::IDeviceManager* manager = m_services.deviceManager;
     if (!manager || !QChnlModel::GetIdFromCStr(bind.strId, deviceId, channel))
         return QVariant();
     const int type = manager->GetDeviceType(deviceId);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AlarmConfig/Common/HostServiceRegistry.h"
+
 #include "AlarmScheme/VideoBindInfo.h"
 
 #include <QAbstractTableModel>
@@ -43,7 +45,8 @@ public:
         StreamAssist2 = 3,
     };
 
-    explicit QAlarmVideoModel(QObject* parent = nullptr);
+    // Names the bindings through the services' device manager.
+    explicit QAlarmVideoModel(const HostServiceRegistry& services, QObject* parent = nullptr);
     ~QAlarmVideoModel() override;
 
     // Shows `mapBind` (not owned; null is ignored) in one model reset.
@@ -85,6 +88,7 @@ private:
     QVariant StreamOptions(const VideoBindInfo& bind) const;
     QString ChannelNameByIndex(qint64 deviceId, int channel, bool doorsOnly) const;
 
+    const HostServiceRegistry m_services;
     QMap<int, VideoBindInfo>* m_pMapBind = nullptr;
     QList<int> m_listWnd;
     QMap<int, QString> m_mapStreamText;

@@ -15,7 +15,7 @@
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSourceId.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfigUI/FillHostServices.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "simhost/AlarmScheme/SchemeDatabase.h"
@@ -114,12 +114,13 @@ double HeapBytes()
 
 // The first selection after the page opened, in ms and in heap bytes it added, as medians over
 // fresh pages.
-void MeasureFirstSelection(const Source& source, double* ms, double* bytes)
+void MeasureFirstSelection(const AlarmConfigUI::HostServiceRegistry& services, const Source& source, double* ms,
+                           double* bytes)
 {
     std::vector<double> times;
     std::vector<double> grown;
     for (int run = 0; run < 3; ++run) {
-        AlarmConfigUI::QAlarmSchemeEditor editor;
+        AlarmConfigUI::QAlarmSchemeEditor editor(services);
         editor.resize(1100, 820);
         editor.show();
         QCoreApplication::processEvents();
@@ -150,9 +151,10 @@ QList<QString> VideoChannels(const SiteModel& site, int count)
     return channels;
 }
 
-void MeasureSaveAndCopy(const SiteModel& site, const Source& source)
+void MeasureSaveAndCopy(const AlarmConfigUI::HostServiceRegistry& services, const SiteModel& site,
+                        const Source& source)
 {
-    AlarmConfigUI::QAlarmSchemeEditor editor;
+    AlarmConfigUI::QAlarmSchemeEditor editor(services);
     editor.resize(1100, 820);
     editor.show();
     QCoreApplication::processEvents();
@@ -205,7 +207,8 @@ int main(int argc, char* argv[])
     const SiteModel large = SimHost::SiteGenerator(7).generate(largeDevices);
     const SiteModel small = SimHost::SiteGenerator(7).generate(smallDevices);
     SimHost::HostRuntime::Instance().InstallSite(large);
-    AlarmConfigUI::FillHostServices(&resources);
+    AlarmConfigUI::HostServiceRegistry services;
+    AlarmConfigUI::FillHostServices(services, &resources);
     auto store = QSharedPointer<SimHost::SchemeDatabase>::create(dir.filePath(QStringLiteral("schemes.sqlite")));
     const AlarmSchemeTable table = MakeTable(large, schemes);
     store->StoreSchemes(table, 0);
@@ -228,8 +231,8 @@ int main(int argc, char* argv[])
         AlarmSchemeTable loaded;
         AlarmSchemeManager::Instance()->LoadSchemes(loaded);
     });
-    const double openMs = BenchHarness::Median(3, [] {
-        AlarmConfigUI::QAlarmSchemeEditor editor;
+    const double openMs = BenchHarness::Median(3, [&services] {
+        AlarmConfigUI::QAlarmSchemeEditor editor(services);
         editor.resize(1100, 820);
         editor.show();
         QCoreApplication::processEvents();
@@ -239,7 +242,7 @@ int main(int argc, char* argv[])
 
     double selectLarge = 0;
     {
-        AlarmConfigUI::QAlarmSchemeEditor editor;
+        AlarmConfigUI::QAlarmSchemeEditor editor(services);
         editor.resize(1100, 820);
         editor.show();
         QCoreApplication::processEvents();
@@ -247,16 +250,16 @@ int main(int argc, char* argv[])
     }
     double firstMs = 0;
     double firstBytes = 0;
-    MeasureFirstSelection(PickSources(large, 30).first(), &firstMs, &firstBytes);
+    MeasureFirstSelection(services, PickSources(large, 30).first(), &firstMs, &firstBytes);
     std::printf("first selection after opening: %8.2f ms (goal <= 5 ms), heap %+.1f MB = %.3f of the table's %.1f MB "
                 "(goal <= 0.05)\n",
                 firstMs, firstBytes / 1e6, firstBytes / tableBytes, tableBytes / 1e6);
-    MeasureSaveAndCopy(large, PickSources(large, 30).first());
+    MeasureSaveAndCopy(services, large, PickSources(large, 30).first());
 
     SimHost::HostRuntime::Instance().InstallSite(small);
     double selectSmall = 0;
     {
-        AlarmConfigUI::QAlarmSchemeEditor editor;
+        AlarmConfigUI::QAlarmSchemeEditor editor(services);
         editor.resize(1100, 820);
         editor.show();
         QCoreApplication::processEvents();

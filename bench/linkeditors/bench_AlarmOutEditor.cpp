@@ -8,7 +8,7 @@
 //   bench_AlarmOutEditor [devices] [linked outputs]     (defaults: 10000 1000)
 
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 
 #include "BenchHarness.h"
 
@@ -94,11 +94,12 @@ int main(int argc, char** argv)
 
     const SiteModel site = SiteGenerator(7).generate(deviceCount);
     SiteDeviceManager manager(site);
-    AlarmConfigUI::HostServices().deviceManager = &manager;
+    AlarmConfigUI::HostServiceRegistry services;
+    services.deviceManager = &manager;
 
     QElapsedTimer timer;
     timer.start();
-    auto editor = std::make_unique<QAlarmOutEditor>();
+    auto editor = std::make_unique<QAlarmOutEditor>(services);
     const double build = Milliseconds(timer);
     editor->show();
     QApplication::processEvents();
@@ -169,6 +170,5 @@ int main(int argc, char** argv)
         editor->LoadAlarmOut(links);
     }
     editor.reset();
-    AlarmConfigUI::HostServices() = AlarmConfigUI::HostServiceRegistry();
     return 0;
 }

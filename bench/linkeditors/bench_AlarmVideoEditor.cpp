@@ -7,7 +7,7 @@
 //   bench_AlarmVideoEditor [devices]     (default: 10000)
 
 #include "AlarmConfig/LinkEditors/QAlarmVideoEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 
 #include "BenchHarness.h"
 
@@ -78,14 +78,15 @@ int main(int argc, char** argv)
     SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
     runtime.InstallSite(site);
     VeskModel::GroupTreeModel treeModel(runtime.DeviceManager(), VeskModel::GroupTreeModel::ModeDevice);
-    AlarmConfigUI::HostServices().deviceManager = runtime.DeviceManager();
-    AlarmConfigUI::HostServices().groupTreeModel = &treeModel;
+    AlarmConfigUI::HostServiceRegistry services;
+    services.deviceManager = runtime.DeviceManager();
+    services.groupTreeModel = &treeModel;
 
     // Building the page reads every device's model name once; showing it asks for the rights
     // on every door.
     QElapsedTimer buildTimer;
     buildTimer.start();
-    AlarmConfigUI::QAlarmVideoEditor editor;
+    AlarmConfigUI::QAlarmVideoEditor editor(services);
     const double build = Milliseconds(buildTimer);
     editor.resize(1537, 710);
     buildTimer.restart();

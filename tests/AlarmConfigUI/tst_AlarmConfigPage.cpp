@@ -1,10 +1,11 @@
-// The page object's answers to the host, and the host service registry that building it fills
-// from the resource objects.
+// The page object's answers to the host, the host services it fills from the resource objects,
+// and the services its editor keeps.
 
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
 #include "AlarmConfigUI/CAlarmConfigUI.h"
 #include "AlarmConfigUI/CAlarmConfigWidget.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfigUI/FillHostServices.h"
 #include "AlarmConfigUI/ResourceLookup.h"
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 #include "simhost/AlarmScheme/SchemeStoreInstance.h"
@@ -14,6 +15,9 @@
 #include "SiteFixtureBuilders.h"
 #include "NamedResource.h"
 #include "ScopedTranslation.h"
+#include "TreeDriving.h"
+#include "simhost/AlarmScheme/EventType.h"
+#include "VeskComponent/GroupTreeCtrl.h"
 #include "PluginAPI/IObelManager.h"
 #include "SystemCommon/VideoWndDefaults.h"
 #include "VeskLogic/IDeviceManager.h"
@@ -24,6 +28,7 @@
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace AlarmConfigUI;
@@ -68,7 +73,7 @@ private slots:
     void findResourceMatchesTheWholeName_data();
     void findResourceMatchesTheWholeName();
     void findResourceWithoutListFindsNothing();
-    void buildingThePageFillsTheRegistryFromTheHub();
+    void registryIsFilledFromTheHub();
     void registryIsEmptiedWhenTheHubIsGone();
     void pageAnswersItsTextsAndPaths();
     void pageTextsFollowTheHostsLanguage();
@@ -78,6 +83,7 @@ private slots:
     void pageBuildsOneEditorAndAnotherAfterTheHostDeletesIt();
     void withoutDeviceManagerThereIsNoWidgetUntilOneIsOffered();
     void editorOutlivesThePageAndItsResources();
+    void editorKeepsItsServicesWhenAnotherPageIsBuiltWithoutTheHub();
 
 private:
     QTemporaryDir m_dir;
@@ -100,7 +106,6 @@ void tst_AlarmConfigPage::initTestCase()
 void tst_AlarmConfigPage::init()
 {
     m_resources.clear();
-    HostServices() = HostServiceRegistry();
 }
 
 void tst_AlarmConfigPage::cleanup()
@@ -140,15 +145,14 @@ void tst_AlarmConfigPage::findResourceWithoutListFindsNothing()
     QVERIFY(!FindResource(nullptr, "ObelPluginManager"));
 }
 
-void tst_AlarmConfigPage::buildingThePageFillsTheRegistryFromTheHub()
+void tst_AlarmConfigPage::registryIsFilledFromTheHub()
 {
     FakeManagerHub hub;
     NamedResource functions("DeviceFunction");
     m_resources = {&functions, &hub};
 
-    CAlarmConfigWidget page(&m_resources, nullptr);
-
-    const HostServiceRegistry& registry = HostServices();
+    HostServiceRegistry registry;
+    FillHostServices(registry, &m_resources);
     QCOMPARE(registry.deviceManager, hub.GetDeviceManager());
     QCOMPARE(registry.groupTreeModel, hub.GetGroupTreeModel());
     QCOMPARE(registry.alarmManager, hub.GetAlarmManager());
@@ -161,14 +165,15 @@ void tst_AlarmConfigPage::registryIsEmptiedWhenTheHubIsGone()
 {
     FakeManagerHub hub;
     m_resources = {&hub};
-    FillHostServices(&m_resources);
-    QVERIFY(HostServices().deviceManager);
+    HostServiceRegistry registry;
+    FillHostServices(registry, &m_resources);
+    QVERIFY(registry.deviceManager);
 
     m_resources.clear();
-    FillHostServices(&m_resources);
-    QVERIFY(!HostServices().deviceManager);
-    QVERIFY(!HostServices().splitDefaults);
-    QVERIFY(!HostServices().messageTarget);
+    FillHostServices(registry, &m_resources);
+    QVERIFY(!registry.deviceManager);
+    QVERIFY(!registry.splitDefaults);
+    QVERIFY(!registry.messageTarget);
 }
 
 void tst_AlarmConfigPage::pageAnswersItsTextsAndPaths()
@@ -301,8 +306,7 @@ void tst_AlarmConfigPage::withoutDeviceManagerThereIsNoWidgetUntilOneIsOffered()
 }
 
 // The host keeps the widget after the plug-in's release has deleted the page and emptied the
-// resources; the editor keeps working and leaves the device manager it registered with, even
-// when the registry has been emptied in between.
+// resources; the editor keeps working and leaves the device manager it registered with.
 void tst_AlarmConfigPage::editorOutlivesThePageAndItsResources()
 {
     SimHost::ManagerHub hub;
@@ -312,7 +316,6 @@ void tst_AlarmConfigPage::editorOutlivesThePageAndItsResources()
     QVERIFY(editor);
     page.reset();
     resources.reset();
-    FillHostServices(nullptr);
 
     auto* save = editor->findChild<QAbstractButton*>(QStringLiteral("btnSave"));
     editor->show();
@@ -323,6 +326,36 @@ void tst_AlarmConfigPage::editorOutlivesThePageAndItsResources()
     VeskLogic::IDeviceManager* manager = hub.GetDeviceManager();
     editor.reset();
     QCOMPARE(manager->RemoveObserver(observer), -1);
+}
+
+// A page built over resources without the hub fills its own services with nothing; the editor
+// that the first page built keeps the services it was given, and its copy-to dialog still
+// offers the site's sources.
+void tst_AlarmConfigPage::editorKeepsItsServicesWhenAnotherPageIsBuiltWithoutTheHub()
+{
+    SimHost::ManagerHub hub;
+    m_resources = {&hub};
+    CAlarmConfigWidget page(&m_resources, nullptr);
+    std::unique_ptr<QWidget> widget(page.GetWidget());
+    auto* editor = qobject_cast<QAlarmSchemeEditor*>(widget.get());
+    QVERIFY(editor);
+
+    KvPluginAPI::ResourceList withoutHub;
+    CAlarmConfigWidget second(&withoutHub, nullptr);
+    QVERIFY(!second.GetWidget());
+
+    editor->resize(1100, 820);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QVERIFY(editor->ShowScheme(QStringLiteral("1$1$0$11"), SimHost::EventType::MotionDetection));
+    QTest::mouseClick(editor->findChild<QAbstractButton*>(QStringLiteral("btnCopyTo")), Qt::LeftButton);
+    auto* popup = editor->findChild<QAlarmCopyToPopup*>();
+    QVERIFY(popup);
+    auto* tree = popup->findChild<VeskComponent::GroupTreeCtrl*>(QStringLiteral("wndCopyToTree"));
+    QVERIFY(tree);
+    QTreeView* view = tree->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(view);
+    QTRY_COMPARE(TestSupport::DescribeTree(view->model()), QStringLiteral("d1(c11)"));
 }
 
 QTEST_MAIN(tst_AlarmConfigPage)

@@ -5,7 +5,6 @@
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 #include "AlarmConfigUI/CAlarmConfigWidget.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
 #include "KvGUI/KvSwitchButton.h"
 #include "simhost/AlarmScheme/EventType.h"
 #include "simhost/AlarmScheme/SchemeDatabase.h"

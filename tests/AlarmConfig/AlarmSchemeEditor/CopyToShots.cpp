@@ -13,7 +13,7 @@
 #include "SiteFixtureBuilders.h"
 #include "SkinShots.h"
 
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "simhost/Runtime/HostRuntime.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskModel/GroupTreeModel.h"
@@ -53,7 +53,7 @@ SimHost::SiteModel Site()
     return site;
 }
 
-bool Shoot(TestSupport::SkinShots& shots, const QString& skin)
+bool Shoot(TestSupport::SkinShots& shots, const AlarmConfigUI::HostServiceRegistry& services, const QString& skin)
 {
     // The lower part of the settings pane with its two buttons.
     QWidget pane;
@@ -80,7 +80,7 @@ bool Shoot(TestSupport::SkinShots& shots, const QString& skin)
     pane.show();
     QApplication::processEvents();
 
-    AlarmConfigUI::QAlarmCopyToPopup dialog(1, copyTo);
+    AlarmConfigUI::QAlarmCopyToPopup dialog(services, 1, copyTo);
     dialog.show();
     QApplication::processEvents();
     auto* tree = dialog.findChild<VeskComponent::GroupTreeCtrl*>(QStringLiteral("wndCopyToTree"));
@@ -116,10 +116,10 @@ int main(int argc, char* argv[])
 
     SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
     runtime.InstallSite(Site());
-    AlarmConfigUI::HostServices().deviceManager = runtime.DeviceManager();
-    AlarmConfigUI::HostServices().alarmManager = runtime.AlarmManager();
+    AlarmConfigUI::HostServiceRegistry services;
+    services.deviceManager = runtime.DeviceManager();
+    services.alarmManager = runtime.AlarmManager();
 
-    const bool ok = shots.EachSkin([&shots](const QString& skin) { return Shoot(shots, skin); });
-    AlarmConfigUI::HostServices() = AlarmConfigUI::HostServiceRegistry();
+    const bool ok = shots.EachSkin([&](const QString& skin) { return Shoot(shots, services, skin); });
     return ok ? 0 : 1;
 }

@@ -10,7 +10,7 @@
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfigUI/FillHostServices.h"
 #include "KvGUI/KvMessageNotify.h"
 #include "KvGUI/KvSingleton.h"
 #include "simhost/AlarmScheme/EventType.h"
@@ -98,7 +98,8 @@ int main(int argc, char* argv[])
     SimHost::HostRuntime::Instance().InstallSite(SchemeEditorFixture::Site());
     SimHost::ManagerHub hub;
     const KvPluginAPI::ResourceList resources{&hub};
-    AlarmConfigUI::FillHostServices(&resources);
+    AlarmConfigUI::HostServiceRegistry services;
+    AlarmConfigUI::FillHostServices(services, &resources);
 
     bool ok = true;
     int pass = 0;
@@ -118,7 +119,7 @@ int main(int argc, char* argv[])
             SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(path));
             const QString name = QStringLiteral("%1_%2_%3.png").arg(QStringLiteral("%1"), skin, language);
 
-            AlarmConfigUI::QAlarmSchemeEditor editor;
+            AlarmConfigUI::QAlarmSchemeEditor editor(services);
             editor.resize(1100, 820);
             editor.show();
             Settle();

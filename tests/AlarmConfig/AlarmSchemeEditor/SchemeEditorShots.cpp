@@ -7,7 +7,7 @@
 // pictures are for looking at.
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfigUI/FillHostServices.h"
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 #include "simhost/AlarmScheme/SchemeStoreInstance.h"
 #include "simhost/PluginAPI/ManagerHub.h"
@@ -99,7 +99,8 @@ int main(int argc, char* argv[])
     treeModel.SetAlarmManager(runtime.AlarmManager());
     hub.SetGroupTreeModel(&treeModel);
     const KvPluginAPI::ResourceList resources{&hub};
-    AlarmConfigUI::FillHostServices(&resources);
+    AlarmConfigUI::HostServiceRegistry services;
+    AlarmConfigUI::FillHostServices(services, &resources);
 
     bool ok = true;
     for (const char* code : {"en", "zh_CN"}) {
@@ -112,10 +113,10 @@ int main(int argc, char* argv[])
             QApplication::installTranslator(&plugin);
             QApplication::installTranslator(&host);
         }
-        ok = shots.EachSkin([&shots, &language](const QString& skin) {
+        ok = shots.EachSkin([&shots, &services, &language](const QString& skin) {
             bool shot = true;
             for (const Scene& scene : kScenes) {
-                AlarmConfigUI::QAlarmSchemeEditor editor;
+                AlarmConfigUI::QAlarmSchemeEditor editor(services);
                 editor.resize(1100, 820);
                 editor.show();
                 QApplication::processEvents();

@@ -8,7 +8,7 @@
 #include "ScopedTranslation.h"
 #include "SiteFixtureBuilders.h"
 
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "simhost/Runtime/HostRuntime.h"
 #include "simhost/Site/SiteModel.h"
 #include "VeskComponent/GroupTreeCtrl.h"
@@ -75,6 +75,16 @@ SiteModel Site()
     return site;
 }
 
+// The host's services over the installed site, as the editor hands them to the dialog.
+AlarmConfigUI::HostServiceRegistry Services()
+{
+    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
+    AlarmConfigUI::HostServiceRegistry services;
+    services.deviceManager = runtime.DeviceManager();
+    services.alarmManager = runtime.AlarmManager();
+    return services;
+}
+
 class OptionDelegate : public QStyledItemDelegate
 {
 public:
@@ -92,7 +102,7 @@ struct Popup
         button->setObjectName(QStringLiteral("btnCopyTo"));
         button->setGeometry(250, 250, 100, 24);
         window.show();
-        dialog.reset(new QAlarmCopyToPopup(mode, button));
+        dialog.reset(new QAlarmCopyToPopup(Services(), mode, button));
         dialog->show();
         tree = dialog->findChild<GroupTreeCtrl*>(QStringLiteral("wndCopyToTree"));
         view = tree ? tree->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
@@ -203,11 +213,7 @@ void tst_AlarmCopyToPopup::initTestCase()
 
 void tst_AlarmCopyToPopup::init()
 {
-    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
-    runtime.InstallSite(Site());
-    AlarmConfigUI::HostServices() = AlarmConfigUI::HostServiceRegistry();
-    AlarmConfigUI::HostServices().deviceManager = runtime.DeviceManager();
-    AlarmConfigUI::HostServices().alarmManager = runtime.AlarmManager();
+    SimHost::HostRuntime::Instance().InstallSite(Site());
 }
 
 void tst_AlarmCopyToPopup::targetsPerMode_data()
@@ -322,7 +328,7 @@ void tst_AlarmCopyToPopup::targetChannel()
     qint64 device = 0;
     qint64 number = 0;
     QVERIFY(QAlarmCopyToPopup::ParseTarget(target, device, number));
-    QCOMPARE(QAlarmCopyToPopup::TargetChannel(device, number), channel);
+    QCOMPARE(QAlarmCopyToPopup::TargetChannel(Services().deviceManager, device, number), channel);
 }
 
 void tst_AlarmCopyToPopup::parseTarget_data()
@@ -412,7 +418,7 @@ void tst_AlarmCopyToPopup::opensAboveItsButton()
     copyTo->setGeometry(250, buttonTop, 100, 24);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QAlarmCopyToPopup dialog(1, copyTo);
+    QAlarmCopyToPopup dialog(Services(), 1, copyTo);
     QCOMPARE(dialog.size(), QSize(222, 500));
 
     // Its bottom right corner 10 px above the button's top right one; near the top of the

@@ -280,8 +280,8 @@ void tst_AlarmSchemeChecks::conflictWords()
     QCOMPARE(conflict.iSecondSeconds, 60);
     // Monday and Tuesday from 08:00 to 18:00: the hours both arm.
     QCOMPARE(QAlarmSchemeConflictDialog::DescribeWeek(conflict.overlap), QStringLiteral("Mon, Tue 08:00-18:00"));
-    QVERIFY2(QAlarmSchemeConflictDialog::Describe(conflict).contains(QStringLiteral("for 20 s")),
-             qPrintable(QAlarmSchemeConflictDialog::Describe(conflict)));
+    QVERIFY2(QAlarmSchemeConflictDialog::Describe(nullptr, conflict).contains(QStringLiteral("for 20 s")),
+             qPrintable(QAlarmSchemeConflictDialog::Describe(nullptr, conflict)));
 
     AlarmDefenceTime_t week[AlarmInfo::kDays];
     week[0] = {qMakePair(0, 86399)};

@@ -5,7 +5,7 @@
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
 #include "AlarmConfig/DefenceTime/QAlarmDayEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfigUI/FillHostServices.h"
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "KvGUI/KvMessageNotify.h"
 #include "KvGUI/KvSwitchButton.h"
@@ -112,6 +112,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<SimHost::ManagerHub> m_hub;
     KvPluginAPI::ResourceList m_resources;
+    HostServiceRegistry m_services;
     std::unique_ptr<QAlarmSchemeEditor> m_editor;
 };
 
@@ -130,8 +131,8 @@ void tst_AlarmSchemeEditor::init()
     SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(
         m_dir.filePath(QStringLiteral("schemes-%1.sqlite").arg(++store))));
     SimHost::HostRuntime::Instance().InstallSite(Site());
-    FillHostServices(&m_resources);
-    m_editor = std::make_unique<QAlarmSchemeEditor>();
+    FillHostServices(m_services, &m_resources);
+    m_editor = std::make_unique<QAlarmSchemeEditor>(m_services);
     m_editor->resize(1100, 820);
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
@@ -435,7 +436,7 @@ void tst_AlarmSchemeEditor::attachPicturesFlagBelongsToTheSource()
     stored.iAlarmType = EventType::VideoLoss;
     table[stored].bAttachPic = false;
     AlarmSchemeManager::Instance()->StoreSchemes(table, 0);
-    m_editor = std::make_unique<QAlarmSchemeEditor>();
+    m_editor = std::make_unique<QAlarmSchemeEditor>(m_services);
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
 

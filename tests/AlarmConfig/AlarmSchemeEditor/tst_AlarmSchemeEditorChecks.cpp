@@ -5,7 +5,7 @@
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfigUI/FillHostServices.h"
 #include "KvGUI/KvSwitchButton.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "simhost/AlarmScheme/EventType.h"
@@ -97,6 +97,7 @@ private:
     QSharedPointer<SimHost::SchemeDatabase> m_store;
     std::unique_ptr<SimHost::ManagerHub> m_hub;
     KvPluginAPI::ResourceList m_resources;
+    HostServiceRegistry m_services;
     std::unique_ptr<QWidget> m_window;  // the host's window around the page
     QAlarmSchemeEditor* m_editor = nullptr;
 };
@@ -131,7 +132,7 @@ void tst_AlarmSchemeEditorChecks::init()
     m_storePath = m_dir.filePath(QStringLiteral("schemes-%1.sqlite").arg(++store));
     UseStore(m_storePath);
     SimHost::HostRuntime::Instance().InstallSite(Site());
-    FillHostServices(&m_resources);
+    FillHostServices(m_services, &m_resources);
     KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().ClearHistory();
 }
 
@@ -139,7 +140,7 @@ void tst_AlarmSchemeEditorChecks::NewEditor()
 {
     m_window = std::make_unique<QWidget>();
     m_window->resize(1100, 820);
-    m_editor = new QAlarmSchemeEditor(m_window.get());
+    m_editor = new QAlarmSchemeEditor(m_services, m_window.get());
     m_editor->resize(1100, 820);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

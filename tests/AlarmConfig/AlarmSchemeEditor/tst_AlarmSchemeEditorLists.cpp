@@ -3,7 +3,7 @@
 // the open list shows.
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfigUI/FillHostServices.h"
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "KvGUI/KvMessageNotify.h"
 #include "simhost/AlarmScheme/EventType.h"
@@ -115,8 +115,9 @@ void tst_AlarmSchemeEditorLists::init()
     SimHost::InstallSchemeStore(
         QSharedPointer<SimHost::SchemeDatabase>::create(m_dir.filePath(QStringLiteral("schemes.sqlite"))));
     SimHost::HostRuntime::Instance().InstallSite(Site());
-    FillHostServices(&m_resources);
-    m_editor = std::make_unique<QAlarmSchemeEditor>();
+    HostServiceRegistry services;
+    FillHostServices(services, &m_resources);
+    m_editor = std::make_unique<QAlarmSchemeEditor>(services);
     m_editor->resize(1100, 820);
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));

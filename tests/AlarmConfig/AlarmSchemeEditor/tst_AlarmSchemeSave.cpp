@@ -7,7 +7,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfigUI/FillHostServices.h"
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "KvGUI/KvMessageNotify.h"
 #include "KvGUI/KvSwitchButton.h"
@@ -131,6 +131,7 @@ private:
     QString m_storePath;
     std::unique_ptr<SimHost::ManagerHub> m_hub;
     KvPluginAPI::ResourceList m_resources;
+    HostServiceRegistry m_services;
     std::unique_ptr<QAlarmSchemeEditor> m_editor;
 };
 
@@ -150,14 +151,14 @@ void tst_AlarmSchemeSave::init()
     m_storePath = m_dir.filePath(QStringLiteral("schemes-%1.sqlite").arg(++store));
     SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(m_storePath));
     SimHost::HostRuntime::Instance().InstallSite(TestSite());
-    FillHostServices(&m_resources);
+    FillHostServices(m_services, &m_resources);
     KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().ClearHistory();
     NewEditor();
 }
 
 void tst_AlarmSchemeSave::NewEditor()
 {
-    m_editor = std::make_unique<QAlarmSchemeEditor>();
+    m_editor = std::make_unique<QAlarmSchemeEditor>(m_services);
     m_editor->resize(1100, 820);
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));

@@ -11,7 +11,7 @@
 #include "AlarmConfig/LinkEditors/QAlarmNotifyEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 
 #include "SiteFixtureBuilders.h"
 #include "SkinShots.h"
@@ -51,12 +51,6 @@ struct Mode
     std::function<bool(SkinShots& shots)> shoot;
 };
 
-// Leaves the plug-in's service registry empty, as the next editor expects to find it.
-struct ServicesReset
-{
-    ~ServicesReset() { AlarmConfigUI::HostServices() = AlarmConfigUI::HostServiceRegistry(); }
-};
-
 // ---- Notify editor: a table of scenes, each a fresh editor on the settings pane ----
 
 // One state of an editor to shoot: its name in the file name, and what puts the editor in it.
@@ -69,7 +63,7 @@ struct Scene
 
 AlarmConfigUI::QAlarmNotifyEditor* Notify(QWidget* pane, const AlarmNotifyInfo& notify, bool channelEvent)
 {
-    auto* editor = new AlarmConfigUI::QAlarmNotifyEditor(pane);
+    auto* editor = new AlarmConfigUI::QAlarmNotifyEditor(AlarmConfigUI::HostServiceRegistry(), pane);
     editor->LoadNotify(&notify, channelEvent);
     return editor;
 }
@@ -180,9 +174,9 @@ void Select(AlarmConfigUI::QAlarmOutEditor& editor, int nodeType, qint64 id)
     editor.OnGroupTreeClicked(index, 1);
 }
 
-bool ShootAlarmOut(SkinShots& shots, const QString& skin)
+bool ShootAlarmOut(SkinShots& shots, const AlarmConfigUI::HostServiceRegistry& services, const QString& skin)
 {
-    AlarmConfigUI::QAlarmOutEditor editor;
+    AlarmConfigUI::QAlarmOutEditor editor(services);
     editor.setAutoFillBackground(true);
     // As the page does: its sheet on the page, the editors' own rule on each editor.
     if (!shots.ApplyPageSheet(&editor, QStringLiteral("QLabel::disabled{background: transparent;}")))
@@ -211,10 +205,10 @@ bool ShootAlarmOut(SkinShots& shots, const QString& skin)
 
 bool ShootAlarmOutEditor(SkinShots& shots)
 {
-    const ServicesReset reset;
     SimHost::SiteDeviceManager manager(AlarmOutSite());
-    AlarmConfigUI::HostServices().deviceManager = &manager;
-    return shots.EachSkin([&shots](const QString& skin) { return ShootAlarmOut(shots, skin); });
+    AlarmConfigUI::HostServiceRegistry services;
+    services.deviceManager = &manager;
+    return shots.EachSkin([&](const QString& skin) { return ShootAlarmOut(shots, services, skin); });
 }
 
 // ---- Video linkage page: a few bindings (a camera and an e-map with non-ASCII names, recorder
@@ -242,9 +236,10 @@ VideoLinkInfo ShownVideoLink()
     return record;
 }
 
-bool ShootVideo(SkinShots& shots, const QString& skin, const QSize& size)
+bool ShootVideo(SkinShots& shots, const AlarmConfigUI::HostServiceRegistry& services, const QString& skin,
+                const QSize& size)
 {
-    AlarmConfigUI::QAlarmVideoEditor page;
+    AlarmConfigUI::QAlarmVideoEditor page(services);
     page.setAutoFillBackground(true);
     if (!shots.ApplyPageSheet(&page))
         return false;
@@ -260,15 +255,15 @@ bool ShootVideo(SkinShots& shots, const QString& skin, const QSize& size)
 
 bool ShootVideoEditor(SkinShots& shots)
 {
-    const ServicesReset reset;
     VideoLinkFixture::Install();
     SimHost::HostRuntime::Instance().Settings().SetTvWallSolutions({3});
     GroupTreeModel treeModel(SimHost::HostRuntime::Instance().DeviceManager(), GroupTreeModel::ModeDevice);
-    AlarmConfigUI::HostServices().groupTreeModel = &treeModel;
-    return shots.EachSkin([&shots](const QString& skin) {
+    AlarmConfigUI::HostServiceRegistry services = VideoLinkFixture::Services();
+    services.groupTreeModel = &treeModel;
+    return shots.EachSkin([&](const QString& skin) {
         bool ok = true;
         for (const QSize& size : {QSize(1100, 640), QSize(1537, 710)})
-            ok = ShootVideo(shots, skin, size) && ok;
+            ok = ShootVideo(shots, services, skin, size) && ok;
         return ok;
     });
 }
@@ -306,9 +301,9 @@ std::list<DoorLinkInfo> Doors()
     return doors;
 }
 
-bool ShootDoor(SkinShots& shots, const QString& skin)
+bool ShootDoor(SkinShots& shots, const AlarmConfigUI::HostServiceRegistry& services, const QString& skin)
 {
-    AlarmConfigUI::QAlarmDoorEditor page;
+    AlarmConfigUI::QAlarmDoorEditor page(services);
     page.setAutoFillBackground(true);
     if (!shots.ApplyPageSheet(&page))
         return false;
@@ -332,12 +327,12 @@ bool ShootDoor(SkinShots& shots, const QString& skin)
 
 bool ShootDoorEditor(SkinShots& shots)
 {
-    const ServicesReset reset;
     SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
     runtime.InstallSite(DoorSite());
-    AlarmConfigUI::HostServices().deviceManager = runtime.DeviceManager();
-    AlarmConfigUI::HostServices().alarmManager = runtime.AlarmManager();
-    return shots.EachSkin([&shots](const QString& skin) { return ShootDoor(shots, skin); });
+    AlarmConfigUI::HostServiceRegistry services;
+    services.deviceManager = runtime.DeviceManager();
+    services.alarmManager = runtime.AlarmManager();
+    return shots.EachSkin([&](const QString& skin) { return ShootDoor(shots, services, skin); });
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
-// The small site behind the video linkage tests, installed in the stand-in host and handed to
-// the plug-in's service registry as the host would.
+// The small site behind the video linkage tests, installed in the stand-in host, and the host's
+// services over it as the editors receive them.
 
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "SiteFixtureBuilders.h"
 #include "simhost/Runtime/HostRuntime.h"
 #include "simhost/Site/SiteModel.h"
@@ -84,13 +84,17 @@ inline SiteModel Site(int recorderChannels = 3)
     return site;
 }
 
-// Installs the site in the stand-in host and points the registry at its device manager.
 inline void Install(const SiteModel& site = Site())
 {
-    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
-    runtime.InstallSite(site);
-    AlarmConfigUI::HostServices() = AlarmConfigUI::HostServiceRegistry();
-    AlarmConfigUI::HostServices().deviceManager = runtime.DeviceManager();
+    SimHost::HostRuntime::Instance().InstallSite(site);
+}
+
+// The stand-in host's device manager, and nothing else of the host.
+inline AlarmConfigUI::HostServiceRegistry Services()
+{
+    AlarmConfigUI::HostServiceRegistry services;
+    services.deviceManager = SimHost::HostRuntime::Instance().DeviceManager();
+    return services;
 }
 
 } // namespace VideoLinkFixture

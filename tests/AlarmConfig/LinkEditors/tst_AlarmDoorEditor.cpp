@@ -8,7 +8,7 @@
 #include "SiteFixtureBuilders.h"
 #include "TreeDriving.h"
 
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvSkin.h"
 #include "simhost/KvGUI/SkinSettings.h"
@@ -92,6 +92,16 @@ QString Describe(const std::list<DoorLinkInfo>& doors)
     for (const DoorLinkInfo& door : doors)
         parts << door.strUniqueID + (door.bAlwaysOpen ? QStringLiteral(" open") : QStringLiteral(" closed"));
     return parts.join(QStringLiteral(", "));
+}
+
+// The host's services over the installed site, as the scheme editor hands them to the tab.
+AlarmConfigUI::HostServiceRegistry Services()
+{
+    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
+    AlarmConfigUI::HostServiceRegistry services;
+    services.deviceManager = runtime.DeviceManager();
+    services.alarmManager = runtime.AlarmManager();
+    return services;
 }
 
 // One shown editor with its children found by their names.
@@ -184,7 +194,7 @@ struct Page
         return cell ? cell->findChild<PixmapButtonEx*>(QStringLiteral("btnDel")) : nullptr;
     }
 
-    QAlarmDoorEditor editor;
+    QAlarmDoorEditor editor{Services()};
     QTableView* table = nullptr;
     GroupTreeCtrl* tree = nullptr;
     QTreeView* view = nullptr;
@@ -246,11 +256,7 @@ void tst_AlarmDoorEditor::initTestCase()
 
 void tst_AlarmDoorEditor::init()
 {
-    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
-    runtime.InstallSite(Site());
-    AlarmConfigUI::HostServices() = AlarmConfigUI::HostServiceRegistry();
-    AlarmConfigUI::HostServices().deviceManager = runtime.DeviceManager();
-    AlarmConfigUI::HostServices().alarmManager = runtime.AlarmManager();
+    SimHost::HostRuntime::Instance().InstallSite(Site());
 }
 
 void tst_AlarmDoorEditor::loadAddsRowsWhenAnnouncementsArrive()

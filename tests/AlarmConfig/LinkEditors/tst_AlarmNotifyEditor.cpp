@@ -2,7 +2,7 @@
 // clicks, the mail check against the host's system settings, and the options a device offers.
 
 #include "AlarmConfig/LinkEditors/QAlarmNotifyEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 
 #include "ModalAnswer.h"
 #include "OffscreenNotices.h"
@@ -136,11 +136,12 @@ public:
     }
 };
 
-// The tab on screen, with its children found by their fixed names.
+// The tab on screen, with its children found by their fixed names; by default without any of
+// the host's services.
 struct Tab
 {
-    Tab()
-        : page(new QAlarmNotifyEditor)
+    explicit Tab(const AlarmConfigUI::HostServiceRegistry& services = {})
+        : page(new QAlarmNotifyEditor(services))
     {
         page->show();
     }
@@ -207,14 +208,12 @@ void tst_AlarmNotifyEditor::initTestCase()
 void tst_AlarmNotifyEditor::init()
 {
     InstallSite(true, {QStringLiteral("security@site.example")}, true);
-    AlarmConfigUI::HostServices().messageTarget = nullptr;
     KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().ClearHistory();
 }
 
 void tst_AlarmNotifyEditor::cleanup()
 {
     KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().DismissAll();
-    AlarmConfigUI::HostServices().messageTarget = nullptr;
 }
 
 void tst_AlarmNotifyEditor::form()
@@ -498,10 +497,11 @@ void tst_AlarmNotifyEditor::mailCheck()
     InstallSite(smtpEnabled, entries, right);
     HostTarget host;
     host.enableMailInDialog = operatorEnablesMail;
+    AlarmConfigUI::HostServiceRegistry services;
     if (target)
-        AlarmConfigUI::HostServices().messageTarget = &host;
+        services.messageTarget = &host;
 
-    Tab tab;
+    Tab tab(services);
     const AlarmNotifyInfo defaults;
     tab.page->LoadNotify(&defaults, true);
     QSignalSpy changes(tab.page.get(), &QAlarmNotifyEditor::SgnEditorChange);

@@ -3,7 +3,7 @@
 // outputs that cannot be linked, and the alarmOut list in and out.
 
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 
 #include "OffscreenNotices.h"
 #include "SiteFixtureBuilders.h"
@@ -29,7 +29,6 @@
 #include <memory>
 
 using AlarmConfigUI::HostServiceRegistry;
-using AlarmConfigUI::HostServices;
 using AlarmConfigUI::QAlarmOutEditor;
 using KvGUI::KvMessageNotify;
 using SimHost::SiteDeviceManager;
@@ -163,6 +162,9 @@ private:
     QList<AlarmOutInfo> Saved() const;
 
     std::unique_ptr<SiteDeviceManager> m_manager;
+    // The host's shared tree, offered to the editor beside the device manager.
+    std::unique_ptr<GroupTreeModel> m_sharedTree;
+    HostServiceRegistry m_services;
     std::unique_ptr<QAlarmOutEditor> m_editor;
 };
 
@@ -175,9 +177,11 @@ void tst_AlarmOutEditor::initTestCase()
 void tst_AlarmOutEditor::init()
 {
     m_manager = std::make_unique<SiteDeviceManager>(FixtureSite());
-    HostServices().deviceManager = m_manager.get();
+    m_sharedTree = std::make_unique<GroupTreeModel>(m_manager.get(), GroupTreeModel::ModeDevice);
+    m_services.deviceManager = m_manager.get();
+    m_services.groupTreeModel = m_sharedTree.get();
     Notifier().ClearHistory();
-    m_editor = std::make_unique<QAlarmOutEditor>();
+    m_editor = std::make_unique<QAlarmOutEditor>(m_services);
     m_editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
     QTRY_VERIFY(!DescribeTree(View()->model()).isEmpty());
@@ -188,7 +192,7 @@ void tst_AlarmOutEditor::cleanup()
 {
     m_editor.reset();
     Notifier().DismissAll();
-    HostServices() = HostServiceRegistry();
+    m_sharedTree.reset();
     m_manager.reset();
 }
 
@@ -267,7 +271,7 @@ void tst_AlarmOutEditor::treeShowsAlarmOutputsOnly()
     QCOMPARE(DescribeTree(View()->model()), QStringLiteral("g1(d101(c2 c3) d102(c5)) d103(c6)"));
     QCOMPARE(Tree()->GetModel()->GetMode(), int(GroupTreeModel::ModeDevice));
     // The editor's own model, not the host's shared one.
-    QVERIFY(Tree()->GetModel() != HostServices().groupTreeModel);
+    QVERIFY(Tree()->GetModel() != m_services.groupTreeModel);
 }
 
 void tst_AlarmOutEditor::tickDeviceGivesDefaults()

@@ -19,7 +19,7 @@
 #include "SiteFixtureBuilders.h"
 #include "TreeDriving.h"
 
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "SystemCommonWidgets/QSplitControl.h"
 #include "VeskModel/GroupTreeModel.h"
@@ -155,17 +155,17 @@ void CopyPart(Tab_e tab, const AlarmInfo& from, AlarmInfo& to)
     }
 }
 
-std::unique_ptr<QAlarmSchemeTab> MakeTab(Tab_e tab)
+std::unique_ptr<QAlarmSchemeTab> MakeTab(Tab_e tab, const HostServiceRegistry& services)
 {
     switch (tab) {
     case NotifyTab: {
-        auto notify = std::make_unique<QAlarmNotifyEditor>();
+        auto notify = std::make_unique<QAlarmNotifyEditor>(services);
         notify->SetChannelEvent(true);
         return notify;
     }
-    case VideoTab: return std::make_unique<QAlarmVideoEditor>();
-    case DoorTab: return std::make_unique<QAlarmDoorEditor>();
-    case AlarmOutTab: return std::make_unique<QAlarmOutEditor>();
+    case VideoTab: return std::make_unique<QAlarmVideoEditor>(services);
+    case DoorTab: return std::make_unique<QAlarmDoorEditor>(services);
+    case AlarmOutTab: return std::make_unique<QAlarmOutEditor>(services);
     case WeekPlanTab: return std::make_unique<QAlarmDefenceTimeEditor>();
     }
     return nullptr;
@@ -231,6 +231,7 @@ private:
     std::unique_ptr<QAlarmSchemeTab> ShownTab(Tab_e tab);
 
     std::unique_ptr<GroupTreeModel> m_sharedTree;
+    HostServiceRegistry m_services;
 };
 
 void tst_AlarmSchemeTabs::initTestCase()
@@ -243,22 +244,22 @@ void tst_AlarmSchemeTabs::init()
 {
     SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
     runtime.InstallSite(Site());
-    HostServices() = HostServiceRegistry();
-    HostServices().deviceManager = runtime.DeviceManager();
-    HostServices().alarmManager = runtime.AlarmManager();
+    m_services = HostServiceRegistry();
+    m_services.deviceManager = runtime.DeviceManager();
+    m_services.alarmManager = runtime.AlarmManager();
     m_sharedTree = std::make_unique<GroupTreeModel>(runtime.DeviceManager(), GroupTreeModel::ModeDevice);
-    HostServices().groupTreeModel = m_sharedTree.get();
+    m_services.groupTreeModel = m_sharedTree.get();
 }
 
 void tst_AlarmSchemeTabs::cleanup()
 {
-    HostServices() = HostServiceRegistry();
+    m_services = HostServiceRegistry();
     m_sharedTree.reset();
 }
 
 std::unique_ptr<QAlarmSchemeTab> tst_AlarmSchemeTabs::ShownTab(Tab_e tab)
 {
-    std::unique_ptr<QAlarmSchemeTab> widget = MakeTab(tab);
+    std::unique_ptr<QAlarmSchemeTab> widget = MakeTab(tab, m_services);
     widget->resize(1200, 700);
     widget->show();
     if (!QTest::qWaitForWindowExposed(widget.get()))
@@ -283,7 +284,7 @@ void tst_AlarmSchemeTabs::loadEmitsNothingAndWriteGivesThePartBack_data()
 void tst_AlarmSchemeTabs::loadEmitsNothingAndWriteGivesThePartBack()
 {
     QFETCH(int, tab);
-    std::unique_ptr<QAlarmSchemeTab> widget = MakeTab(Tab_e(tab));
+    std::unique_ptr<QAlarmSchemeTab> widget = MakeTab(Tab_e(tab), m_services);
     widget->resize(1200, 700);
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget.get()));

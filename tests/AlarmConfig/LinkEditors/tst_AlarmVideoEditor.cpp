@@ -33,7 +33,6 @@
 #include <cstring>
 #include <memory>
 
-using AlarmConfigUI::HostServices;
 using AlarmConfigUI::QAlarmVideoEditor;
 using AlarmConfigUI::QAlarmVideoModel;
 using VeskComponent::GroupTreeCtrl;
@@ -72,8 +71,8 @@ VideoLinkInfo Record(int windows, const QMap<int, VideoBindInfo>& binds = {})
 // The shown page with its parts found by their object names.
 struct Page
 {
-    Page()
-        : editor(new QAlarmVideoEditor)
+    explicit Page(const AlarmConfigUI::HostServiceRegistry& services)
+        : editor(new QAlarmVideoEditor(services))
     {
         editor->resize(1200, 700);
         editor->show();
@@ -187,7 +186,6 @@ class tst_AlarmVideoEditor : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanupTestCase();
 
     void bindByMenu_data();
     void bindByMenu();
@@ -214,6 +212,8 @@ private slots:
 private:
     std::unique_ptr<GroupTreeModel> m_treeModel;
     SplitInfo_t m_hubDefault;
+    // The site's device manager, the shared tree model and the hub's default layout.
+    AlarmConfigUI::HostServiceRegistry m_services;
 };
 
 void tst_AlarmVideoEditor::initTestCase()
@@ -229,13 +229,9 @@ void tst_AlarmVideoEditor::init()
     SimHost::HostRuntime::Instance().Settings().SetTvWallSolutions({3});
     m_treeModel = std::make_unique<GroupTreeModel>(SimHost::HostRuntime::Instance().DeviceManager(),
                                                    GroupTreeModel::ModeAccessControl);
-    HostServices().groupTreeModel = m_treeModel.get();
-    HostServices().splitDefaults = &m_hubDefault;
-}
-
-void tst_AlarmVideoEditor::cleanupTestCase()
-{
-    HostServices() = AlarmConfigUI::HostServiceRegistry();
+    m_services = Services();
+    m_services.groupTreeModel = m_treeModel.get();
+    m_services.splitDefaults = &m_hubDefault;
 }
 
 void tst_AlarmVideoEditor::bindByMenu_data()
@@ -275,7 +271,7 @@ void tst_AlarmVideoEditor::bindByMenu()
     QFETCH(QString, binds);
     QFETCH(QString, caption);
 
-    Page page;
+    Page page(m_services);
     page.SelectWnd(2);
     QCOMPARE(page.TreeMenu(type, id, choice), menu);
     QCOMPARE(page.Binds(), binds);
@@ -302,7 +298,7 @@ void tst_AlarmVideoEditor::bindByDoubleClick()
     QFETCH(qint64, id);
     QFETCH(QString, binds);
 
-    Page page;
+    Page page(m_services);
     page.SelectWnd(4);
     page.DoubleClickNode(type, id);
     QCOMPARE(page.Binds(), binds);
@@ -328,7 +324,7 @@ void tst_AlarmVideoEditor::bindByDrop()
     QFETCH(qint64, id);
     QFETCH(QString, binds);
 
-    Page page;
+    Page page(m_services);
     page.DropNode(type, id, 3);
     QCOMPARE(page.Windows()->GetSelWndIndex(), 3);
     QCOMPARE(page.Binds(), binds);
@@ -337,7 +333,7 @@ void tst_AlarmVideoEditor::bindByDrop()
 
 void tst_AlarmVideoEditor::groupWithMoreChannelsThanWindows()
 {
-    Page page;
+    Page page(m_services);
     page.PickLayout(4);
     page.SelectWnd(1);
     QCOMPARE(page.TreeMenu(kGroup, kLobbyGroup, QStringLiteral("Bind All Channels")), QStringLiteral("Bind All Channels"));
@@ -348,7 +344,7 @@ void tst_AlarmVideoEditor::groupWithMoreChannelsThanWindows()
 
 void tst_AlarmVideoEditor::noSelectedWindowBindsNothing()
 {
-    Page page;
+    Page page(m_services);
     page.Windows()->SetSelectRangeEnable(page.Windows()->GetSelWndIndex(), false);
     page.DoubleClickNode(kChannelNode, 21);
     page.DropNode(kGroup, kLobbyGroup, 0);  // a drop selects its window first
@@ -360,7 +356,7 @@ void tst_AlarmVideoEditor::noSelectedWindowBindsNothing()
 
 void tst_AlarmVideoEditor::smallerLayoutKeepsBindingsAside()
 {
-    Page page;
+    Page page(m_services);
     const VideoLinkInfo record = Record(9, {{0, Bind(ChannelId(kRecorder, 0))}, {5, Bind(ChannelId(kRecorder, 1))},
                                             {8, Bind(ChannelId(kRecorder, 2))}});
     page.editor->LoadVideoLink(&record);
@@ -387,7 +383,7 @@ void tst_AlarmVideoEditor::smallerLayoutKeepsBindingsAside()
 // A binding cut off in one scheme must never turn up in another scheme whose layout grows.
 void tst_AlarmVideoEditor::keptBindingsStayWithTheirRecord()
 {
-    Page page;
+    Page page(m_services);
     VideoLinkInfo first = Record(9, {{6, Bind(ChannelId(kRecorder, 1))}});
     VideoLinkInfo second = Record(4);
     page.editor->LoadVideoLink(&first);
@@ -409,7 +405,7 @@ void tst_AlarmVideoEditor::keptBindingsStayWithTheirRecord()
 
 void tst_AlarmVideoEditor::dragWindowOntoAnother()
 {
-    Page page;
+    Page page(m_services);
     const VideoLinkInfo record = Record(9, {{1, Bind(ChannelId(kRecorder, 0))}, {3, Bind(QStringLiteral("9$1$0$0"), -2)}});
     page.editor->LoadVideoLink(&record);
 
@@ -432,7 +428,7 @@ void tst_AlarmVideoEditor::dragWindowOntoAnother()
 
 void tst_AlarmVideoEditor::removeBindsByWindowMenu()
 {
-    Page page;
+    Page page(m_services);
     const VideoLinkInfo record = Record(4, {{0, Bind(ChannelId(kRecorder, 0))}, {2, Bind(ChannelId(kRecorder, 1))}});
     page.editor->LoadVideoLink(&record);
     page.WindowMenu(2, QStringLiteral("Remove Bind"));
@@ -445,7 +441,7 @@ void tst_AlarmVideoEditor::removeBindsByWindowMenu()
 
 void tst_AlarmVideoEditor::deletingTheLastRowEndsTheTvWallLink()
 {
-    Page page;
+    Page page(m_services);
     VideoLinkInfo record = Record(4, {{1, Bind(ChannelId(kRecorder, 0))}});
     record.bLinkTVWall = true;
     record.iLinkTime = 60;
@@ -491,7 +487,7 @@ void tst_AlarmVideoEditor::linkTime()
     QFETCH(QString, shown);
     QFETCH(int, stored);
 
-    Page page;
+    Page page(m_services);
     VideoLinkInfo record = Record(4, {{0, Bind(ChannelId(kRecorder, 0))}});
     record.bLinkTVWall = true;
     record.iLinkTime = 60;
@@ -528,8 +524,8 @@ void tst_AlarmVideoEditor::recordWithoutLayoutGetsTheDefault()
     QFETCH(int, windows);
 
     if (!hubHasDefault)
-        HostServices().splitDefaults = nullptr;
-    Page page;
+        m_services.splitDefaults = nullptr;
+    Page page(m_services);
     VideoLinkInfo record = Record(0, {{1, Bind(ChannelId(kRecorder, 0))}});
     record.iLinkTime = 90;
     page.editor->LoadVideoLink(&record);
@@ -547,7 +543,7 @@ void tst_AlarmVideoEditor::recordWithoutLayoutGetsTheDefault()
 
 void tst_AlarmVideoEditor::selectionInStep()
 {
-    Page page;
+    Page page(m_services);
     const VideoLinkInfo record = Record(9, {{2, Bind(ChannelId(kRecorder, 0))}, {6, Bind(ChannelId(kRecorder, 1))}});
     page.editor->LoadVideoLink(&record);
 
@@ -565,7 +561,7 @@ void tst_AlarmVideoEditor::selectionInStep()
 
 void tst_AlarmVideoEditor::treeHidesWhatCannotBeShown()
 {
-    Page page;
+    Page page(m_services);
     // The tree filters at the next turn of the event loop.
     QTRY_VERIFY(!page.Node(kDevice, kAlarmHost).isValid());
     QVERIFY(!page.Node(kChannelNode, 132).isValid());
@@ -580,7 +576,7 @@ void tst_AlarmVideoEditor::treeHidesWhatCannotBeShown()
 // heap-use-after-free here.
 void tst_AlarmVideoEditor::destroyedWithBoundRowsAndAnOpenEditor()
 {
-    auto page = std::make_unique<Page>();
+    auto page = std::make_unique<Page>(m_services);
     page->editor->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(page->editor.get()));
     const VideoLinkInfo record = Record(4, {{0, Bind(ChannelId(kRecorder, 0))}, {1, Bind(ChannelId(kCamera, 0))}});
@@ -606,8 +602,7 @@ void tst_AlarmVideoEditor::destroyedWithBoundRowsAndAnOpenEditor()
 // binds as texts that say so, and binds nothing it cannot name.
 void tst_AlarmVideoEditor::withoutHostServices()
 {
-    HostServices() = AlarmConfigUI::HostServiceRegistry();
-    Page page;
+    Page page{AlarmConfigUI::HostServiceRegistry()};
     const VideoLinkInfo record = Record(0, {{0, Bind(ChannelId(kRecorder, 0))}, {1, Bind(QStringLiteral("9$1$0$0"), -2)}});
     page.editor->LoadVideoLink(&record);
     QCOMPARE(page.Windows()->GetShowWindowNum(), 4);

@@ -69,7 +69,7 @@ private:
 struct Table
 {
     Table()
-        : model(new QAlarmVideoModel)
+        : model(new QAlarmVideoModel(Services()))
         , tester(new QAbstractItemModelTester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest))
         , log(model.get())
     {

@@ -64,7 +64,7 @@ struct Table
     QPoint CellCentre(int row, int column) const { return view.visualRect(model.index(row, column)).center(); }
 
     QMap<int, VideoBindInfo> binds;
-    QAlarmVideoModel model;
+    QAlarmVideoModel model{Services()};
     QAlarmVideoView view;
 };
 

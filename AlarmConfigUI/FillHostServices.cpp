@@ -1,4 +1,4 @@
-#include "AlarmConfigUI/HostServiceRegistry.h"
+#include "AlarmConfigUI/FillHostServices.h"
 
 #include "AlarmConfigUI/ResourceLookup.h"
 #include "PluginAPI/IObelManager.h"
@@ -6,18 +6,11 @@
 
 namespace AlarmConfigUI {
 
-HostServiceRegistry& HostServices()
-{
-    static HostServiceRegistry registry;
-    return registry;
-}
-
-void FillHostServices(const KvPluginAPI::ResourceList* resources)
+void FillHostServices(HostServiceRegistry& registry, const KvPluginAPI::ResourceList* resources)
 {
     // The host names its manager hub; the name is the host's promise of the hub's interface.
     auto* hub = static_cast<KvPluginAPI::IObelManager*>(FindResource(resources, "ObelPluginManager"));
 
-    HostServiceRegistry& registry = HostServices();
     registry = HostServiceRegistry();
     if (!hub)
         return;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "PluginAPI/IAbstractResourceManager.h"
-
 class QObject;
 struct tagSplitInfo;
 
@@ -17,9 +15,12 @@ class GroupTreeModel;
 
 namespace AlarmConfigUI {
 
-// The host's managers and shared objects that the plug-in calls, gathered once from the
-// host's manager hub so that every editor reaches them the same way. Process-wide; a field is
-// null while the host does not offer it.
+// The host's managers and shared objects that the plug-in calls, gathered from the host's
+// manager hub (FillHostServices, in the shell). A field is null while the host does not offer
+// it. There is no process-wide instance: the page fills its own and hands a copy to the editor
+// it builds, which hands it on to its tabs and dialogs. The page fills it again before each
+// editor it builds; with one shared instance, such a refill (a hub gone, another page) would
+// change the services under an editor that is still alive.
 struct HostServiceRegistry
 {
     VeskLogic::IDeviceManager* deviceManager = nullptr;
@@ -31,12 +32,5 @@ struct HostServiceRegistry
     // Where messages to the host (mail settings, TV-wall link) are sent.
     QObject* messageTarget = nullptr;
 };
-
-// The process-wide registry.
-HostServiceRegistry& HostServices();
-
-// Reads every field from the resource "ObelPluginManager" of the list. Without that resource
-// every field becomes null.
-void FillHostServices(const KvPluginAPI::ResourceList* resources);
 
 } // namespace AlarmConfigUI
