@@ -1,6 +1,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeChanges.h"
+#include "AlarmConfig/Common/AlarmSourceId.h"
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
 
@@ -68,10 +69,10 @@ bool AlarmSchemeConflicts::Overlap(const AlarmDefenceTime_t* a, const AlarmDefen
 
 QString AlarmSchemeConflicts::RecordedChannel(const AlarmSchemeKey& key)
 {
-    const int last = key.strId.lastIndexOf(QLatin1Char('$'));
-    if (last < 0)
+    AlarmSourceId source;
+    if (!AlarmSourceId::Parse(key.strId, &source))
         return QString();
-    return key.strId.left(last + 1) + QString::number(std::max(key.iChannel, 0));
+    return source.WithNumber(std::max(key.iChannel, 0)).ToString();
 }
 
 QList<AlarmSchemeConflict> AlarmSchemeConflicts::Find(const AlarmSchemeTable& table, int limit)

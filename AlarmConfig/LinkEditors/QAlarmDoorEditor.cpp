@@ -1,5 +1,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
 
+#include "AlarmConfig/Common/AlarmHostCodes.h"
 #include "AlarmConfig/LinkEditors/DoorReaderRights.h"
 #include "AlarmConfig/LinkEditors/EventLinkBtnWidget.h"
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditorTr.h"
@@ -40,12 +41,7 @@ enum Column_e
 };
 
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr int kDoorKind = 6;
 constexpr int kDelButtonSide = 18;
-// Access controllers, the devices whose doors the tree offers.
-constexpr int kAccessControllerTypes[] = {13, 29};
-// Device types a door node's device may have.
-constexpr int kDoorDeviceTypes[] = {13, 20, 29};
 
 VeskLogic::IDeviceManager* Devices()
 {
@@ -75,12 +71,8 @@ bool IsDoorNode(const QStandardItem* node)
 {
     if (node->data(VeskModel::GroupTreeModel::RoleNodeType).toInt() != VeskModel::GroupTreeModel::NodeChannel)
         return false;
-    const int deviceType = node->data(VeskModel::GroupTreeModel::RoleDoorDeviceType).toInt();
-    for (int type : kDoorDeviceTypes) {
-        if (deviceType == type)
-            return true;
-    }
-    return false;
+    return HostCodes::IsOneOf(node->data(VeskModel::GroupTreeModel::RoleDoorDeviceType).toInt(),
+                              HostCodes::kDoorDeviceTypes);
 }
 
 QString ControlText(bool bAlwaysOpen)
@@ -195,11 +187,12 @@ void QAlarmDoorEditor::BuildDoorTree()
     m_pDoorTree->SetDragDropMode(0);
     m_pDoorTree->EnableCheckBox(true);
     m_pDoorTree->HideNodeEmap(true);
-    for (int type : kAccessControllerTypes)
+    // Access controllers, the devices whose doors the tree offers.
+    for (int type : HostCodes::kAccessControllerTypes)
         m_pDoorTree->AddDeviceWhiteList(type);
     // Doors only: the controllers' other channels (exit buttons, alarm inputs) cannot be linked.
     m_pDoorTree->ClearChannel();
-    m_pDoorTree->AddChannelWhiteList(kDoorKind);
+    m_pDoorTree->AddChannelWhiteList(HostCodes::ChannelDoor);
 
     connect(m_pDoorTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this, &QAlarmDoorEditor::OnGroupTreeClick);
     connect(m_pDoorTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this, &QAlarmDoorEditor::OnGroupItemChecked);
@@ -235,7 +228,7 @@ int QAlarmDoorEditor::SaveDoorLink(std::list<DoorLinkInfo>& doorLink)
         const QString strUniqueID = m_pDoorModel->index(row, ColNo).data(Qt::UserRole).toString();
         qint64 llDoorId = 0;
         ChannelInfo channel;
-        if (!ParseDoorId(strUniqueID, llDoorId) || !ReadChannel(llDoorId, channel) || channel.iKind != kDoorKind)
+        if (!ParseDoorId(strUniqueID, llDoorId) || !ReadChannel(llDoorId, channel) || channel.iKind != HostCodes::ChannelDoor)
             continue;
         DoorLinkInfo door;
         door.strUniqueID = strUniqueID;

@@ -1,5 +1,7 @@
 #include "AlarmConfig/LinkEditors/QAlarmVideoEditor.h"
 
+#include "AlarmConfig/Common/AlarmHostCodes.h"
+#include "AlarmConfig/Common/AlarmSourceId.h"
 #include "AlarmConfig/LinkEditors/DoorReaderRights.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoView.h"
@@ -51,24 +53,14 @@ constexpr int kDefaultLinkTime = 30;
 constexpr int kBuiltInWindows = 4;
 constexpr int kTvWallSolution = 3;
 constexpr int kRightButton = 2;
-constexpr int kIpcType = 1;
-constexpr int kAlarmInputKind = 3;
 
-// Device types that the video tree does not offer: door stations, indoor monitors, smart locks
-// and other devices without video of their own.
-constexpr int kHiddenDeviceTypes[] = {7, 10, 12, 11, 31, 17, 22, 27};
 // Alarm controllers by model name: the video tree hides them whatever their type says.
 const char* const kAlarmControllerModels[] = {"IP-8", "IP-16", "IP-32", "IP-64"};
-
-bool IsOneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 // Recorders and encoders: their channels are bound one by one, never the device as a whole.
 bool IsChannelDevice(int type)
 {
-    return IsOneOf(type, {2, 3, 4, 5, 14, 15, 30});
+    return HostCodes::IsOneOf(type, HostCodes::kTypesBoundByChannel);
 }
 
 VeskLogic::IDeviceManager* DeviceManager()
@@ -97,7 +89,7 @@ VideoBindInfo NewBind(const QString& id, int streamType)
 
 QString WholeId(qint64 id)
 {
-    return QStringLiteral("%1$1$0$0").arg(id);
+    return AlarmSourceId::Device(id).ToString();
 }
 
 // The host's default layout; a built-in one of four windows when the host has none to give.
@@ -312,11 +304,11 @@ void QAlarmVideoEditor::CreateVideoTree()
     m_pVideoTree->SetDragDropMode(1);
     m_pVideoTree->HideNodeEmap(false);
     m_pVideoTree->EnableCheckBox(false);
-    for (int type : kHiddenDeviceTypes)
+    for (int type : HostCodes::kTypesHiddenFromVideoTree)
         m_pVideoTree->AddDeviceBlackList(type);
     // An alarm input has no video: bound, its identifier would name the video channel that
     // shares its index.
-    m_pVideoTree->DelChannelWhiteList(kAlarmInputKind);
+    m_pVideoTree->DelChannelWhiteList(HostCodes::ChannelAlarmInput);
     DealWithAlarmhostTree();
     connect(m_pVideoTree, &VeskComponent::GroupTreeCtrl::SignalDblClicked, this,
             &QAlarmVideoEditor::OnGroupTreeDBClick);
@@ -433,7 +425,7 @@ void QAlarmVideoEditor::BindChannel(qint64 channelId, int iWnd)
     if (!manager || manager->GetChannelInfo(channelId, &info) != 0)
         return;
     const int wnd = iWnd < 0 ? SelectedWnd() : iWnd;
-    if (BindWnd(wnd, NewBind(QStringLiteral("%1$1$0$%2").arg(info.llDevId).arg(info.iIndex),
+    if (BindWnd(wnd, NewBind(AlarmSourceId::BoundChannel(info.llDevId, info.iIndex).ToString(),
                              QAlarmVideoModel::StreamAssist1)))
         UpdateWndMsg(wnd);
 }
@@ -455,7 +447,7 @@ void QAlarmVideoEditor::BindEmap(qint64 emapId, int iWnd)
 
 void QAlarmVideoEditor::BindDevChannels(qint64 deviceId)
 {
-    if (DeviceType(deviceId) == kIpcType) {
+    if (DeviceType(deviceId) == HostCodes::DeviceIpCamera) {
         BindDevice(deviceId, -1);
         return;
     }
@@ -486,7 +478,7 @@ void QAlarmVideoEditor::BindVisibleNodes(QStandardItem* top)
         const qint64 id = NodeId(node->index());
         switch (NodeType(node->index())) {
         case GroupTreeModel::NodeDevice:
-            if (DeviceType(id) != kIpcType)
+            if (DeviceType(id) != HostCodes::DeviceIpCamera)
                 continue;
             BindDevice(id, wnd);
             break;
@@ -699,7 +691,7 @@ void QAlarmVideoEditor::OnGroupTreeDBClick(const QModelIndex& index)
     const qint64 id = NodeId(index);
     if (type == GroupTreeModel::NodeDevice) {
         const int deviceType = DeviceType(id);
-        if (deviceType == 0 || IsChannelDevice(deviceType))
+        if (deviceType == HostCodes::DeviceTypeNone || IsChannelDevice(deviceType))
             return;
     }
     BindNode(type, id);
@@ -732,7 +724,7 @@ void QAlarmVideoEditor::OnGroupTreeClick(const QModelIndex& index, int button)
     case GroupTreeModel::NodeDevice: {
         VeskLogic::IDeviceManager* manager = DeviceManager();
         const int deviceType = DeviceType(id);
-        if (deviceType == kIpcType) {
+        if (deviceType == HostCodes::DeviceIpCamera) {
             add(QT_TRANSLATE_NOOP("QAlarmVideoEditor", "Bind IPC"), &QAlarmVideoEditor::OnBindIPC);
             break;
         }
@@ -741,7 +733,7 @@ void QAlarmVideoEditor::OnGroupTreeClick(const QModelIndex& index, int button)
             || info.setChannelIds.empty())
             break;
         add(QT_TRANSLATE_NOOP("QAlarmVideoEditor", "Bind All Channels"), &QAlarmVideoEditor::OnBindDevChannels);
-        if (deviceType == 2 || deviceType == 3) {
+        if (HostCodes::IsOneOf(deviceType, HostCodes::kTypesWithMultiPlayStream)) {
             if (VeskLogic::IDevice* device = manager->GetDevice(id)) {
                 const bool multiPlay = device->HasMultiPlay();
                 device->Release();

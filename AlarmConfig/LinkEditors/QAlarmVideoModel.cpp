@@ -1,5 +1,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 
+#include "AlarmConfig/Common/AlarmHostCodes.h"
 #include "AlarmConfigUI/HostServiceRegistry.h"
 #include "Common/QChnlModel.h"
 #include "VeskLogic/ChannelInfo.h"
@@ -26,8 +27,6 @@ struct QAlarmVideoModelTr
 constexpr int kMinLastTime = 5;
 constexpr int kMaxLastTime = 43200;
 constexpr int kMaxPreset = 128;
-constexpr int kVideoChannelKind = 1;
-constexpr int kDoorChannelKind = 6;
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
 VeskLogic::IDeviceManager* DeviceManager()
@@ -153,11 +152,11 @@ QVariant QAlarmVideoModel::GetBindName(const VideoBindInfo& bind) const
     const QString separator = QStringLiteral(": ");
 
     const int type = manager->GetDeviceType(deviceId);
-    if (type == 1) {
+    if (type == HostCodes::DeviceIpCamera) {
         VeskLogic::IDevice* object = manager->GetDevice(deviceId);
         if (!object)
             return deviceName;
-        VeskLogic::IChannel* channelObject = object->GetChannel(kVideoChannelKind, channel);
+        VeskLogic::IChannel* channelObject = object->GetChannel(HostCodes::ChannelVideo, channel);
         if (!channelObject) {
             object->Release();
             return deviceName;
@@ -167,7 +166,7 @@ QVariant QAlarmVideoModel::GetBindName(const VideoBindInfo& bind) const
         object->Release();
         return deviceName + separator + channelName;
     }
-    if (type == 13 || type == 29)
+    if (HostCodes::IsOneOf(type, HostCodes::kAccessControllerTypes))
         return deviceName + separator + ChannelNameByIndex(deviceId, channel, true);
     if (bind.iStreamType == StreamMultiPlay)
         return deviceName;
@@ -190,9 +189,9 @@ QString QAlarmVideoModel::ChannelNameByIndex(qint64 deviceId, int channel, bool 
             continue;
         const QString name = QString::fromUtf8(info.szName);
         if (doorsOnly) {
-            if (info.iKind == kDoorChannelKind)
+            if (info.iKind == HostCodes::ChannelDoor)
                 return name;
-        } else if (info.iKind == kVideoChannelKind) {
+        } else if (info.iKind == HostCodes::ChannelVideo) {
             return name;
         } else if (!haveOtherKind) {
             otherKind = name;
@@ -334,19 +333,11 @@ QVariant QAlarmVideoModel::StreamOptions(const VideoBindInfo& bind) const
     const int type = manager->GetDeviceType(deviceId);
 
     QList<int> codes;
-    switch (type) {
-    case 2:
-    case 3:
-    case 5:
-    case 15:
-    case 30:
+    if (HostCodes::IsOneOf(type, HostCodes::kRecorderStreamTypes)) {
         if (bind.iStreamType == StreamMultiPlay)
             return QVariant();
         codes << StreamMain << StreamAssist1;
-        break;
-    case 1:
-    case 19:
-    case 21:
+    } else if (HostCodes::IsOneOf(type, HostCodes::kCameraStreamTypes)) {
         codes << StreamMain << StreamAssist1;
         if (VeskLogic::IDevice* object = manager->GetDevice(deviceId)) {
             auto* camera = dynamic_cast<VeskLogic::IDeviceIPC*>(object);
@@ -354,8 +345,7 @@ QVariant QAlarmVideoModel::StreamOptions(const VideoBindInfo& bind) const
                 codes << StreamAssist2;
             object->Release();
         }
-        break;
-    default:
+    } else {
         return QVariant();
     }
 
