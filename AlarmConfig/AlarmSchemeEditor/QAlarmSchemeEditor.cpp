@@ -2,6 +2,7 @@
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
 #include "AlarmConfig/Common/AlarmHostCodes.h"
+#include "AlarmConfig/Common/AlarmSourceClassifier.h"
 #include "AlarmConfig/Common/AlarmSourceId.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
@@ -33,10 +34,7 @@
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskLogic/ChannelInfo.h"
 #include "VeskLogic/DeviceInfo.h"
-#include "VeskLogic/IChannel.h"
-#include "VeskLogic/IDevice.h"
 #include "VeskLogic/IDeviceManager.h"
-#include "VeskLogic/IDeviceVTO.h"
 #include "VeskLogic/LogicNotifyRecord.h"
 #include "VeskModel/ACSGroupTreeModel.h"
 
@@ -654,49 +652,12 @@ bool QAlarmSchemeEditor::StoreTable()
 
 int QAlarmSchemeEditor::CopyToMode() const
 {
-    VeskLogic::IDeviceManager* manager = m_pDeviceManager;
-    if (!manager)
+    if (!m_pDeviceManager)
         return CopyNone;
-    AlarmSourceId source;
-    if (!m_keySource.IsValid()) {
-        if (m_keyAlarmIn.strId.isEmpty())
-            return CopyNone;
-        int mode = CopyAlarmInputs;
-        if (AlarmSourceId::Parse(m_keyAlarmIn.strId, &source)) {
-            if (VeskLogic::IDevice* device = manager->GetDevice(source.DeviceId())) {
-                if (IsOneOf(device->GetType(), kAccessAlarmInputTypes))
-                    mode = CopyAccessAlarmInputs;
-                device->Release();
-            }
-        }
-        return mode;
-    }
-
-    if (!AlarmSourceId::Parse(m_keySource.strId, &source))
-        return CopyNone;
-    VeskLogic::IDevice* device = manager->GetDevice(source.DeviceId());
-    if (!device)
-        return CopyNone;
-    const int type = device->GetType();
-    device->Release();
-    // Ids are unique per kind only: field 4 names a channel when it is one of this device's.
-    ChannelInfo channel;
-    const bool isChannel = manager->GetChannelInfo(source.Number(), &channel) == 0
-        && channel.llDevId == source.DeviceId();
-    if (type == DeviceIpCamera)
-        return CopyIpCameras;
-    if (IsOneOf(type, kRecorderCopyTypes))
-        return isChannel ? CopyRecorderChannels : CopyWholeRecorders;
-    switch (type) {
-    case DeviceAlarmHost: return CopyAlarmHosts;
-    case DeviceDoorStation: return CopyDoorStations;
-    case DeviceType31: return CopyNothingToCopy;
-    case DeviceIndoorMonitor: return CopyIndoorMonitors;
-    case DeviceAccessController:
-    case DeviceSmallAccessController: return isChannel ? CopyDoors : CopyAccessControllers;
-    case DeviceSmartLock: return isChannel ? CopySmartLockChannels : CopySmartLocks;
-    default: return CopyNone;
-    }
+    const AlarmSourceClassifier classifier(m_pDeviceManager);
+    if (!m_keySource.IsValid())
+        return m_keyAlarmIn.strId.isEmpty() ? CopyNone : classifier.AlarmInputCopyMode(m_keyAlarmIn.strId);
+    return classifier.CopyMode(m_keySource.strId);
 }
 
 QList<int> QAlarmSchemeEditor::CopyToPool(int mode)
@@ -1059,104 +1020,22 @@ void QAlarmSchemeEditor::ClearSelection()
 
 void QAlarmSchemeEditor::OnGroupTreeFocusChanged()
 {
-    VeskLogic::IDeviceManager* manager = m_pDeviceManager;
-    if (!manager)
+    if (!m_pDeviceManager)
         return;
     QStandardItem* node = m_pDevTree->GetSelectedItem();
     if (!node) {
         ClearSelection();
         return;
     }
-    const qint64 id = node->data(VeskModel::GroupTreeModel::RoleNodeId).toLongLong();
-    const int nodeType = node->data(VeskModel::GroupTreeModel::RoleNodeType).toInt();
-
-    if (nodeType == VeskModel::GroupTreeModel::NodeChannel) {
-        ChannelInfo info;
-        if (manager->GetChannelInfo(id, &info) != 0) {
-            ClearSelection();
-            return;
-        }
-        VeskLogic::IDevice* device = manager->GetDevice(info.llDevId);
-        if (!device) {
-            ClearSelection();
-            return;
-        }
-        if (!QCommon::IsDeviceChannelOnLine(info.llDevId, info.iIndex)) {
-            device->Release();
-            ClearSelection();
-            return;
-        }
-        VeskLogic::IChannel* channel = device->GetChannel(info.iKind, info.iIndex);
-        if (!channel) {
-            device->Release();
-            ClearSelection();
-            return;
-        }
-        const bool usable = channel->IsAvailable() && device->IsAvailable();
-        const int deviceType = device->GetType();
-        channel->Release();
-        device->Release();
-        int kind = SourceNone;
-        if (info.iKind == ChannelVideo)
-            kind = deviceType == DeviceMobileRecorder ? SourceMobileRecorderChannel : SourceVideoChannel;
-        else if (info.iKind == ChannelDoor)
-            kind = SourceDoor;
-        else if (info.iKind == ChannelSmartLock)
-            kind = SourceSmartLockChannel;
-        if (!usable || kind == SourceNone) {
-            ClearSelection();
-            return;
-        }
-        SelectSource(AlarmSourceId::Channel(info.llDevId, info.llChannelId).ToString(), kind, int(info.llDevId),
-                     info.iIndex);
-        return;
-    }
-
-    if (nodeType != VeskModel::GroupTreeModel::NodeDevice) {
-        ClearSelection();
-        return;
-    }
-    const int deviceType = manager->GetDeviceType(id);
-    VeskLogic::IDevice* device = manager->GetDevice(id);
-    if (!device)
+    const AlarmSourceClassifier::Source source = AlarmSourceClassifier(m_pDeviceManager).Classify(
+        node->data(VeskModel::GroupTreeModel::RoleNodeId).toLongLong(),
+        node->data(VeskModel::GroupTreeModel::RoleNodeType).toInt());
+    if (source.eOutcome == AlarmSourceClassifier::DeviceNotGiven)
         return;  // the host cannot give the device now: the selection stays as it is
-    if (!manager->IsDeviceAvailable(id)) {
-        device->Release();
-        ClearSelection();
-        return;
-    }
-    QString source;
-    int kind = SourceNone;
-    int channel = -1;
-    if (deviceType == DeviceIpCamera) {
-        source = AlarmSourceId::Device(id).ToString();
-        kind = manager->GetChannelCount(id, ChannelVideo) > 1 ? SourceMultiChannelDevice : SourceSingleCamera;
-        channel = 0;
-    } else if (IsOneOf(deviceType, kWholeRecorderTypes)) {
-        source = AlarmSourceId::Device(id).ToString();
-        kind = SourceMultiChannelDevice;
-    } else if (deviceType == DeviceAlarmHost) {
-        source = AlarmSourceId::AlarmHost(id).ToString();
-        kind = SourceAlarmHost;
-    } else if (IsOneOf(deviceType, kAccessControllerTypes)) {
-        source = AlarmSourceId::AccessDevice(id).ToString();
-        kind = SourceAccessController;
-    } else if (deviceType == DeviceSmartLock) {
-        source = AlarmSourceId::Device(id).ToString();
-        kind = SourceSmartLock;
-    } else if (deviceType == DeviceDoorStation) {
-        source = AlarmSourceId::Device(id).ToString();
-        kind = static_cast<VeskLogic::IDeviceVTO*>(device)->GetVtoKind() == kVillaStationVtoKind ? SourceVillaStation
-                                                                                                 : SourceDoorStation;
-    } else if (deviceType == DeviceIndoorMonitor) {
-        source = AlarmSourceId::Device(id).ToString();
-        kind = SourceIndoorMonitor;
-    }
-    device->Release();
-    if (source.isEmpty())
+    if (source.eOutcome == AlarmSourceClassifier::NoSource)
         ClearSelection();
     else
-        SelectSource(source, kind, int(id), channel);
+        SelectSource(source.id.ToString(), source.eKind, int(source.llDeviceId), source.iChannel);
 }
 
 void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId, int channel)
