@@ -16,7 +16,6 @@
 #include <QStandardItem>
 #include <QVBoxLayout>
 
-
 namespace AlarmConfigUI {
 
 using namespace HostCodes;

@@ -47,8 +47,8 @@ public:
     static QString CannotCopyText();
 
     // The channel number under which a target's schemes are filed: for a channel of a recorder
-    // or camera (device types 2, 3, 4, 5, 14, 19, 30) its index on the device, as the video
-    // bindings name it; 0 for such a device as a whole; for any other device the number itself.
+    // (HostCodes::kChannelsFiledByIndexTypes) its index on the device, as the video bindings
+    // name it; 0 for such a device as a whole; for any other device the number itself.
     static int TargetChannel(qint64 llDevId, qint64 llNumber);
 
 signals:

@@ -113,7 +113,7 @@ AlarmSourceClassifier::Source AlarmSourceClassifier::Found(const AlarmSourceId& 
     source.eKind = kind;
     source.llDeviceId = deviceId;
     source.iChannel = channel;
-    source.eCopyMode = CopyMode(id.ToString());
+    source.eCopyMode = CopyModeOf(id);
     return source;
 }
 
@@ -122,6 +122,11 @@ CopyMode_e AlarmSourceClassifier::CopyMode(const QString& sourceId) const
     AlarmSourceId id;
     if (!m_pDevices || !AlarmSourceId::Parse(sourceId, &id))
         return CopyNone;
+    return CopyModeOf(id);
+}
+
+CopyMode_e AlarmSourceClassifier::CopyModeOf(const AlarmSourceId& id) const
+{
     VeskLogic::IDevice* device = m_pDevices->GetDevice(id.DeviceId());
     if (!device)
         return CopyNone;

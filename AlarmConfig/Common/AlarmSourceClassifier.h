@@ -56,6 +56,7 @@ private:
     Source ClassifyChannel(qint64 channelId) const;
     Source ClassifyDevice(qint64 deviceId) const;
     Source Found(const AlarmSourceId& id, HostCodes::SourceKind_e kind, qint64 deviceId, int channel) const;
+    HostCodes::CopyMode_e CopyModeOf(const AlarmSourceId& id) const;
 
     VeskLogic::IDeviceManager* m_pDevices;
 };

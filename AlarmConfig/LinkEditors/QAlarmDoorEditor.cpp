@@ -228,7 +228,8 @@ int QAlarmDoorEditor::SaveDoorLink(std::list<DoorLinkInfo>& doorLink)
         const QString strUniqueID = m_pDoorModel->index(row, ColNo).data(Qt::UserRole).toString();
         qint64 llDoorId = 0;
         ChannelInfo channel;
-        if (!ParseDoorId(strUniqueID, llDoorId) || !ReadChannel(llDoorId, channel) || channel.iKind != HostCodes::ChannelDoor)
+        if (!ParseDoorId(strUniqueID, llDoorId) || !ReadChannel(llDoorId, channel)
+            || channel.iKind != HostCodes::ChannelDoor)
             continue;
         DoorLinkInfo door;
         door.strUniqueID = strUniqueID;
