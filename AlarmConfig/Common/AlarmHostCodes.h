@@ -36,7 +36,7 @@ enum DeviceType_e : int {
     DeviceType11 = 11,
     DeviceType15 = 15,
     DeviceType18 = 18,
-    DeviceType20 = 20,  // a device with doors, but no access controller
+    DeviceType20 = 20,  // has doors (see kDoorDeviceTypes)
     DeviceType23 = 23,
     DeviceType27 = 27,
     DeviceType31 = 31,  // its schemes cannot be copied
@@ -129,72 +129,83 @@ inline constexpr int kAccessControllerTypes[] = {DeviceAccessController, DeviceS
 
 // Recorders selected as a whole (SourceMultiChannelDevice); also the devices whose video
 // channels the copy of recorder channels offers.
-inline constexpr int kWholeRecorderTypes[] = {DeviceNetworkRecorder,   DeviceDigitalRecorder, DeviceHybridRecorder,
-                                              DeviceArchiveRecorder,   DevicePerimeterRecorder, DeviceMobileRecorder,
-                                              DeviceEdgeStorage,       DeviceVideoServer};
+inline constexpr int kWholeRecorderTypes[] = {
+    DeviceNetworkRecorder, DeviceDigitalRecorder, DeviceHybridRecorder, DeviceArchiveRecorder,
+    DevicePerimeterRecorder, DeviceMobileRecorder, DeviceEdgeStorage, DeviceVideoServer,
+};
 
 // The editor's device tree never shows these: they raise no event that a scheme handles here.
 // Every type that the editor turns into a source stays off this list.
-inline constexpr int kTypesHiddenFromSourceTree[] = {DeviceNetworkKeyboard, DeviceType7,  DeviceType15,
-                                                     DeviceType6,           DeviceType8,  DeviceType9,
-                                                     DeviceType11,          DeviceType20, DeviceType23,
-                                                     DeviceType34};
+inline constexpr int kTypesHiddenFromSourceTree[] = {
+    DeviceNetworkKeyboard, DeviceType7, DeviceType15, DeviceType6, DeviceType8,
+    DeviceType9, DeviceType11, DeviceType20, DeviceType23, DeviceType34,
+};
 
 // Devices whose sources copy as recorders: a channel to recorder channels, the device as a
 // whole to whole recorders.
-inline constexpr int kRecorderCopyTypes[] = {DeviceNetworkRecorder, DeviceDigitalRecorder, DeviceHybridRecorder,
-                                             DeviceArchiveRecorder, DeviceVideoServer,     DevicePerimeterRecorder,
-                                             DeviceType15,          DeviceMobileRecorder,  DeviceEdgeStorage,
-                                             DeviceType18};
+inline constexpr int kRecorderCopyTypes[] = {
+    DeviceNetworkRecorder, DeviceDigitalRecorder, DeviceHybridRecorder, DeviceArchiveRecorder, DeviceVideoServer,
+    DevicePerimeterRecorder, DeviceType15, DeviceMobileRecorder, DeviceEdgeStorage, DeviceType18,
+};
 
 // Devices whose alarm inputs copy to the alarm inputs of access controllers.
-inline constexpr int kAccessAlarmInputTypes[] = {DeviceAccessController, DeviceNetworkKeyboard,
-                                                 DeviceSmallAccessController};
+inline constexpr int kAccessAlarmInputTypes[] = {
+    DeviceAccessController, DeviceNetworkKeyboard, DeviceSmallAccessController,
+};
 
-// The copy of a whole recorder: the devices its dialog shows, and those it takes.
-inline constexpr int kWholeRecorderCopyShownTypes[] = {DeviceNetworkRecorder, DeviceDigitalRecorder,
-                                                       DevicePerimeterRecorder};
-inline constexpr int kWholeRecorderCopyTargetTypes[] = {DeviceNetworkRecorder, DeviceDigitalRecorder,
-                                                        DeviceHybridRecorder,  DeviceArchiveRecorder,
-                                                        DevicePerimeterRecorder, DeviceVideoServer};
+// The copy of whole recorders: the devices its dialog shows, and those it takes.
+inline constexpr int kWholeRecorderCopyShownTypes[] = {
+    DeviceNetworkRecorder, DeviceDigitalRecorder, DevicePerimeterRecorder,
+};
+inline constexpr int kWholeRecorderCopyTargetTypes[] = {
+    DeviceNetworkRecorder, DeviceDigitalRecorder, DeviceHybridRecorder,
+    DeviceArchiveRecorder, DevicePerimeterRecorder, DeviceVideoServer,
+};
 
 // The copy of alarm inputs leaves out the devices whose inputs copy to access controllers'
 // inputs, and devices without inputs.
-inline constexpr int kAlarmInputCopyHiddenTypes[] = {DeviceAccessController, DeviceSmallAccessController,
-                                                     DeviceType20, DeviceSmartLock, DeviceType27};
+inline constexpr int kAlarmInputCopyHiddenTypes[] = {
+    DeviceAccessController, DeviceSmallAccessController, DeviceType20, DeviceSmartLock, DeviceType27,
+};
 
 // Devices whose channel schemes are filed under the channel's index rather than its id.
-inline constexpr int kChannelsFiledByIndexTypes[] = {DeviceNetworkRecorder, DeviceDigitalRecorder,
-                                                     DeviceHybridRecorder,  DeviceArchiveRecorder,
-                                                     DevicePerimeterRecorder, DeviceMobileRecorder,
-                                                     DeviceVideoServer};
+inline constexpr int kChannelsFiledByIndexTypes[] = {
+    DeviceNetworkRecorder, DeviceDigitalRecorder, DeviceHybridRecorder, DeviceArchiveRecorder,
+    DevicePerimeterRecorder, DeviceMobileRecorder, DeviceVideoServer,
+};
 
-// Devices whose schemes offer no e-map twinkle.
-inline constexpr int kTypesWithoutEmapTwinkle[] = {DeviceDoorStation,      DeviceIndoorMonitor, DeviceAccessController,
-                                                   DeviceNetworkKeyboard,  DeviceEdgeStorage,   DeviceSmartLock,
-                                                   DeviceSmallAccessController};
-// Recorders whose whole-device schemes offer no e-map twinkle either.
+// Devices whose schemes offer no e-map twinkle, and the recorders whose whole-device schemes
+// offer none either.
+inline constexpr int kTypesWithoutEmapTwinkle[] = {
+    DeviceDoorStation, DeviceIndoorMonitor, DeviceAccessController, DeviceNetworkKeyboard,
+    DeviceEdgeStorage, DeviceSmartLock, DeviceSmallAccessController,
+};
 inline constexpr int kRecordersWithoutDeviceTwinkle[] = {DeviceNetworkRecorder, DeviceDigitalRecorder, DeviceType18};
 
 // The video linkage tree: the devices it does not offer (no video of their own), the devices
 // whose channels are bound one by one, never as a whole, and those with a multi-picture stream.
-inline constexpr int kTypesHiddenFromVideoTree[] = {DeviceType7,         DeviceDoorStation,     DeviceIndoorMonitor,
-                                                    DeviceType11,        DeviceType31,          DeviceNetworkKeyboard,
-                                                    DeviceSmartLock,     DeviceType27};
-inline constexpr int kTypesBoundByChannel[] = {DeviceNetworkRecorder, DeviceDigitalRecorder,   DeviceHybridRecorder,
-                                               DeviceArchiveRecorder, DevicePerimeterRecorder, DeviceType15,
-                                               DeviceVideoServer};
+inline constexpr int kTypesHiddenFromVideoTree[] = {
+    DeviceType7, DeviceDoorStation, DeviceIndoorMonitor, DeviceType11,
+    DeviceType31, DeviceNetworkKeyboard, DeviceSmartLock, DeviceType27,
+};
+inline constexpr int kTypesBoundByChannel[] = {
+    DeviceNetworkRecorder, DeviceDigitalRecorder, DeviceHybridRecorder, DeviceArchiveRecorder,
+    DevicePerimeterRecorder, DeviceType15, DeviceVideoServer,
+};
 inline constexpr int kTypesWithMultiPlayStream[] = {DeviceNetworkRecorder, DeviceDigitalRecorder};
+
 // The streams a video binding offers: recorders their main and first assist stream, cameras
 // also the second when they have one.
-inline constexpr int kRecorderStreamTypes[] = {DeviceNetworkRecorder, DeviceDigitalRecorder, DeviceArchiveRecorder,
-                                               DeviceType15, DeviceVideoServer};
+inline constexpr int kRecorderStreamTypes[] = {
+    DeviceNetworkRecorder, DeviceDigitalRecorder, DeviceArchiveRecorder, DeviceType15, DeviceVideoServer,
+};
 inline constexpr int kCameraStreamTypes[] = {DeviceIpCamera, DeviceMobileRecorder, DeviceEdgeStorage};
 
 // The alarm output tree does not offer these.
-inline constexpr int kTypesHiddenFromOutputTree[] = {DeviceNetworkKeyboard, DeviceSmartLock,     DeviceDoorStation,
-                                                     DeviceType31,          DeviceIndoorMonitor, DeviceType11,
-                                                     DeviceType27};
+inline constexpr int kTypesHiddenFromOutputTree[] = {
+    DeviceNetworkKeyboard, DeviceSmartLock, DeviceDoorStation, DeviceType31,
+    DeviceIndoorMonitor, DeviceType11, DeviceType27,
+};
 
 // The device types a door's device may have.
 inline constexpr int kDoorDeviceTypes[] = {DeviceAccessController, DeviceType20, DeviceSmallAccessController};

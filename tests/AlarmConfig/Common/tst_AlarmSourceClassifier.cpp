@@ -189,6 +189,9 @@ void tst_AlarmSourceClassifier::classify()
     QCOMPARE(int(source.eCopyMode), copyMode);
     QCOMPARE(source.llDeviceId, deviceId);
     QCOMPARE(source.iChannel, channel);
+    // The editor's tree must show every device that gives a source.
+    const int deviceType = SimHost::HostRuntime::Instance().DeviceManager()->GetDeviceType(deviceId);
+    QVERIFY(!Codes::IsOneOf(deviceType, Codes::kTypesHiddenFromSourceTree));
 }
 
 void tst_AlarmSourceClassifier::withoutDeviceManager()
