@@ -4,29 +4,37 @@
 
 namespace AlarmConfigUI {
 
+using namespace HostCodes;
+
 namespace {
 
 using Lists = AlarmSchemeCommon;
 
 // The alarm-event list serves access controllers, doors, door stations, monitors and smart
 // locks; each source shows the part of it that is its own.
-QList<int> AlarmEventsOfKind(int kind)
+QList<int> AlarmEventsOfKind(SourceKind_e kind)
 {
     switch (kind) {
-    case 6: return Lists::ACSAlarmEvent();
-    case 7: return Lists::ACSDeveceError();
-    case 8: return Lists::SmartLockDeveceError();
-    case 9: return Lists::SmartLockAlarmEvent();
-    case 10: return Lists::VTOAlarmEvent();
-    case 11: return Lists::VTHAlarmEvent();
-    case 12: return Lists::VILLAAlarmEvent();
+    case SourceDoor: return Lists::ACSAlarmEvent();
+    case SourceAccessController: return Lists::ACSDeveceError();
+    case SourceSmartLock: return Lists::SmartLockDeveceError();
+    case SourceSmartLockChannel: return Lists::SmartLockAlarmEvent();
+    case SourceDoorStation: return Lists::VTOAlarmEvent();
+    case SourceIndoorMonitor: return Lists::VTHAlarmEvent();
+    case SourceVillaStation: return Lists::VILLAAlarmEvent();
     default: return {};
     }
 }
 
-bool IsAccessOrLockChannel(int kind)
+bool IsAccessOrLockChannel(SourceKind_e kind)
 {
-    return kind == 6 || kind == 9;
+    return kind == SourceDoor || kind == SourceSmartLockChannel;
+}
+
+// The kinds whose sources raise alarm events (the access controller's, door station's, ...).
+bool HasAlarmEvents(SourceKind_e kind)
+{
+    return kind >= SourceDoor && kind <= SourceVillaStation;
 }
 
 } // namespace
@@ -49,13 +57,13 @@ QList<int> AlarmEventLists::Pool(Category_e category)
     return {};
 }
 
-bool AlarmEventLists::Adapt(Category_e category, int kind, int deviceType, Adaptation* adaptation)
+bool AlarmEventLists::Adapt(Category_e category, SourceKind_e kind, int deviceType, Adaptation* adaptation)
 {
     switch (category) {
     case ChannelEvent: {
         // Recorder channels raise thermal events and the recorder's channel events, cameras
         // their own; the intelligent-video group rows stay.
-        const bool recorderChannel = kind == 0 || kind == 4;
+        const bool recorderChannel = kind == SourceVideoChannel || kind == SourceMobileRecorderChannel;
         adaptation->pool = Lists::ChannelAlarm() + Lists::AlarmTPCEvent();
         adaptation->applicable = recorderChannel ? Lists::ChannelAlarmNVR() + Lists::AlarmTPCEvent()
                                                  : Lists::ChannelAlarmIPC();
@@ -63,10 +71,11 @@ bool AlarmEventLists::Adapt(Category_e category, int kind, int deviceType, Adapt
     }
     case DeviceEvent:
         adaptation->pool = Lists::DeviceError();
-        adaptation->applicable = kind == 2 && deviceType != 1 ? Lists::DeviceErrorNVR() : Lists::DeviceErrorIPC();
+        adaptation->applicable = kind == SourceMultiChannelDevice && deviceType != DeviceIpCamera ? Lists::DeviceErrorNVR()
+                                                                                                : Lists::DeviceErrorIPC();
         return true;
     case AlarmEvent:
-        if (kind < 6 || kind > 12)
+        if (!HasAlarmEvents(kind))
             return false;
         adaptation->pool = Pool(AlarmEvent);
         adaptation->applicable = AlarmEventsOfKind(kind);
@@ -75,13 +84,13 @@ bool AlarmEventLists::Adapt(Category_e category, int kind, int deviceType, Adapt
         if (!IsAccessOrLockChannel(kind))
             return false;
         adaptation->pool = Pool(AbnormalEvent);
-        adaptation->applicable = kind == 6 ? Lists::ACSAbnormalEvent() : Lists::SmartLockAbnormalEvent();
+        adaptation->applicable = kind == SourceDoor ? Lists::ACSAbnormalEvent() : Lists::SmartLockAbnormalEvent();
         return true;
     case NormalEvent:
         if (!IsAccessOrLockChannel(kind))
             return false;
         adaptation->pool = Pool(NormalEvent);
-        adaptation->applicable = kind == 6 ? Lists::ACSNormalEventEx() : Lists::SmartLockNormalEvent();
+        adaptation->applicable = kind == SourceDoor ? Lists::ACSNormalEventEx() : Lists::SmartLockNormalEvent();
         return true;
     case AlarmHostEvent:
     case ExternalAlarm:
@@ -90,47 +99,48 @@ bool AlarmEventLists::Adapt(Category_e category, int kind, int deviceType, Adapt
     return false;
 }
 
-QVector<AlarmEventLists::Category_e> AlarmEventLists::Shown(int kind, bool hasInputs)
+QVector<AlarmEventLists::Category_e> AlarmEventLists::Shown(SourceKind_e kind, bool hasInputs)
 {
     QVector<Category_e> shown;
     switch (kind) {
-    case 0:
-    case 4: shown = {ChannelEvent}; break;
-    case 1: shown = {ChannelEvent, ExternalAlarm, DeviceEvent}; break;
-    case 2: shown = {ExternalAlarm, DeviceEvent}; break;
-    case 3: shown = {AlarmHostEvent, ExternalAlarm}; break;
-    case 6:
-    case 9: shown = {AlarmEvent, AbnormalEvent, NormalEvent}; break;
-    case 7: shown = {ExternalAlarm, AlarmEvent}; break;
-    case 8:
-    case 10:
-    case 11:
-    case 12: shown = {AlarmEvent}; break;
-    default: break;
+    case SourceVideoChannel:
+    case SourceMobileRecorderChannel: shown = {ChannelEvent}; break;
+    case SourceSingleCamera: shown = {ChannelEvent, ExternalAlarm, DeviceEvent}; break;
+    case SourceMultiChannelDevice: shown = {ExternalAlarm, DeviceEvent}; break;
+    case SourceAlarmHost: shown = {AlarmHostEvent, ExternalAlarm}; break;
+    case SourceDoor:
+    case SourceSmartLockChannel: shown = {AlarmEvent, AbnormalEvent, NormalEvent}; break;
+    case SourceAccessController: shown = {ExternalAlarm, AlarmEvent}; break;
+    case SourceSmartLock:
+    case SourceDoorStation:
+    case SourceIndoorMonitor:
+    case SourceVillaStation: shown = {AlarmEvent}; break;
+    case SourceNone: break;
     }
     if (!hasInputs)
         shown.removeAll(ExternalAlarm);
     return shown;
 }
 
-AlarmEventLists::Category_e AlarmEventLists::Opened(int kind, bool hasInputs, Category_e remembered)
+AlarmEventLists::Category_e AlarmEventLists::Opened(SourceKind_e kind, bool hasInputs, Category_e remembered)
 {
     const bool rememberedShown = Shown(kind, hasInputs).contains(remembered);
     switch (kind) {
-    case 0:
-    case 4: return ChannelEvent;
-    case 1: return rememberedShown ? remembered : ChannelEvent;
-    case 2: return rememberedShown ? remembered : hasInputs ? ExternalAlarm : DeviceEvent;
-    case 3: return AlarmHostEvent;
-    case 6:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12: return AlarmEvent;
-    case 7: return hasInputs ? ExternalAlarm : AlarmEvent;
-    default: return CategoryCount;
+    case SourceVideoChannel:
+    case SourceMobileRecorderChannel: return ChannelEvent;
+    case SourceSingleCamera: return rememberedShown ? remembered : ChannelEvent;
+    case SourceMultiChannelDevice: return rememberedShown ? remembered : hasInputs ? ExternalAlarm : DeviceEvent;
+    case SourceAlarmHost: return AlarmHostEvent;
+    case SourceDoor:
+    case SourceSmartLock:
+    case SourceSmartLockChannel:
+    case SourceDoorStation:
+    case SourceIndoorMonitor:
+    case SourceVillaStation: return AlarmEvent;
+    case SourceAccessController: return hasInputs ? ExternalAlarm : AlarmEvent;
+    case SourceNone: break;
     }
+    return CategoryCount;
 }
 
 } // namespace AlarmConfigUI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AlarmConfig/Common/AlarmHostCodes.h"
+
 #include <QList>
 #include <QVector>
 
@@ -7,10 +9,6 @@ namespace AlarmConfigUI {
 
 // Which event categories and event types a source of each kind offers. The event type codes
 // are the host's (AlarmSchemeCommon); this class only says which of the host's lists apply.
-//
-// Source kinds: 0 video channel, 1 single-channel camera, 2 recorder or multi-channel camera,
-// 3 alarm host, 4 channel of a kind-19 device, 6 door, 7 access controller, 8 smart lock,
-// 9 smart-lock channel, 10 door station, 11 indoor monitor, 12 villa station.
 class AlarmEventLists
 {
 public:
@@ -40,14 +38,14 @@ public:
 
     // How a category's plain rows follow a source of this kind; false when the source leaves
     // the list as it is (the category is not shown for it).
-    static bool Adapt(Category_e category, int kind, int deviceType, Adaptation* adaptation);
+    static bool Adapt(Category_e category, HostCodes::SourceKind_e kind, int deviceType, Adaptation* adaptation);
 
     // The categories a source of this kind shows, in button order; `hasInputs`: the source
     // has alarm inputs.
-    static QVector<Category_e> Shown(int kind, bool hasInputs);
+    static QVector<Category_e> Shown(HostCodes::SourceKind_e kind, bool hasInputs);
     // The category to open; `remembered` is the one open before (CategoryCount for none), used
     // when it is shown again. CategoryCount when the kind opens none.
-    static Category_e Opened(int kind, bool hasInputs, Category_e remembered);
+    static Category_e Opened(HostCodes::SourceKind_e kind, bool hasInputs, Category_e remembered);
 };
 
 } // namespace AlarmConfigUI

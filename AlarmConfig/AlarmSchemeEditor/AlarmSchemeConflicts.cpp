@@ -1,6 +1,8 @@
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
+#include "AlarmConfig/Common/AlarmHostCodes.h"
+#include "AlarmConfig/Common/AlarmSourceId.h"
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
 
@@ -12,8 +14,6 @@
 namespace AlarmConfigUI {
 
 namespace {
-
-constexpr int kDoorOpenEvent = 198;
 
 struct Use
 {
@@ -38,7 +38,7 @@ bool IsDoorOpeningCopy(const AlarmSchemeTable& table, const AlarmSchemeKey& key,
     if (!doorOpenTypes.contains(key.iAlarmType))
         return false;
     AlarmSchemeKey door = key;
-    door.iAlarmType = kDoorOpenEvent;
+    door.iAlarmType = HostCodes::EventDoorOpen;
     const auto it = table.constFind(door);
     return it != table.cend() && AlarmSchemeDocument::SameRecord(it.value(), record);
 }
@@ -68,10 +68,10 @@ bool AlarmSchemeConflicts::Overlap(const AlarmDefenceTime_t* a, const AlarmDefen
 
 QString AlarmSchemeConflicts::RecordedChannel(const AlarmSchemeKey& key)
 {
-    const int last = key.strId.lastIndexOf(QLatin1Char('$'));
-    if (last < 0)
+    AlarmSourceId source;
+    if (!AlarmSourceId::Parse(key.strId, &source))
         return QString();
-    return key.strId.left(last + 1) + QString::number(std::max(key.iChannel, 0));
+    return source.WithNumber(std::max(key.iChannel, 0)).ToString();
 }
 
 QList<AlarmSchemeConflict> AlarmSchemeConflicts::Find(const AlarmSchemeTable& table, int limit)

@@ -1,7 +1,8 @@
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
-#include "AlarmConfig/AlarmSchemeEditor/AlarmSourceId.h"
+#include "AlarmConfig/Common/AlarmHostCodes.h"
+#include "AlarmConfig/Common/AlarmSourceId.h"
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "AlarmScheme/IAlarmSchemeStore.h"
@@ -15,9 +16,6 @@
 namespace AlarmConfigUI {
 
 namespace {
-
-// The door-opening event: its scheme is also filed under each of the host's door-opening types.
-constexpr int kDoorOpenEvent = 198;
 
 // The smallest key of a source: every scheme of the source lies at or after it, in type order.
 AlarmSchemeKey FirstKeyOf(const QString& strId)
@@ -136,7 +134,7 @@ AlarmInfo AlarmSchemeDocument::Shown(const AlarmSchemeKey& key) const
 QList<AlarmSchemeKey> AlarmSchemeDocument::FiledUnder(const AlarmSchemeKey& key)
 {
     QList<AlarmSchemeKey> keys{key};
-    if (key.iAlarmType != kDoorOpenEvent)
+    if (key.iAlarmType != HostCodes::EventDoorOpen)
         return keys;
     const QList<int> doorOpenTypes = AlarmSchemeCommon::ACSOpenDoorEvent();
     for (int type : doorOpenTypes) {
@@ -254,8 +252,8 @@ QStringList AlarmSchemeDocument::RemoveDevice(qint64 deviceId)
     QStringList removed;
     QList<AlarmSchemeKey> keys;
     for (auto it = m_table.cbegin(); it != m_table.cend(); ++it) {
-        qint64 device = -1;
-        if (!AlarmSourceId::ReadDeviceId(it.key().strId, &device) || device != deviceId)
+        AlarmSourceId source;
+        if (!AlarmSourceId::Parse(it.key().strId, &source) || source.DeviceId() != deviceId)
             continue;
         if (removed.isEmpty() || removed.constLast() != it.key().strId)
             removed.append(it.key().strId);
@@ -316,7 +314,7 @@ int AlarmSchemeDocument::UnsavedCount() const
         if (doorOpenTypes.contains(key.iAlarmType)) {
             // A copy of the same source's door-opening scheme is that scheme's edit.
             AlarmSchemeKey doorOpen = key;
-            doorOpen.iAlarmType = kDoorOpenEvent;
+            doorOpen.iAlarmType = HostCodes::EventDoorOpen;
             if (m_unsaved.count(doorOpen) > 0)
                 continue;
         }

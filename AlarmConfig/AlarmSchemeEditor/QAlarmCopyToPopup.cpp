@@ -1,6 +1,8 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopupTr.h"
+#include "AlarmConfig/Common/AlarmHostCodes.h"
+#include "AlarmConfig/Common/AlarmSourceId.h"
 #include "AlarmConfig/Common/HostWidgetAccess.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskLogic/ChannelInfo.h"
@@ -14,42 +16,14 @@
 #include <QStandardItem>
 #include <QVBoxLayout>
 
-#include <initializer_list>
-
 namespace AlarmConfigUI {
+
+using namespace HostCodes;
 
 namespace {
 
 constexpr int kButtons = KvGUI::KvCustomDialog::ButtonOk | KvGUI::KvCustomDialog::ButtonCancel;
-constexpr int kLastChannelKind = 8;
 constexpr int kGapAboveParent = 10;
-
-constexpr int kVideoKind = 1;
-constexpr int kAlarmInputKind = 3;
-constexpr int kDoorKind = 6;
-constexpr int kSmartLockKind = 7;
-
-constexpr int kIpCameraType = 1;
-
-bool IsOneOf(int value, std::initializer_list<int> values)
-{
-    for (int candidate : values) {
-        if (candidate == value)
-            return true;
-    }
-    return false;
-}
-
-// Devices whose channel schemes are filed under the channel's index rather than its id.
-bool FilesChannelsByIndex(int deviceType)
-{
-    return IsOneOf(deviceType, {2, 3, 4, 5, 14, 19, 30});
-}
-
-QString Identifier(qint64 llDevId, int iClass, int iSubClass, qint64 llNumber)
-{
-    return QStringLiteral("%1$%2$%3$%4").arg(llDevId).arg(iClass).arg(iSubClass).arg(llNumber);
-}
 
 } // namespace
 
@@ -106,7 +80,7 @@ QAlarmCopyToPopup::~QAlarmCopyToPopup() = default;
 
 bool QAlarmCopyToPopup::CanCopy(int iMode)
 {
-    return iMode >= 1 && iMode <= 12;
+    return iMode >= CopyRecorderChannels && iMode <= kLastCopyableMode;
 }
 
 QString QAlarmCopyToPopup::CannotCopyText()
@@ -114,25 +88,9 @@ QString QAlarmCopyToPopup::CannotCopyText()
     return QAlarmCopyToPopupTr::tr("The schemes of this device cannot be copied to other devices.");
 }
 
-bool QAlarmCopyToPopup::ParseTarget(const QString& strTarget, qint64& llDevId, qint64& llNumber)
-{
-    const QVector<QStringRef> fields = strTarget.splitRef(QLatin1Char('$'), Qt::KeepEmptyParts);
-    if (fields.size() != 4)
-        return false;
-    bool devOk = false;
-    bool numberOk = false;
-    const qint64 dev = fields.first().toLongLong(&devOk, 10);
-    const qint64 number = fields.last().toLongLong(&numberOk, 10);
-    if (!devOk || !numberOk)
-        return false;
-    llDevId = dev;
-    llNumber = number;
-    return true;
-}
-
 int QAlarmCopyToPopup::TargetChannel(VeskLogic::IDeviceManager* devices, qint64 llDevId, qint64 llNumber)
 {
-    if (!devices || !FilesChannelsByIndex(devices->GetDeviceType(llDevId)))
+    if (!devices || !IsOneOf(devices->GetDeviceType(llDevId), kChannelsFiledByIndexTypes))
         return int(llNumber);
     // Ids are unique per kind only: the number names a channel of this device or none.
     ChannelInfo channel;
@@ -163,65 +121,65 @@ void QAlarmCopyToPopup::ApplyFilter()
 {
     // The types a mode offers go on the white list, so that a device type the host adds later
     // is not offered as a target by default.
-    const auto showDevices = [this](std::initializer_list<int> types) {
+    const auto showDevices = [this](const auto& types) {
         for (int type : types)
             m_pTree->AddDeviceWhiteList(type);
     };
     const auto showChannelKind = [this](int kind) {
-        for (int other = 0; other <= kLastChannelKind; ++other) {
+        for (int other = ChannelKind0; other <= kLastChannelKind; ++other) {
             if (other != kind)
                 m_pTree->AddChannelBlackList(other);
         }
     };
 
     switch (m_iMode) {
-    case 1:
-        showDevices({2, 3, 4, 5, 14, 19, 21, 30});
-        showChannelKind(kVideoKind);
+    case CopyRecorderChannels:
+        showDevices(kWholeRecorderTypes);
+        showChannelKind(ChannelVideo);
         break;
-    case 2:
-        showDevices({2, 3, 14});
+    case CopyWholeRecorders:
+        showDevices(kWholeRecorderCopyShownTypes);
         m_pTree->HideNodeChannel(true);
         break;
-    case 3:
-        showDevices({kIpCameraType});
+    case CopyIpCameras:
+        m_pTree->AddDeviceWhiteList(DeviceIpCamera);
         break;
-    case 4:
-        showDevices({16});
+    case CopyAlarmHosts:
+        m_pTree->AddDeviceWhiteList(DeviceAlarmHost);
         break;
-    case 5:
-        // Every device with alarm inputs but those whose inputs mode 6 copies, and devices
-        // without any.
-        for (int type : {13, 29, 20, 22, 27})
+    case CopyAlarmInputs:
+        // Every device with alarm inputs but those whose inputs copy to access controllers'
+        // inputs, and devices without any.
+        for (int type : kAlarmInputCopyHiddenTypes)
             m_pTree->AddDeviceBlackList(type);
-        showChannelKind(kAlarmInputKind);
+        showChannelKind(ChannelAlarmInput);
         break;
-    case 6:
-        showDevices({13, 29});
-        showChannelKind(kAlarmInputKind);
+    case CopyAccessAlarmInputs:
+        showDevices(kAccessControllerTypes);
+        showChannelKind(ChannelAlarmInput);
         break;
-    case 7:
-        showDevices({13, 29});
+    case CopyAccessControllers:
+        showDevices(kAccessControllerTypes);
         m_pTree->HideNodeChannel(true);
         break;
-    case 8:
-        showDevices({13, 29});
-        showChannelKind(kDoorKind);
+    case CopyDoors:
+        showDevices(kAccessControllerTypes);
+        showChannelKind(ChannelDoor);
         break;
-    case 9:
-        showDevices({22});
+    case CopySmartLocks:
+        m_pTree->AddDeviceWhiteList(DeviceSmartLock);
         m_pTree->HideNodeChannel(true);
         break;
-    case 10:
-        showDevices({22});
-        showChannelKind(kSmartLockKind);
+    case CopySmartLockChannels:
+        m_pTree->AddDeviceWhiteList(DeviceSmartLock);
+        showChannelKind(ChannelSmartLock);
         break;
-    case 11:
-        showDevices({10});
+    case CopyDoorStations:
+        m_pTree->AddDeviceWhiteList(DeviceDoorStation);
         m_pTree->ClearChannel();
         break;
-    case 12:
-        showDevices({12});
+    case CopyIndoorMonitors:
+        m_pTree->AddDeviceWhiteList(DeviceIndoorMonitor);
         break;
     default:
         break;
@@ -316,10 +274,9 @@ QString QAlarmCopyToPopup::TargetOf(const QStandardItem* item, bool& unavailable
     const QString target = IdentifierOf(item);
     if (target.isEmpty())
         return target;
-    qint64 devId = -1;
-    qint64 number = 0;
+    AlarmSourceId source;
     // Every target names its device in field 1.
-    if (ParseTarget(target, devId, number) && !m_services.deviceManager->IsDeviceAvailable(devId)) {
+    if (AlarmSourceId::Parse(target, &source) && !m_services.deviceManager->IsDeviceAvailable(source.DeviceId())) {
         unavailable = true;
         return QString();
     }
@@ -353,48 +310,56 @@ QString QAlarmCopyToPopup::IdentifierOf(const QStandardItem* item) const
     const bool isDevice = !isChannel;
     const int devType = devices->GetDeviceType(devId);
     const auto channelOfKind = [&](int kind) {
-        return isChannel && channel.iKind == kind ? Identifier(devId, 1, 0, channel.llChannelId) : QString();
+        return isChannel && channel.iKind == kind ? AlarmSourceId::Channel(devId, channel.llChannelId).ToString()
+                                                  : QString();
+    };
+    const auto deviceOf = [&](bool offered, const AlarmSourceId& id) {
+        return isDevice && offered ? id.ToString() : QString();
     };
 
     switch (m_iMode) {
-    case 1:
-        return channelOfKind(kVideoKind);
-    case 2:
-        return isDevice && IsOneOf(devType, {2, 3, 4, 5, 14, 30}) ? Identifier(devId, 1, 0, 0) : QString();
-    case 3: {
+    case CopyRecorderChannels:
+        return channelOfKind(ChannelVideo);
+    case CopyWholeRecorders:
+        return deviceOf(IsOneOf(devType, kWholeRecorderCopyTargetTypes), AlarmSourceId::Device(devId));
+    case CopyIpCameras: {
         // A camera with one video channel is selected as the device, one with more by channel.
-        if (isChannel && channel.iKind != kVideoKind)
+        if (isChannel && channel.iKind != ChannelVideo)
             return QString();
         VeskLogic::IDevice* device = devices->GetDevice(devId);
         if (!device)
             return QString();
-        const bool isCamera = device->GetType() == kIpCameraType;
-        const int videoChannels = device->GetChannelCount(kVideoKind);
+        const bool isCamera = device->GetType() == DeviceIpCamera;
+        const int videoChannels = device->GetChannelCount(ChannelVideo);
         device->Release();
         if (!isCamera)
             return QString();
-        return videoChannels <= 1 ? Identifier(devId, 1, 0, 0) : channelOfKind(kVideoKind);
+        return videoChannels <= 1 ? AlarmSourceId::Device(devId).ToString() : channelOfKind(ChannelVideo);
     }
-    case 4:
-        return isDevice && devType == 16 ? Identifier(devId, 3, 0, 0) : QString();
-    case 5:
-    case 6:
-        return isChannel && channel.iKind == kAlarmInputKind
-            ? Identifier(devId, 3, m_iMode == 6 ? 1 : 0, channel.llChannelId)
-            : QString();
-    case 7:
-        return isDevice && IsOneOf(devType, {13, 29}) ? Identifier(devId, 1, 0, -1) : QString();
-    case 8:
-        return channelOfKind(kDoorKind);
-    case 9:
-        // A smart lock is selected as "%1$1$0$0", unlike an access controller.
-        return isDevice && devType == 22 ? Identifier(devId, 1, 0, 0) : QString();
-    case 10:
-        return channelOfKind(kSmartLockKind);
-    case 11:
-        return isDevice && devType == 10 ? Identifier(devId, 1, 0, 0) : QString();
-    case 12:
-        return isDevice && devType == 12 ? Identifier(devId, 1, 0, 0) : QString();
+    case CopyAlarmHosts:
+        return deviceOf(devType == DeviceAlarmHost, AlarmSourceId::AlarmHost(devId));
+    case CopyAlarmInputs:
+    case CopyAccessAlarmInputs: {
+        if (!isChannel || channel.iKind != ChannelAlarmInput)
+            return QString();
+        const AlarmSourceId input = m_iMode == CopyAccessAlarmInputs
+            ? AlarmSourceId::AccessAlarmInput(devId, channel.llChannelId)
+            : AlarmSourceId::AlarmInput(devId, channel.llChannelId);
+        return input.ToString();
+    }
+    case CopyAccessControllers:
+        return deviceOf(IsOneOf(devType, kAccessControllerTypes), AlarmSourceId::AccessDevice(devId));
+    case CopyDoors:
+        return channelOfKind(ChannelDoor);
+    case CopySmartLocks:
+        // A smart lock is selected as a whole device, unlike an access controller.
+        return deviceOf(devType == DeviceSmartLock, AlarmSourceId::Device(devId));
+    case CopySmartLockChannels:
+        return channelOfKind(ChannelSmartLock);
+    case CopyDoorStations:
+        return deviceOf(devType == DeviceDoorStation, AlarmSourceId::Device(devId));
+    case CopyIndoorMonitors:
+        return deviceOf(devType == DeviceIndoorMonitor, AlarmSourceId::Device(devId));
     default:
         return QString();
     }

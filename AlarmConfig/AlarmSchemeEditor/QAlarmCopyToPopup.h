@@ -33,11 +33,8 @@ namespace AlarmConfigUI {
 // which those sources are selected and emits them with SignalCopyTo; the editor reads the mode
 // back from the dialog that sent them. OK and Cancel only hide the dialog; its owner deletes it.
 //
-// Modes (chosen by the editor from the current source): 1 video channels of recorders and
-// cameras, 2 whole recorders, 3 IP cameras (the device when it has one video channel, else its
-// video channels), 4 alarm hosts, 5 alarm inputs, 6 alarm inputs of access controllers,
-// 7 access controllers, 8 doors, 9 smart locks, 10 smart-lock channels, 11 door stations,
-// 12 indoor monitors. Mode 13 (and any other) has nothing to copy: see CanCopy.
+// Modes (HostCodes::CopyMode_e) are chosen by the editor from the current source; a mode past
+// the last copyable one has nothing to copy: see CanCopy.
 class QAlarmCopyToPopup : public KvGUI::KvCustomDialog
 {
     Q_OBJECT
@@ -56,13 +53,9 @@ public:
     static bool CanCopy(int iMode);
     static QString CannotCopyText();
 
-    // Reads a source identifier as the copy reads its targets: exactly four fields joined by
-    // "$", the first (the device) and the last (channel, input or 0) decimal 64-bit numbers.
-    // False, with both numbers left alone, for anything else. Touches no host service.
-    static bool ParseTarget(const QString& strTarget, qint64& llDevId, qint64& llNumber);
     // The channel number under which a target's schemes are filed: for a channel of a recorder
-    // or camera (device types 2, 3, 4, 5, 14, 19, 30) its index on the device, as the video
-    // bindings name it; 0 for such a device as a whole; for any other device the number itself.
+    // (HostCodes::kChannelsFiledByIndexTypes) its index on the device, as the video bindings
+    // name it; 0 for such a device as a whole; for any other device the number itself.
     // Without a device manager, the number itself.
     static int TargetChannel(VeskLogic::IDeviceManager* devices, qint64 llDevId, qint64 llNumber);
 

@@ -1,7 +1,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
 
-#include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialogTr.h"
+#include "AlarmConfig/Common/AlarmSourceId.h"
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "VeskLogic/ChannelInfo.h"
@@ -66,10 +66,11 @@ QString DayName(int day)
 
 QString QAlarmSchemeConflictDialog::SourceName(VeskLogic::IDeviceManager* devices, const QString& strId)
 {
-    qint64 deviceId = -1;
-    qint64 number = 0;
-    if (!devices || !QAlarmCopyToPopup::ParseTarget(strId, deviceId, number))
+    AlarmSourceId source;
+    if (!devices || !AlarmSourceId::Parse(strId, &source))
         return strId;
+    const qint64 deviceId = source.DeviceId();
+    const qint64 number = source.Number();
     // Field 4 names a channel or input of the device, or is none (0, -1): the whole device.
     ChannelInfo channel;
     if (devices->GetChannelInfo(number, &channel) == 0 && channel.llDevId == deviceId)
@@ -116,10 +117,9 @@ QString QAlarmSchemeConflictDialog::Describe(VeskLogic::IDeviceManager* devices,
                                                 "the other, on %2.")
             .arg(ChannelName(devices, conflict.strTarget.toLongLong()), when);
     case AlarmSchemeConflict::OutputDurations: {
-        qint64 outputId = -1;
-        qint64 unused = 0;
-        const QString output = QAlarmCopyToPopup::ParseTarget(conflict.strTarget, outputId, unused)
-            ? ChannelName(devices, outputId)
+        AlarmSourceId outputId;
+        const QString output = AlarmSourceId::Parse(conflict.strTarget, &outputId)
+            ? ChannelName(devices, outputId.DeviceId())
             : conflict.strTarget;
         return QAlarmSchemeConflictDialogTr::tr("Alarm output \"%1\" is opened for %2 s by one scheme and for %3 s by the "
                                                 "other, on %4.")

@@ -1,7 +1,9 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
-#include "AlarmConfig/AlarmSchemeEditor/AlarmSourceId.h"
+#include "AlarmConfig/Common/AlarmHostCodes.h"
+#include "AlarmConfig/Common/AlarmSourceClassifier.h"
+#include "AlarmConfig/Common/AlarmSourceId.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
@@ -33,10 +35,7 @@
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskLogic/ChannelInfo.h"
 #include "VeskLogic/DeviceInfo.h"
-#include "VeskLogic/IChannel.h"
-#include "VeskLogic/IDevice.h"
 #include "VeskLogic/IDeviceManager.h"
-#include "VeskLogic/IDeviceVTO.h"
 #include "VeskLogic/LogicNotifyRecord.h"
 #include "VeskModel/ACSGroupTreeModel.h"
 
@@ -62,42 +61,12 @@
 
 namespace AlarmConfigUI {
 
+using namespace HostCodes;
+
 namespace {
-
-// The alarm input's event type: every alarm input has this one scheme.
-constexpr int kAlarmInputEvent = 2;
-
-// Host device types and channel kinds that decide how a source is named.
-constexpr int kTypeCamera = 1;
-constexpr int kTypeDoorStation = 10;
-constexpr int kTypeIndoorMonitor = 12;
-constexpr int kTypeAlarmHost = 16;
-constexpr int kTypeKind19 = 19;
-constexpr int kTypeSmartLock = 22;
-constexpr int kChannelVideo = 1;
-constexpr int kChannelAlarmInput = 3;
-constexpr int kChannelDoor = 6;
-constexpr int kChannelSmartLock = 7;
 
 // The alarm-input tree's status column.
 constexpr int kStatusColumnWidth = 28;
-
-// Device types the editor's tree never shows: they raise no event that a scheme handles here.
-// Every type that a click turns into a source stays off this list.
-const int kHiddenDeviceTypes[] = {17, 7, 15, 6, 8, 9, 11, 20, 23, 34};
-
-bool IsWholeRecorderType(int type)
-{
-    switch (type) {
-    case 2: case 3: case 4: case 5: case 14: case kTypeKind19: case 21: case 30: return true;
-    default: return false;
-    }
-}
-
-bool IsAccessControllerType(int type)
-{
-    return type == 13 || type == 29;
-}
 
 } // namespace
 
@@ -123,7 +92,7 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(const HostServiceRegistry& services, QWid
     UICommonMdl::CommonFun::SetStyleSheet(this, QString(), QStringLiteral("QAlarmSchemeEditor.css"),
                                           QStringLiteral("AlarmConfigUI"));
     m_pCurTypeBtn = m_pUi->buttonGroupType->checkedButton();
-    m_keyAlarmIn.iAlarmType = kAlarmInputEvent;
+    m_keyAlarmIn.iAlarmType = EventAlarmInput;
     CreateDevTree();
     m_pUi->treeAlarmIn->setItemDelegate(new QNoFocusItemDelegate(this));
     InitEditors();
@@ -623,16 +592,17 @@ void QAlarmSchemeEditor::AskToSaveOnLeave()
 
 bool QAlarmSchemeEditor::ShowScheme(const QString& strId, int iAlarmType)
 {
-    qint64 deviceId = -1;
-    qint64 number = 0;
-    if (!m_pDeviceManager || !m_pDevTreeModel || !QAlarmCopyToPopup::ParseTarget(strId, deviceId, number))
+    AlarmSourceId source;
+    if (!m_pDeviceManager || !m_pDevTreeModel || !AlarmSourceId::Parse(strId, &source))
         return false;
+    const qint64 deviceId = source.DeviceId();
+    const qint64 number = source.Number();
     // Field 4 names a channel of the device (a video channel, a door, a lock, an alarm input)
     // or none: the device itself. Alarm inputs are chosen below their device's "External Alarm".
     ChannelInfo channel;
     const bool ofChannel = number > 0 && m_pDeviceManager->GetChannelInfo(number, &channel) == 0
         && channel.llDevId == deviceId;
-    const bool alarmInput = ofChannel && channel.iKind == kChannelAlarmInput;
+    const bool alarmInput = ofChannel && channel.iKind == ChannelAlarmInput;
     QStandardItem* node = ofChannel && !alarmInput
         ? m_pDevTreeModel->GetItem(VeskModel::GroupTreeModel::NodeChannel, number)
         : m_pDevTreeModel->GetItem(VeskModel::GroupTreeModel::NodeDevice, deviceId);
@@ -694,65 +664,30 @@ bool QAlarmSchemeEditor::StoreTable()
 
 int QAlarmSchemeEditor::CopyToMode() const
 {
-    VeskLogic::IDeviceManager* manager = m_pDeviceManager;
-    if (!manager)
-        return 0;
-    qint64 deviceId = -1;
-    qint64 number = 0;
-    if (!m_keySource.IsValid()) {
-        if (m_keyAlarmIn.strId.isEmpty())
-            return 0;
-        int mode = 5;
-        if (QAlarmCopyToPopup::ParseTarget(m_keyAlarmIn.strId, deviceId, number)) {
-            if (VeskLogic::IDevice* device = manager->GetDevice(deviceId)) {
-                const int type = device->GetType();
-                if (IsAccessControllerType(type) || type == 17)
-                    mode = 6;
-                device->Release();
-            }
-        }
-        return mode;
-    }
-
-    if (!QAlarmCopyToPopup::ParseTarget(m_keySource.strId, deviceId, number))
-        return 0;
-    VeskLogic::IDevice* device = manager->GetDevice(deviceId);
-    if (!device)
-        return 0;
-    const int type = device->GetType();
-    device->Release();
-    // Ids are unique per kind only: field 4 names a channel when it is one of this device's.
-    ChannelInfo channel;
-    const bool isChannel = manager->GetChannelInfo(number, &channel) == 0 && channel.llDevId == deviceId;
-    switch (type) {
-    case kTypeCamera: return 3;
-    case 2: case 3: case 4: case 5: case 30: case 14: case 15: case kTypeKind19: case 21: case 18:
-        return isChannel ? 1 : 2;
-    case kTypeAlarmHost: return 4;
-    case kTypeDoorStation: return 11;
-    case 31: return 13;
-    case kTypeIndoorMonitor: return 12;
-    case 13: case 29: return isChannel ? 8 : 7;
-    case kTypeSmartLock: return isChannel ? 10 : 9;
-    default: return 0;
-    }
+    if (!m_pDeviceManager)
+        return CopyNone;
+    const AlarmSourceClassifier classifier(m_pDeviceManager);
+    if (!m_keySource.IsValid())
+        return m_keyAlarmIn.strId.isEmpty() ? CopyNone : classifier.AlarmInputCopyMode(m_keyAlarmIn.strId);
+    return classifier.CopyMode(m_keySource.strId);
 }
 
 QList<int> QAlarmSchemeEditor::CopyToPool(int mode)
 {
     using Lists = AlarmSchemeCommon;
     switch (mode) {
-    case 1: return Lists::ChannelAlarmNVR() + Lists::IVSAlarm();
-    case 2: return Lists::DeviceErrorNVR();
-    case 3: return Lists::ChannelAlarmIPC() + Lists::IVSAlarm() + Lists::DeviceErrorIPC();
-    case 4: return Lists::AlarmHostEvent();
-    case 5: case 6: return {kAlarmInputEvent};
-    case 7: return Lists::ACSDeveceError();
-    case 8: return Lists::ACSAlarmEvent() + Lists::ACSAbnormalEvent() + Lists::ACSNormalEventEx();
-    case 9: return Lists::SmartLockDeveceError();
-    case 10: return Lists::SmartLockAlarmEvent() + Lists::SmartLockAbnormalEvent() + Lists::SmartLockNormalEvent();
-    case 11: return Lists::VTOAlarmEvent();
-    case 12: return Lists::VTHAlarmEvent();
+    case CopyRecorderChannels: return Lists::ChannelAlarmNVR() + Lists::IVSAlarm();
+    case CopyWholeRecorders: return Lists::DeviceErrorNVR();
+    case CopyIpCameras: return Lists::ChannelAlarmIPC() + Lists::IVSAlarm() + Lists::DeviceErrorIPC();
+    case CopyAlarmHosts: return Lists::AlarmHostEvent();
+    case CopyAlarmInputs: case CopyAccessAlarmInputs: return {EventAlarmInput};
+    case CopyAccessControllers: return Lists::ACSDeveceError();
+    case CopyDoors: return Lists::ACSAlarmEvent() + Lists::ACSAbnormalEvent() + Lists::ACSNormalEventEx();
+    case CopySmartLocks: return Lists::SmartLockDeveceError();
+    case CopySmartLockChannels:
+        return Lists::SmartLockAlarmEvent() + Lists::SmartLockAbnormalEvent() + Lists::SmartLockNormalEvent();
+    case CopyDoorStations: return Lists::VTOAlarmEvent();
+    case CopyIndoorMonitors: return Lists::VTHAlarmEvent();
     default: return {};
     }
 }
@@ -760,7 +695,7 @@ QList<int> QAlarmSchemeEditor::CopyToPool(int mode)
 void QAlarmSchemeEditor::OnCopyTo()
 {
     const int mode = CopyToMode();
-    if (mode == 0)
+    if (mode == CopyNone)
         return;
     if (!QAlarmCopyToPopup::CanCopy(mode)) {
         KvGUI::KvMessageBox::ShowInformation(this, tr("Prompt"), QAlarmCopyToPopup::CannotCopyText(),
@@ -773,7 +708,8 @@ void QAlarmSchemeEditor::OnCopyTo()
             return;
         delete m_pCopyToPopup;
     }
-    m_strCopyToSource = mode == 5 || mode == 6 ? m_keyAlarmIn.strId : m_keySource.strId;
+    const bool ofAlarmInput = mode == CopyAlarmInputs || mode == CopyAccessAlarmInputs;
+    m_strCopyToSource = ofAlarmInput ? m_keyAlarmIn.strId : m_keySource.strId;
     m_pCopyToPopup = new QAlarmCopyToPopup(m_services, mode, m_pUi->btnCopyTo);
     connect(m_pCopyToPopup, &QAlarmCopyToPopup::SignalCopyTo, this, &QAlarmSchemeEditor::OnCopyToImp);
     m_pCopyToPopup->show();
@@ -799,16 +735,16 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
     QList<AlarmSchemeKey> targets;
     targets.reserve(listTargets.size());
     for (const QString& target : qAsConst(listTargets)) {
-        qint64 deviceId = -1;
-        qint64 number = 0;
-        if (!QAlarmCopyToPopup::ParseTarget(target, deviceId, number)) {
+        AlarmSourceId source;
+        if (!AlarmSourceId::Parse(target, &source)) {
             ++summary.iSkippedNotSource;
             continue;
         }
+        const qint64 deviceId = source.DeviceId();
         AlarmSchemeKey key;
         key.strId = target;
         key.iDevId = int(deviceId);
-        key.iChannel = QAlarmCopyToPopup::TargetChannel(m_pDeviceManager, deviceId, number);
+        key.iChannel = QAlarmCopyToPopup::TargetChannel(m_pDeviceManager, deviceId, source.Number());
         key.iReserved = 0;
         if (target != strSourceId) {
             // The place the host's log readers know this line by.
@@ -835,16 +771,14 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
 
 QString QAlarmSchemeEditor::RecordingChannelText() const
 {
-    qint64 deviceId = -1;
-    qint64 number = 0;
-    if (!QAlarmCopyToPopup::ParseTarget(m_keySource.strId, deviceId, number))
+    AlarmSourceId source;
+    if (!AlarmSourceId::Parse(m_keySource.strId, &source))
         return QString();
     ChannelInfo channel;
     // Ids are unique per kind only: a channel of another device is no channel of this source.
-    const bool found = m_pDeviceManager && m_pDeviceManager->GetChannelInfo(number, &channel) == 0
-        && channel.llDevId == deviceId;
-    const QString id = m_keySource.strId;
-    return id.left(id.lastIndexOf(QLatin1Char('$')) + 1) + QString::number(found ? channel.iIndex : 0);
+    const bool found = m_pDeviceManager && m_pDeviceManager->GetChannelInfo(source.Number(), &channel) == 0
+        && channel.llDevId == source.DeviceId();
+    return source.WithNumber(found ? channel.iIndex : 0).ToString();
 }
 
 QList<int> QAlarmSchemeEditor::WindowsRecordingSource()
@@ -920,6 +854,7 @@ void QAlarmSchemeEditor::InitLists()
 
 void QAlarmSchemeEditor::UpdateEventLists(int kind, int deviceType)
 {
+    const auto sourceKind = SourceKind_e(kind);
     QAbstractButton* checked = m_pUi->buttonGroupType->checkedButton();
     const Category_e remembered = CategoryOf(checked ? checked : m_pUi->btnChnnel);
     const QList<QPushButton*> buttons = m_pUi->CategoryButtons();
@@ -933,7 +868,7 @@ void QAlarmSchemeEditor::UpdateEventLists(int kind, int deviceType)
         const auto category = Category_e(i);
         QAlarmListItemView* list = CategoryList(category);
         AlarmEventLists::Adaptation adaptation;
-        if (!list || !AlarmEventLists::Adapt(category, kind, deviceType, &adaptation))
+        if (!list || !AlarmEventLists::Adapt(category, sourceKind, deviceType, &adaptation))
             continue;
         const QSignalBlocker blocker(list);
         for (int type : qAsConst(adaptation.pool)) {
@@ -945,10 +880,10 @@ void QAlarmSchemeEditor::UpdateEventLists(int kind, int deviceType)
     }
 
     const bool hasInputs = m_pUi->treeAlarmIn->topLevelItemCount() > 0;
-    const QVector<Category_e> shown = AlarmEventLists::Shown(kind, hasInputs);
+    const QVector<Category_e> shown = AlarmEventLists::Shown(sourceKind, hasInputs);
     for (Category_e category : shown)
         CategoryButton(category)->show();
-    const Category_e opened = AlarmEventLists::Opened(kind, hasInputs, remembered);
+    const Category_e opened = AlarmEventLists::Opened(sourceKind, hasInputs, remembered);
     if (opened != AlarmEventLists::CategoryCount)
         CategoryButton(opened)->click();
     else
@@ -965,7 +900,7 @@ void QAlarmSchemeEditor::UpdateListStatus()
             const QVariant id = input->data(0, Qt::UserRole);
             AlarmSchemeKey key;
             key.strId = id.toString();
-            key.iAlarmType = kAlarmInputEvent;
+            key.iAlarmType = EventAlarmInput;
             const AlarmInfo* scheme = id.isValid() ? m_document.Find(key) : nullptr;
             SetAlarmInStatus(input, scheme && scheme->bEnable);
         }
@@ -1006,12 +941,12 @@ void QAlarmSchemeEditor::CreateDevTree()
     m_pDevTree->SetModel(m_pDevTreeModel);
     m_pDevTree->SetDragDropMode(0);
     m_pDevTree->HideNodeEmap(true);
-    for (int type : kHiddenDeviceTypes)
+    for (int type : kTypesHiddenFromSourceTree)
         m_pDevTree->AddDeviceBlackList(type);
-    m_pDevTree->DelChannelWhiteList(5);
+    m_pDevTree->DelChannelWhiteList(ChannelKind5);
     // Alarm inputs are chosen in the editor's own input tree, below "External Alarm"; as nodes
     // of this tree a click on them would only clear the selection.
-    m_pDevTree->AddChannelBlackList(kChannelAlarmInput);
+    m_pDevTree->AddChannelBlackList(ChannelAlarmInput);
     HideAlarmHostChannels();
 
     connect(m_pDevTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this, &QAlarmSchemeEditor::OnGroupTreeFocusChanged);
@@ -1041,13 +976,13 @@ void QAlarmSchemeEditor::HideAlarmHostChannels(int64_t deviceId)
 
 void QAlarmSchemeEditor::CollectAlarmHostVideo(int64_t deviceId, std::set<int64_t>& channelIds) const
 {
-    if (!m_pDeviceManager || m_pDeviceManager->GetDeviceType(deviceId) != kTypeAlarmHost)
+    if (!m_pDeviceManager || m_pDeviceManager->GetDeviceType(deviceId) != DeviceAlarmHost)
         return;
     std::vector<int64_t> channels;
     m_pDeviceManager->GetChannelIds(deviceId, channels);
     for (int64_t channelId : channels) {
         ChannelInfo info;
-        if (m_pDeviceManager->GetChannelInfo(channelId, &info) == 0 && info.iKind == kChannelVideo)
+        if (m_pDeviceManager->GetChannelInfo(channelId, &info) == 0 && info.iKind == ChannelVideo)
             channelIds.insert(channelId);
     }
 }
@@ -1059,102 +994,22 @@ void QAlarmSchemeEditor::ClearSelection()
 
 void QAlarmSchemeEditor::OnGroupTreeFocusChanged()
 {
-    VeskLogic::IDeviceManager* manager = m_pDeviceManager;
-    if (!manager)
+    if (!m_pDeviceManager)
         return;
     QStandardItem* node = m_pDevTree->GetSelectedItem();
     if (!node) {
         ClearSelection();
         return;
     }
-    const qint64 id = node->data(VeskModel::GroupTreeModel::RoleNodeId).toLongLong();
-    const int nodeType = node->data(VeskModel::GroupTreeModel::RoleNodeType).toInt();
-
-    if (nodeType == VeskModel::GroupTreeModel::NodeChannel) {
-        ChannelInfo info;
-        if (manager->GetChannelInfo(id, &info) != 0) {
-            ClearSelection();
-            return;
-        }
-        VeskLogic::IDevice* device = manager->GetDevice(info.llDevId);
-        if (!device) {
-            ClearSelection();
-            return;
-        }
-        if (!QCommon::IsDeviceChannelOnLine(info.llDevId, info.iIndex)) {
-            device->Release();
-            ClearSelection();
-            return;
-        }
-        VeskLogic::IChannel* channel = device->GetChannel(info.iKind, info.iIndex);
-        if (!channel) {
-            device->Release();
-            ClearSelection();
-            return;
-        }
-        const bool usable = channel->IsAvailable() && device->IsAvailable();
-        const int deviceType = device->GetType();
-        channel->Release();
-        device->Release();
-        int kind = -1;
-        if (info.iKind == kChannelVideo)
-            kind = deviceType == kTypeKind19 ? 4 : 0;
-        else if (info.iKind == kChannelDoor)
-            kind = 6;
-        else if (info.iKind == kChannelSmartLock)
-            kind = 9;
-        if (!usable || kind < 0) {
-            ClearSelection();
-            return;
-        }
-        SelectSource(AlarmSourceId::Channel(info.llDevId, info.llChannelId), kind, int(info.llDevId), info.iIndex);
-        return;
-    }
-
-    if (nodeType != VeskModel::GroupTreeModel::NodeDevice) {
-        ClearSelection();
-        return;
-    }
-    const int deviceType = manager->GetDeviceType(id);
-    VeskLogic::IDevice* device = manager->GetDevice(id);
-    if (!device)
+    const AlarmSourceClassifier::Source source = AlarmSourceClassifier(m_pDeviceManager).Classify(
+        node->data(VeskModel::GroupTreeModel::RoleNodeId).toLongLong(),
+        node->data(VeskModel::GroupTreeModel::RoleNodeType).toInt());
+    if (source.eOutcome == AlarmSourceClassifier::DeviceNotGiven)
         return;  // the host cannot give the device now: the selection stays as it is
-    if (!manager->IsDeviceAvailable(id)) {
-        device->Release();
-        ClearSelection();
-        return;
-    }
-    QString source;
-    int kind = -1;
-    int channel = -1;
-    if (deviceType == kTypeCamera) {
-        source = AlarmSourceId::Device(id);
-        kind = manager->GetChannelCount(id, kChannelVideo) > 1 ? 2 : 1;
-        channel = 0;
-    } else if (IsWholeRecorderType(deviceType)) {
-        source = AlarmSourceId::Device(id);
-        kind = 2;
-    } else if (deviceType == kTypeAlarmHost) {
-        source = AlarmSourceId::AlarmHost(id);
-        kind = 3;
-    } else if (IsAccessControllerType(deviceType)) {
-        source = AlarmSourceId::AccessDevice(id);
-        kind = 7;
-    } else if (deviceType == kTypeSmartLock) {
-        source = AlarmSourceId::Device(id);
-        kind = 8;
-    } else if (deviceType == kTypeDoorStation) {
-        source = AlarmSourceId::Device(id);
-        kind = static_cast<VeskLogic::IDeviceVTO*>(device)->GetVtoKind() == 1 ? 12 : 10;
-    } else if (deviceType == kTypeIndoorMonitor) {
-        source = AlarmSourceId::Device(id);
-        kind = 11;
-    }
-    device->Release();
-    if (source.isEmpty())
+    if (source.eOutcome == AlarmSourceClassifier::NoSource)
         ClearSelection();
     else
-        SelectSource(source, kind, int(id), channel);
+        SelectSource(source.id.ToString(), source.eKind, int(source.llDeviceId), source.iChannel);
 }
 
 void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId, int channel)
@@ -1165,9 +1020,9 @@ void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId,
         return;
 
     // The device type decides the notify options; field 1 is the whole 64-bit device id.
-    qint64 device = -1;
-    const bool named = AlarmSourceId::ReadDeviceId(id, &device);
-    const int deviceType = named && m_pDeviceManager ? m_pDeviceManager->GetDeviceType(device) : -1;
+    AlarmSourceId source;
+    const bool named = AlarmSourceId::Parse(id, &source);
+    const int deviceType = named && m_pDeviceManager ? m_pDeviceManager->GetDeviceType(source.DeviceId()) : -1;
     if (named)
         m_pNotifyEditor->ShowOptionsForDevice(deviceType, kind);
 
@@ -1199,9 +1054,10 @@ bool QAlarmSchemeEditor::FillAlarmInTree(const QString& id)
     QTreeWidget* tree = m_pUi->treeAlarmIn;
     tree->clear();
     m_hashAlarmInMarks.clear();
-    qint64 deviceId = -1;
-    if (!m_pDeviceManager || !AlarmSourceId::ReadDeviceId(id, &deviceId))
+    AlarmSourceId source;
+    if (!m_pDeviceManager || !AlarmSourceId::Parse(id, &source))
         return false;
+    const qint64 deviceId = source.DeviceId();
     DeviceInfo deviceInfo;
     if (m_pDeviceManager->GetDeviceInfo(deviceId, deviceInfo) != 0)
         return false;
@@ -1209,16 +1065,16 @@ bool QAlarmSchemeEditor::FillAlarmInTree(const QString& id)
     QList<QPair<QString, QString>> inputs;
     for (int64_t channelId : deviceInfo.setChannelIds) {
         ChannelInfo info;
-        if (m_pDeviceManager->GetChannelInfo(channelId, &info) != 0 || info.iKind != kChannelAlarmInput)
+        if (m_pDeviceManager->GetChannelInfo(channelId, &info) != 0 || info.iKind != ChannelAlarmInput)
             continue;
         const int type = m_pDeviceManager->GetDeviceType(info.llDevId);
-        if (type == kTypeAlarmHost)
+        if (type == DeviceAlarmHost)
             inputs.append({QObject::tr("DefenceArea") + QString::number(info.iIndex + 1),
-                           AlarmSourceId::AlarmInput(deviceId, channelId)});
-        else if (IsAccessControllerType(type))
-            inputs.append({QString::fromUtf8(info.szName), AlarmSourceId::AccessAlarmInput(deviceId, channelId)});
+                           AlarmSourceId::AlarmInput(deviceId, channelId).ToString()});
+        else if (IsOneOf(type, kAccessControllerTypes))
+            inputs.append({QString::fromUtf8(info.szName), AlarmSourceId::AccessAlarmInput(deviceId, channelId).ToString()});
         else
-            inputs.append({QString::fromUtf8(info.szName), AlarmSourceId::AlarmInput(deviceId, channelId)});
+            inputs.append({QString::fromUtf8(info.szName), AlarmSourceId::AlarmInput(deviceId, channelId).ToString()});
     }
     if (inputs.isEmpty())
         return false;
@@ -1263,14 +1119,14 @@ void QAlarmSchemeEditor::SetAlarmInStatus(QTreeWidgetItem* item, bool on)
 
 int QAlarmSchemeEditor::OnLogicNotify(const tagLogicNotifyRecord* pRecord)
 {
-    if (pRecord && pRecord->iCode == 1020)
+    if (pRecord && pRecord->iCode == NotifyDeviceRemoved)
         emit SgnDeleteDevie(pRecord->llDevId);
     return 0;
 }
 
 int QAlarmSchemeEditor::OnLogicUpdate(const tagLogicNotifyRecord* pRecord)
 {
-    if (pRecord && pRecord->iCode == 1043)
+    if (pRecord && pRecord->iCode == NotifyUpdateFinished)
         emit SgnNotifyUpdateFinish(pRecord->llDevId);
     return 0;
 }
@@ -1283,8 +1139,8 @@ void QAlarmSchemeEditor::DealNotifyUpdateFinish(int64_t deviceUniqueID)
 void QAlarmSchemeEditor::DealDeleteDevie(int64_t deviceUniqueID)
 {
     const auto ofDevice = [deviceUniqueID](const QString& id) {
-        qint64 device = -1;
-        return AlarmSourceId::ReadDeviceId(id, &device) && device == deviceUniqueID;
+        AlarmSourceId source;
+        return AlarmSourceId::Parse(id, &source) && source.DeviceId() == deviceUniqueID;
     };
     // The device's stored schemes go with the next store: they are unsaved edits until then.
     m_document.RemoveDevice(deviceUniqueID);

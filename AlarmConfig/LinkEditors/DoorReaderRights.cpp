@@ -1,5 +1,7 @@
 #include "AlarmConfig/LinkEditors/DoorReaderRights.h"
 
+#include "AlarmConfig/Common/AlarmHostCodes.h"
+
 #include "SystemCommon/DoorReaderInfo.h"
 #include "SystemCommon/RightManagerAnalyse.h"
 #include "VeskLogic/ChannelInfo.h"
@@ -11,7 +13,6 @@ namespace AlarmConfigUI {
 
 namespace {
 
-constexpr int kDoorChannelKind = 6;
 
 } // namespace
 
@@ -21,7 +22,7 @@ QSet<qint64> DoorsWithHiddenReaders(VeskLogic::IDeviceManager& devices)
     devices.GetAllChannels(channels);
     QSet<qint64> hidden;
     for (const ChannelInfo& channel : channels) {
-        if (channel.iKind != kDoorChannelKind)
+        if (channel.iKind != HostCodes::ChannelDoor)
             continue;
         SystemCommon::DoorReaderInfo reader;
         reader.bEnable = true;

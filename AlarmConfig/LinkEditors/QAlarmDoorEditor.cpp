@@ -1,5 +1,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
 
+#include "AlarmConfig/Common/AlarmHostCodes.h"
 #include "AlarmConfig/Common/HostWidgetAccess.h"
 #include "AlarmConfig/LinkEditors/DoorReaderRights.h"
 #include "AlarmConfig/LinkEditors/EventLinkBtnWidget.h"
@@ -41,12 +42,7 @@ enum Column_e
 };
 
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr int kDoorKind = 6;
 constexpr int kDelButtonSide = 18;
-// Access controllers, the devices whose doors the tree offers.
-constexpr int kAccessControllerTypes[] = {13, 29};
-// Device types a door node's device may have.
-constexpr int kDoorDeviceTypes[] = {13, 20, 29};
 
 bool ParseDoorId(const QString& strUniqueID, qint64& llDoorId)
 {
@@ -70,12 +66,8 @@ bool IsDoorNode(const QStandardItem* node)
 {
     if (node->data(VeskModel::GroupTreeModel::RoleNodeType).toInt() != VeskModel::GroupTreeModel::NodeChannel)
         return false;
-    const int deviceType = node->data(VeskModel::GroupTreeModel::RoleDoorDeviceType).toInt();
-    for (int type : kDoorDeviceTypes) {
-        if (deviceType == type)
-            return true;
-    }
-    return false;
+    return HostCodes::IsOneOf(node->data(VeskModel::GroupTreeModel::RoleDoorDeviceType).toInt(),
+                              HostCodes::kDoorDeviceTypes);
 }
 
 QString ControlText(bool bAlwaysOpen)
@@ -192,10 +184,11 @@ void QAlarmDoorEditor::BuildDoorTree()
     m_pDoorTree->SetDragDropMode(0);
     m_pDoorTree->EnableCheckBox(true);
     m_pDoorTree->HideNodeEmap(true);
-    for (int type : kAccessControllerTypes)
+    // Access controllers, the devices whose doors the tree offers.
+    for (int type : HostCodes::kAccessControllerTypes)
         m_pDoorTree->AddDeviceWhiteList(type);
     // Doors only: the controllers' other channels (exit buttons, alarm inputs) cannot be linked.
-    HostWidgetAccess::ShowChannels(*m_pDoorTree, {kDoorKind}, {});
+    HostWidgetAccess::ShowChannels(*m_pDoorTree, {HostCodes::ChannelDoor}, {});
 
     connect(m_pDoorTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this, &QAlarmDoorEditor::OnGroupTreeClick);
     connect(m_pDoorTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this, &QAlarmDoorEditor::OnGroupItemChecked);
@@ -232,7 +225,7 @@ int QAlarmDoorEditor::SaveDoorLink(std::list<DoorLinkInfo>& doorLink)
         qint64 llDoorId = 0;
         ChannelInfo channel;
         if (!ParseDoorId(strUniqueID, llDoorId) || !ReadChannel(m_services.deviceManager, llDoorId, channel)
-            || channel.iKind != kDoorKind)
+            || channel.iKind != HostCodes::ChannelDoor)
             continue;
         DoorLinkInfo door;
         door.strUniqueID = strUniqueID;
@@ -529,7 +522,7 @@ void QAlarmDoorEditor::showEvent(QShowEvent* event)
     VeskLogic::IDeviceManager* devices = m_services.deviceManager;
     if (!devices)
         return;
-    HostWidgetAccess::ShowChannels(*m_pDoorTree, {kDoorKind}, DoorsWithHiddenReaders(*devices));
+    HostWidgetAccess::ShowChannels(*m_pDoorTree, {HostCodes::ChannelDoor}, DoorsWithHiddenReaders(*devices));
 }
 
 void QAlarmDoorEditor::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmNotifyEditor.h"
 
+#include "AlarmConfig/Common/AlarmHostCodes.h"
 
 #include "AlarmScheme/AlarmInfo.h"
 #include "AlarmScheme/AlarmNotifyInfo.h"
@@ -20,9 +21,6 @@
 #include <QScopedValueRollback>
 #include <QSpacerItem>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <iterator>
 
 namespace AlarmConfigUI {
 
@@ -285,14 +283,12 @@ void QAlarmNotifyEditor::HideEmapMailOptions(bool hide)
 
 void QAlarmNotifyEditor::ShowOptionsForDevice(int deviceType, int sourceKind)
 {
-    const bool alarmHost = deviceType == 16;
+    const bool alarmHost = deviceType == HostCodes::DeviceAlarmHost;
     HideEmapMailOptions(alarmHost);
-    if (!alarmHost) {
-        static const int noTwinkle[] = {10, 12, 13, 17, 21, 22, 29};
-        HideEmapOption(std::find(std::begin(noTwinkle), std::end(noTwinkle), deviceType) != std::end(noTwinkle));
-    }
-    const bool recorder = deviceType == 2 || deviceType == 3 || deviceType == 18;
-    if (recorder && sourceKind == 2)
+    if (!alarmHost)
+        HideEmapOption(HostCodes::IsOneOf(deviceType, HostCodes::kTypesWithoutEmapTwinkle));
+    if (HostCodes::IsOneOf(deviceType, HostCodes::kRecordersWithoutDeviceTwinkle)
+        && sourceKind == HostCodes::SourceMultiChannelDevice)
         HideEmapOption(true);
 }
 

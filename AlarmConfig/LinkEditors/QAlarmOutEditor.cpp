@@ -1,5 +1,7 @@
 #include "AlarmConfig/LinkEditors/QAlarmOutEditor.h"
 
+#include "AlarmConfig/Common/AlarmHostCodes.h"
+#include "AlarmConfig/Common/AlarmSourceId.h"
 #include "AlarmConfig/Common/HostWidgetAccess.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvLineEdit.h"
@@ -32,8 +34,6 @@ struct Tr
     Q_DECLARE_TR_FUNCTIONS(QAlarmOutEditor)
 };
 
-constexpr int kAlarmOutputKind = 4;
-constexpr int kOutputClass = 3;
 constexpr int kMinTime = 5;
 constexpr int kMaxTime = 43200;
 
@@ -44,7 +44,7 @@ const char kTimePattern[] =
 bool IsAlarmOutputNode(const QStandardItem* item)
 {
     return item && item->data(GroupTreeModel::RoleNodeType).toInt() == GroupTreeModel::NodeChannel
-        && item->data(GroupTreeModel::RoleChannelKind).toInt() == kAlarmOutputKind;
+        && item->data(GroupTreeModel::RoleChannelKind).toInt() == HostCodes::ChannelAlarmOutput;
 }
 
 qint64 NodeId(const QStandardItem* item)
@@ -55,7 +55,7 @@ qint64 NodeId(const QStandardItem* item)
 // An output is named by its own channel id, not by its device.
 QString OutputId(qint64 channelId)
 {
-    return QStringLiteral("%1$%2$0$0").arg(channelId).arg(kOutputClass);
+    return AlarmSourceId::AlarmOutput(channelId).ToString();
 }
 
 QString OutputId(const QStandardItem* item)
@@ -66,14 +66,10 @@ QString OutputId(const QStandardItem* item)
 // The channel id of an output identifier; -1 for any other text.
 qint64 ChannelIdOf(const QString& strId)
 {
-    const QStringList parts = strId.split(QLatin1Char('$'), Qt::KeepEmptyParts);
-    if (parts.size() != 4)
+    AlarmSourceId output;
+    if (!AlarmSourceId::Parse(strId, &output) || output.Class() != AlarmSourceId::ClassAlarm)
         return -1;
-    bool ok = false;
-    if (parts.at(1).toInt(&ok) != kOutputClass || !ok)
-        return -1;
-    const qint64 channelId = parts.at(0).toLongLong(&ok);
-    return ok ? channelId : -1;
+    return output.DeviceId();
 }
 
 int TimeOf(const QString& text)
@@ -203,11 +199,13 @@ void QAlarmOutEditor::BuildTree()
     m_pTree->SetDragDropMode(0);
     m_pTree->HideNodeEmap(true);
     m_pTree->EnableCheckBox(true);
-    for (int deviceType : {17, 22, 10, 31, 12, 11, 27})
+    for (int deviceType : HostCodes::kTypesHiddenFromOutputTree)
         m_pTree->AddDeviceBlackList(deviceType);
-    m_pTree->AddChannelWhiteList(kAlarmOutputKind);
-    for (int channelKind : {1, 2, 3, 5, 6, 7, 0, 8})
-        m_pTree->AddChannelBlackList(channelKind);
+    m_pTree->AddChannelWhiteList(HostCodes::ChannelAlarmOutput);
+    for (int channelKind = HostCodes::ChannelKind0; channelKind <= HostCodes::kLastChannelKind; ++channelKind) {
+        if (channelKind != HostCodes::ChannelAlarmOutput)
+            m_pTree->AddChannelBlackList(channelKind);
+    }
 
     auto* layout = new QHBoxLayout(m_pWndTree);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -239,7 +237,7 @@ int QAlarmOutEditor::SaveAlarmOut(QList<AlarmOutInfo>& listAlarmOut) const
         if (manager) {
             ChannelInfo channel;
             if (manager->GetChannelInfo(ChannelIdOf(it.key()), &channel) != 0
-                || channel.iKind != kAlarmOutputKind)
+                || channel.iKind != HostCodes::ChannelAlarmOutput)
                 continue;
         }
         listAlarmOut.append(info);

@@ -1,5 +1,7 @@
 #include "AlarmConfig/LinkEditors/QAlarmVideoEditor.h"
 
+#include "AlarmConfig/Common/AlarmHostCodes.h"
+#include "AlarmConfig/Common/AlarmSourceId.h"
 #include "AlarmConfig/Common/HostWidgetAccess.h"
 #include "AlarmConfig/LinkEditors/DoorReaderRights.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
@@ -52,31 +54,25 @@ constexpr int kDefaultLinkTime = 30;
 constexpr int kBuiltInWindows = 4;
 constexpr int kTvWallSolution = 3;
 constexpr int kRightButton = 2;
-constexpr int kIpcType = 1;
 
-// Device types that the video tree does not offer: door stations, indoor monitors, smart locks
-// and other devices without video of their own.
-constexpr int kHiddenDeviceTypes[] = {7, 10, 12, 11, 31, 17, 22, 27};
 // Alarm controllers by model name: the video tree hides them whatever their type says.
 const char* const kAlarmControllerModels[] = {"IP-8", "IP-16", "IP-32", "IP-64"};
-
-bool IsOneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 // The video tree offers every channel kind of the host (0 to 8) but alarm inputs (3) and alarm
 // outputs (4), less the given doors. An alarm input has no video: bound, its identifier would
 // name the video channel that shares its index.
 void ShowLinkableChannels(VeskComponent::GroupTreeCtrl& tree, const QSet<qint64>& hiddenDoors)
 {
-    HostWidgetAccess::ShowChannels(tree, {0, 1, 2, 5, 6, 7, 8}, hiddenDoors);
+    using namespace HostCodes;
+    HostWidgetAccess::ShowChannels(tree,
+                                   {ChannelKind0, ChannelVideo, ChannelKind2, ChannelKind5, ChannelDoor, ChannelSmartLock,
+                                    ChannelKind8}, hiddenDoors);
 }
 
 // Recorders and encoders: their channels are bound one by one, never the device as a whole.
 bool IsChannelDevice(int type)
 {
-    return IsOneOf(type, {2, 3, 4, 5, 14, 15, 30});
+    return HostCodes::IsOneOf(type, HostCodes::kTypesBoundByChannel);
 }
 
 int DeviceType(VeskLogic::IDeviceManager* manager, qint64 deviceId)
@@ -99,7 +95,7 @@ VideoBindInfo NewBind(const QString& id, int streamType)
 
 QString WholeId(qint64 id)
 {
-    return QStringLiteral("%1$1$0$0").arg(id);
+    return AlarmSourceId::Device(id).ToString();
 }
 
 // The host's default layout; a built-in one of four windows when the host has none to give.
@@ -318,7 +314,7 @@ void QAlarmVideoEditor::CreateVideoTree()
     m_pVideoTree->SetDragDropMode(1);
     m_pVideoTree->HideNodeEmap(false);
     m_pVideoTree->EnableCheckBox(false);
-    for (int type : kHiddenDeviceTypes)
+    for (int type : HostCodes::kTypesHiddenFromVideoTree)
         m_pVideoTree->AddDeviceBlackList(type);
     ShowLinkableChannels(*m_pVideoTree, {});
     DealWithAlarmhostTree();
@@ -448,7 +444,7 @@ void QAlarmVideoEditor::BindChannel(qint64 channelId, int iWnd)
     if (!manager || manager->GetChannelInfo(channelId, &info) != 0)
         return;
     const int wnd = iWnd < 0 ? SelectedWnd() : iWnd;
-    if (BindWnd(wnd, NewBind(QStringLiteral("%1$1$0$%2").arg(info.llDevId).arg(info.iIndex),
+    if (BindWnd(wnd, NewBind(AlarmSourceId::BoundChannel(info.llDevId, info.iIndex).ToString(),
                              QAlarmVideoModel::StreamAssist1)))
         UpdateWndMsg(wnd);
 }
@@ -470,7 +466,7 @@ void QAlarmVideoEditor::BindEmap(qint64 emapId, int iWnd)
 
 void QAlarmVideoEditor::BindDevChannels(qint64 deviceId)
 {
-    if (DeviceType(m_services.deviceManager, deviceId) == kIpcType) {
+    if (DeviceType(m_services.deviceManager, deviceId) == HostCodes::DeviceIpCamera) {
         BindDevice(deviceId, -1);
         return;
     }
@@ -501,7 +497,7 @@ void QAlarmVideoEditor::BindVisibleNodes(QStandardItem* top)
         const qint64 id = NodeId(node->index());
         switch (NodeType(node->index())) {
         case GroupTreeModel::NodeDevice:
-            if (DeviceType(m_services.deviceManager, id) != kIpcType)
+            if (DeviceType(m_services.deviceManager, id) != HostCodes::DeviceIpCamera)
                 continue;
             BindDevice(id, wnd);
             break;
@@ -721,7 +717,7 @@ void QAlarmVideoEditor::OnGroupTreeDBClick(const QModelIndex& index)
     const qint64 id = NodeId(index);
     if (type == GroupTreeModel::NodeDevice) {
         const int deviceType = DeviceType(m_services.deviceManager, id);
-        if (deviceType == 0 || IsChannelDevice(deviceType))
+        if (deviceType == HostCodes::DeviceTypeNone || IsChannelDevice(deviceType))
             return;
     }
     BindNode(type, id);
@@ -753,8 +749,8 @@ void QAlarmVideoEditor::OnGroupTreeClick(const QModelIndex& index, int button)
         break;
     case GroupTreeModel::NodeDevice: {
         VeskLogic::IDeviceManager* manager = m_services.deviceManager;
-        const int deviceType = DeviceType(m_services.deviceManager, id);
-        if (deviceType == kIpcType) {
+        const int deviceType = DeviceType(manager, id);
+        if (deviceType == HostCodes::DeviceIpCamera) {
             add(QT_TRANSLATE_NOOP("QAlarmVideoEditor", "Bind IPC"), &QAlarmVideoEditor::OnBindIPC);
             break;
         }
@@ -763,7 +759,7 @@ void QAlarmVideoEditor::OnGroupTreeClick(const QModelIndex& index, int button)
             || info.setChannelIds.empty())
             break;
         add(QT_TRANSLATE_NOOP("QAlarmVideoEditor", "Bind All Channels"), &QAlarmVideoEditor::OnBindDevChannels);
-        if (deviceType == 2 || deviceType == 3) {
+        if (HostCodes::IsOneOf(deviceType, HostCodes::kTypesWithMultiPlayStream)) {
             if (VeskLogic::IDevice* device = manager->GetDevice(id)) {
                 const bool multiPlay = device->HasMultiPlay();
                 device->Release();

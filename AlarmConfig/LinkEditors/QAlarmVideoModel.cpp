@@ -1,5 +1,6 @@
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 
+#include "AlarmConfig/Common/AlarmHostCodes.h"
 #include "Common/QChnlModel.h"
 #include "VeskLogic/ChannelInfo.h"
 #include "VeskLogic/DeviceInfo.h"
@@ -25,8 +26,6 @@ struct QAlarmVideoModelTr
 constexpr int kMinLastTime = 5;
 constexpr int kMaxLastTime = 43200;
 constexpr int kMaxPreset = 128;
-constexpr int kVideoChannelKind = 1;
-constexpr int kDoorChannelKind = 6;
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // The host hands its names over as UTF-8, in records and on its objects alike.
@@ -148,11 +147,11 @@ QVariant QAlarmVideoModel::GetBindName(const VideoBindInfo& bind) const
     const QString separator = QStringLiteral(": ");
 
     const int type = manager->GetDeviceType(deviceId);
-    if (type == 1) {
+    if (type == HostCodes::DeviceIpCamera) {
         VeskLogic::IDevice* object = manager->GetDevice(deviceId);
         if (!object)
             return deviceName;
-        VeskLogic::IChannel* channelObject = object->GetChannel(kVideoChannelKind, channel);
+        VeskLogic::IChannel* channelObject = object->GetChannel(HostCodes::ChannelVideo, channel);
         if (!channelObject) {
             object->Release();
             return deviceName;
@@ -162,7 +161,7 @@ QVariant QAlarmVideoModel::GetBindName(const VideoBindInfo& bind) const
         object->Release();
         return deviceName + separator + channelName;
     }
-    if (type == 13 || type == 29)
+    if (HostCodes::IsOneOf(type, HostCodes::kAccessControllerTypes))
         return deviceName + separator + ChannelNameByIndex(deviceId, channel, true);
     if (bind.iStreamType == StreamMultiPlay)
         return deviceName;
@@ -185,9 +184,9 @@ QString QAlarmVideoModel::ChannelNameByIndex(qint64 deviceId, int channel, bool 
             continue;
         const QString name = QString::fromUtf8(info.szName);
         if (doorsOnly) {
-            if (info.iKind == kDoorChannelKind)
+            if (info.iKind == HostCodes::ChannelDoor)
                 return name;
-        } else if (info.iKind == kVideoChannelKind) {
+        } else if (info.iKind == HostCodes::ChannelVideo) {
             return name;
         } else if (!haveOtherKind) {
             otherKind = name;
@@ -329,19 +328,11 @@ QVariant QAlarmVideoModel::StreamOptions(const VideoBindInfo& bind) const
     const int type = manager->GetDeviceType(deviceId);
 
     QList<int> codes;
-    switch (type) {
-    case 2:
-    case 3:
-    case 5:
-    case 15:
-    case 30:
+    if (HostCodes::IsOneOf(type, HostCodes::kRecorderStreamTypes)) {
         if (bind.iStreamType == StreamMultiPlay)
             return QVariant();
         codes << StreamMain << StreamAssist1;
-        break;
-    case 1:
-    case 19:
-    case 21:
+    } else if (HostCodes::IsOneOf(type, HostCodes::kCameraStreamTypes)) {
         codes << StreamMain << StreamAssist1;
         if (VeskLogic::IDevice* object = manager->GetDevice(deviceId)) {
             auto* camera = dynamic_cast<VeskLogic::IDeviceIPC*>(object);
@@ -349,8 +340,7 @@ QVariant QAlarmVideoModel::StreamOptions(const VideoBindInfo& bind) const
                 codes << StreamAssist2;
             object->Release();
         }
-        break;
-    default:
+    } else {
         return QVariant();
     }
 

@@ -13,7 +13,7 @@
 // channel's schemes copied to 1,000 video channels (the log line of each target included),
 // with the store that follows.
 
-#include "AlarmConfig/AlarmSchemeEditor/AlarmSourceId.h"
+#include "AlarmConfig/Common/AlarmSourceId.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
 #include "AlarmConfigUI/FillHostServices.h"
 #include "AlarmScheme/AlarmInfo.h"
@@ -63,11 +63,11 @@ QVector<Source> PickSources(const SiteModel& site, int count)
         const SiteModel::Device* device = site.device(devices.at(i));
         const QVector<qint64> video = site.channelIds(device->id, SiteModel::VideoChannel);
         if (device->type == 13 || device->type == 29)
-            sources.append({AlarmConfigUI::AlarmSourceId::AccessDevice(device->id), 7, device->id, -1});
+            sources.append({AlarmConfigUI::AlarmSourceId::AccessDevice(device->id).ToString(), 7, device->id, -1});
         else if (device->type == 2 || device->type == 3)
-            sources.append({AlarmConfigUI::AlarmSourceId::Device(device->id), 2, device->id, -1});
+            sources.append({AlarmConfigUI::AlarmSourceId::Device(device->id).ToString(), 2, device->id, -1});
         else if (!video.isEmpty())
-            sources.append({AlarmConfigUI::AlarmSourceId::Channel(device->id, video.first()), 0, device->id, 0});
+            sources.append({AlarmConfigUI::AlarmSourceId::Channel(device->id, video.first()).ToString(), 0, device->id, 0});
     }
     return sources;
 }
@@ -83,7 +83,7 @@ AlarmSchemeTable MakeTable(const SiteModel& site, int count)
                 if (table.size() >= count)
                     return table;
                 AlarmSchemeKey key;
-                key.strId = AlarmConfigUI::AlarmSourceId::Channel(deviceId, channelId);
+                key.strId = AlarmConfigUI::AlarmSourceId::Channel(deviceId, channelId).ToString();
                 key.iAlarmType = type;
                 key.iDevId = int(deviceId);
                 AlarmInfo info;
@@ -145,7 +145,7 @@ QList<QString> VideoChannels(const SiteModel& site, int count)
         for (qint64 channelId : site.channelIds(deviceId, SiteModel::VideoChannel)) {
             if (channels.size() == count)
                 return channels;
-            channels.append(AlarmConfigUI::AlarmSourceId::Channel(deviceId, channelId));
+            channels.append(AlarmConfigUI::AlarmSourceId::Channel(deviceId, channelId).ToString());
         }
     }
     return channels;

@@ -1,8 +1,9 @@
 // The copy-to dialog: the targets each mode offers and the identifiers it returns for the
-// operator's ticks, the channel number a target's schemes are filed under, reading targets
-// back, the modes that cannot be copied, and where the dialog opens.
+// operator's ticks, the channel number a target's schemes are filed under, the modes that
+// cannot be copied, and where the dialog opens.
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
+#include "AlarmConfig/Common/AlarmSourceId.h"
 
 #include "OffscreenNotices.h"
 #include "ScopedTranslation.h"
@@ -197,8 +198,6 @@ private slots:
     void unavailableCounted();
     void targetChannel_data();
     void targetChannel();
-    void parseTarget_data();
-    void parseTarget();
     void okAndCancelHide();
     void modesThatCannotBeCopied();
     void opensAboveItsButton_data();
@@ -325,41 +324,9 @@ void tst_AlarmCopyToPopup::targetChannel()
 {
     QFETCH(QString, target);
     QFETCH(int, channel);
-    qint64 device = 0;
-    qint64 number = 0;
-    QVERIFY(QAlarmCopyToPopup::ParseTarget(target, device, number));
-    QCOMPARE(QAlarmCopyToPopup::TargetChannel(Services().deviceManager, device, number), channel);
-}
-
-void tst_AlarmCopyToPopup::parseTarget_data()
-{
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("read");
-    QTest::addColumn<qint64>("device");
-    QTest::addColumn<qint64>("number");
-
-    QTest::newRow("channel") << "1$1$0$12" << true << qint64(1) << qint64(12);
-    QTest::newRow("access controller") << "5$1$0$-1" << true << qint64(5) << qint64(-1);
-    QTest::newRow("a 64-bit device id") << "8589934597$3$1$53" << true << qint64(8589934597) << qint64(53);
-    QTest::newRow("three fields") << "1$1$0" << false << qint64(0) << qint64(0);
-    QTest::newRow("five fields") << "1$1$0$12$" << false << qint64(0) << qint64(0);
-    QTest::newRow("device not a number") << "camera$1$0$12" << false << qint64(0) << qint64(0);
-    QTest::newRow("empty number") << "1$1$0$" << false << qint64(0) << qint64(0);
-    QTest::newRow("beyond 64 bits") << "1$1$0$99999999999999999999" << false << qint64(0) << qint64(0);
-    QTest::newRow("empty") << "" << false << qint64(0) << qint64(0);
-}
-
-void tst_AlarmCopyToPopup::parseTarget()
-{
-    QFETCH(QString, target);
-    QFETCH(bool, read);
-    QFETCH(qint64, device);
-    QFETCH(qint64, number);
-    qint64 readDevice = 0;
-    qint64 readNumber = 0;
-    QCOMPARE(QAlarmCopyToPopup::ParseTarget(target, readDevice, readNumber), read);
-    QCOMPARE(readDevice, device);
-    QCOMPARE(readNumber, number);
+    AlarmConfigUI::AlarmSourceId id;
+    QVERIFY(AlarmConfigUI::AlarmSourceId::Parse(target, &id));
+    QCOMPARE(QAlarmCopyToPopup::TargetChannel(Services().deviceManager, id.DeviceId(), id.Number()), channel);
 }
 
 void tst_AlarmCopyToPopup::okAndCancelHide()
