@@ -74,7 +74,26 @@ QString AlarmSchemeConflicts::RecordedChannel(const AlarmSchemeKey& key)
     return source.WithNumber(std::max(key.iChannel, 0)).ToString();
 }
 
+bool AlarmSchemeConflicts::MayConflict(const AlarmInfo& record)
+{
+    const bool opensAnOutput = std::any_of(record.alarmOut.cbegin(), record.alarmOut.cend(),
+                                           [](const AlarmOutInfo& output) { return output.bAutoOpen; });
+    const bool records = record.notify.bSaveRecord && !record.videoLink.mapBind.isEmpty();
+    return (!record.doorLink.empty() || opensAnOutput || records) && ArmedAtAll(record);
+}
+
 QList<AlarmSchemeConflict> AlarmSchemeConflicts::Find(const AlarmSchemeTable& table, int limit)
+{
+    std::set<AlarmSchemeKey> candidates;
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        if (MayConflict(it.value()))
+            candidates.insert(candidates.end(), it.key());
+    }
+    return Find(table, candidates, limit);
+}
+
+QList<AlarmSchemeConflict> AlarmSchemeConflicts::Find(const AlarmSchemeTable& table,
+                                                      const std::set<AlarmSchemeKey>& candidates, int limit)
 {
     QList<AlarmSchemeConflict> found;
     const QList<int> doorOpenTypes = AlarmSchemeCommon::ACSOpenDoorEvent();
@@ -83,9 +102,12 @@ QList<AlarmSchemeConflict> AlarmSchemeConflicts::Find(const AlarmSchemeTable& ta
     QVector<QString> doorOrder;
     QVector<QString> outputOrder;
 
-    for (auto it = table.cbegin(); it != table.cend() && found.size() < limit; ++it) {
+    for (auto candidate = candidates.cbegin(); candidate != candidates.cend() && found.size() < limit; ++candidate) {
+        const auto it = table.constFind(*candidate);
+        if (it == table.cend())
+            continue;
         const AlarmInfo& record = it.value();
-        if (!ArmedAtAll(record) || IsDoorOpeningCopy(table, it.key(), record, doorOpenTypes))
+        if (!MayConflict(record) || IsDoorOpeningCopy(table, it.key(), record, doorOpenTypes))
             continue;
         for (const DoorLinkInfo& door : record.doorLink) {
             QVector<Use>& uses = doors[door.strUniqueID];

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <set>
+
 namespace AlarmConfigUI {
 
 // Two armed schemes (or one) that would fight when their events come in during the same
@@ -34,6 +36,13 @@ public:
     // At most `limit` conflicts: the channels recorded twice, then the doors, then the outputs,
     // each in the table's key order of its first scheme.
     static QList<AlarmSchemeConflict> Find(const AlarmSchemeTable& table, int limit = 200);
+    // The same, reading only the schemes under `candidates`: every key of the table whose
+    // scheme MayConflict.
+    static QList<AlarmSchemeConflict> Find(const AlarmSchemeTable& table, const std::set<AlarmSchemeKey>& candidates,
+                                           int limit = 200);
+    // Whether a scheme can take part in a conflict at all: armed at some hour, and holding a
+    // door, an output it opens or a recording.
+    static bool MayConflict(const AlarmInfo& record);
 
     // The hours of the week that both schedules arm; false when they share none.
     static bool Overlap(const AlarmDefenceTime_t* a, const AlarmDefenceTime_t* b, AlarmDefenceTime_t* overlap);

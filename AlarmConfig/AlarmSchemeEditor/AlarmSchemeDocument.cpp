@@ -1,6 +1,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
 #include "AlarmConfig/Common/AlarmHostCodes.h"
 #include "AlarmConfig/Common/AlarmSourceId.h"
 
@@ -92,6 +93,11 @@ int AlarmSchemeDocument::Load(IAlarmSchemeStore& store)
 {
     m_table.clear();
     const int result = store.LoadSchemes(m_table);
+    m_conflictCandidates.clear();
+    for (auto it = m_table.cbegin(); it != m_table.cend(); ++it) {
+        if (AlarmSchemeConflicts::MayConflict(it.value()))
+            m_conflictCandidates.insert(m_conflictCandidates.end(), it.key());
+    }
     MarkStored();
     return result;
 }
@@ -158,8 +164,18 @@ void AlarmSchemeDocument::Remember(const AlarmSchemeKey& key)
     }
 }
 
+void AlarmSchemeDocument::NoteCandidate(const AlarmSchemeKey& key)
+{
+    const AlarmInfo* record = Find(key);
+    if (record && AlarmSchemeConflicts::MayConflict(*record))
+        m_conflictCandidates.insert(key);
+    else
+        m_conflictCandidates.erase(key);
+}
+
 void AlarmSchemeDocument::Recheck(const AlarmSchemeKey& key)
 {
+    NoteCandidate(key);
     const Stored& stored = m_stored.at(key);
     const auto it = m_table.constFind(key);
     const bool present = it != m_table.cend();

@@ -63,6 +63,10 @@ public:
     // already holds is no change): tells one state of edits from another.
     int Revision() const { return m_iRevision; }
 
+    // The keys whose schemes can take part in a conflict, kept with every change, so that a
+    // check of the table reads only those.
+    const std::set<AlarmSchemeKey>& ConflictCandidates() const { return m_conflictCandidates; }
+
     // Whether two records hold the same settings, field by field.
     static bool SameRecord(const AlarmInfo& a, const AlarmInfo& b);
 
@@ -86,12 +90,15 @@ private:
     bool Erase(const AlarmSchemeKey& key);
     // Forgets every change: the table is what the store holds.
     void MarkStored();
+    // Notes whether the key's scheme, after a change, can take part in a conflict.
+    void NoteCandidate(const AlarmSchemeKey& key);
     // The keys the scheme under the key is filed under: the door-opening event's copies too.
     static QList<AlarmSchemeKey> FiledUnder(const AlarmSchemeKey& key);
 
     AlarmSchemeTable m_table;
     std::map<AlarmSchemeKey, Stored> m_stored;
     std::set<AlarmSchemeKey> m_unsaved;
+    std::set<AlarmSchemeKey> m_conflictCandidates;
     int m_iRevision = 0;
 };
 

@@ -85,9 +85,8 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(const HostServiceRegistry& services, QWid
     // delivered once the page is there, and its schemes go with it.
     connect(this, &QAlarmSchemeEditor::SgnNotifyUpdateFinish, this, &QAlarmSchemeEditor::DealNotifyUpdateFinish);
     connect(this, &QAlarmSchemeEditor::SgnDeleteDevie, this, &QAlarmSchemeEditor::DealDeleteDevie);
-    m_pDeviceManager = m_services.deviceManager;
-    if (m_pDeviceManager)
-        m_pDeviceManager->AddObserver(this);
+    if (m_services.deviceManager)
+        m_services.deviceManager->AddObserver(this);
 
     UICommonMdl::CommonFun::SetStyleSheet(this, QString(), QStringLiteral("QAlarmSchemeEditor.css"),
                                           QStringLiteral("AlarmConfigUI"));
@@ -119,8 +118,8 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(const HostServiceRegistry& services, QWid
 
 QAlarmSchemeEditor::~QAlarmSchemeEditor()
 {
-    if (m_pDeviceManager)
-        m_pDeviceManager->RemoveObserver(this);
+    if (m_services.deviceManager)
+        m_services.deviceManager->RemoveObserver(this);
 }
 
 void QAlarmSchemeEditor::SetResourceManager(const KvPluginAPI::ResourceList* resources)
@@ -492,7 +491,7 @@ bool QAlarmSchemeEditor::SaveTable(bool listConflicts)
     CommitCurrent();
     // Found in the table as it is stored; stored all the same: the operator decides.
     const QList<AlarmSchemeConflict> conflicts =
-        listConflicts ? AlarmSchemeConflicts::Find(m_document.Table()) : QList<AlarmSchemeConflict>();
+        listConflicts ? AlarmSchemeConflicts::Find(m_document.Table(), m_document.ConflictCandidates()) : QList<AlarmSchemeConflict>();
     // A failed store keeps the table and its mark: every edit is still there for the next Save.
     if (!StoreTable())
         return false;
@@ -593,14 +592,14 @@ void QAlarmSchemeEditor::AskToSaveOnLeave()
 bool QAlarmSchemeEditor::ShowScheme(const QString& strId, int iAlarmType)
 {
     AlarmSourceId source;
-    if (!m_pDeviceManager || !m_pDevTreeModel || !AlarmSourceId::Parse(strId, &source))
+    if (!m_services.deviceManager || !m_pDevTreeModel || !AlarmSourceId::Parse(strId, &source))
         return false;
     const qint64 deviceId = source.DeviceId();
     const qint64 number = source.Number();
     // Field 4 names a channel of the device (a video channel, a door, a lock, an alarm input)
     // or none: the device itself. Alarm inputs are chosen below their device's "External Alarm".
     ChannelInfo channel;
-    const bool ofChannel = number > 0 && m_pDeviceManager->GetChannelInfo(number, &channel) == 0
+    const bool ofChannel = number > 0 && m_services.deviceManager->GetChannelInfo(number, &channel) == 0
         && channel.llDevId == deviceId;
     const bool alarmInput = ofChannel && channel.iKind == ChannelAlarmInput;
     QStandardItem* node = ofChannel && !alarmInput
@@ -664,9 +663,9 @@ bool QAlarmSchemeEditor::StoreTable()
 
 int QAlarmSchemeEditor::CopyToMode() const
 {
-    if (!m_pDeviceManager)
+    if (!m_services.deviceManager)
         return CopyNone;
-    const AlarmSourceClassifier classifier(m_pDeviceManager);
+    const AlarmSourceClassifier classifier(m_services.deviceManager);
     if (!m_keySource.IsValid())
         return m_keyAlarmIn.strId.isEmpty() ? CopyNone : classifier.AlarmInputCopyMode(m_keyAlarmIn.strId);
     return classifier.CopyMode(m_keySource.strId);
@@ -744,7 +743,7 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
         AlarmSchemeKey key;
         key.strId = target;
         key.iDevId = int(deviceId);
-        key.iChannel = QAlarmCopyToPopup::TargetChannel(m_pDeviceManager, deviceId, source.Number());
+        key.iChannel = QAlarmCopyToPopup::TargetChannel(m_services.deviceManager, deviceId, source.Number());
         key.iReserved = 0;
         if (target != strSourceId) {
             // The place the host's log readers know this line by.
@@ -776,7 +775,7 @@ QString QAlarmSchemeEditor::RecordingChannelText() const
         return QString();
     ChannelInfo channel;
     // Ids are unique per kind only: a channel of another device is no channel of this source.
-    const bool found = m_pDeviceManager && m_pDeviceManager->GetChannelInfo(source.Number(), &channel) == 0
+    const bool found = m_services.deviceManager && m_services.deviceManager->GetChannelInfo(source.Number(), &channel) == 0
         && channel.llDevId == source.DeviceId();
     return source.WithNumber(found ? channel.iIndex : 0).ToString();
 }
@@ -931,11 +930,11 @@ void QAlarmSchemeEditor::CreateDevTree()
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
     layout->addWidget(m_pDevTree);
-    if (!m_pDeviceManager)
+    if (!m_services.deviceManager)
         return;
 
-    m_pDevTree->SetDeviceManager(m_pDeviceManager);
-    m_pDevTreeModel = new VeskModel::ACSGroupTreeModel(m_pDeviceManager, 1, this);
+    m_pDevTree->SetDeviceManager(m_services.deviceManager);
+    m_pDevTreeModel = new VeskModel::ACSGroupTreeModel(m_services.deviceManager, 1, this);
     m_pDevTreeModel->SetExpandInterface(m_services.treeExpand);
     m_pDevTreeModel->SetAlarmManager(m_services.alarmManager);
     m_pDevTree->SetModel(m_pDevTreeModel);
@@ -956,10 +955,10 @@ void QAlarmSchemeEditor::CreateDevTree()
 
 void QAlarmSchemeEditor::HideAlarmHostChannels()
 {
-    if (!m_pDeviceManager)
+    if (!m_services.deviceManager)
         return;
     std::vector<int64_t> deviceIds;
-    m_pDeviceManager->GetAllDeviceIds(deviceIds);
+    m_services.deviceManager->GetAllDeviceIds(deviceIds);
     std::set<int64_t> hidden;
     for (int64_t deviceId : deviceIds)
         CollectAlarmHostVideo(deviceId, hidden);
@@ -976,13 +975,13 @@ void QAlarmSchemeEditor::HideAlarmHostChannels(int64_t deviceId)
 
 void QAlarmSchemeEditor::CollectAlarmHostVideo(int64_t deviceId, std::set<int64_t>& channelIds) const
 {
-    if (!m_pDeviceManager || m_pDeviceManager->GetDeviceType(deviceId) != DeviceAlarmHost)
+    if (!m_services.deviceManager || m_services.deviceManager->GetDeviceType(deviceId) != DeviceAlarmHost)
         return;
     std::vector<int64_t> channels;
-    m_pDeviceManager->GetChannelIds(deviceId, channels);
+    m_services.deviceManager->GetChannelIds(deviceId, channels);
     for (int64_t channelId : channels) {
         ChannelInfo info;
-        if (m_pDeviceManager->GetChannelInfo(channelId, &info) == 0 && info.iKind == ChannelVideo)
+        if (m_services.deviceManager->GetChannelInfo(channelId, &info) == 0 && info.iKind == ChannelVideo)
             channelIds.insert(channelId);
     }
 }
@@ -994,14 +993,14 @@ void QAlarmSchemeEditor::ClearSelection()
 
 void QAlarmSchemeEditor::OnGroupTreeFocusChanged()
 {
-    if (!m_pDeviceManager)
+    if (!m_services.deviceManager)
         return;
     QStandardItem* node = m_pDevTree->GetSelectedItem();
     if (!node) {
         ClearSelection();
         return;
     }
-    const AlarmSourceClassifier::Source source = AlarmSourceClassifier(m_pDeviceManager).Classify(
+    const AlarmSourceClassifier::Source source = AlarmSourceClassifier(m_services.deviceManager).Classify(
         node->data(VeskModel::GroupTreeModel::RoleNodeId).toLongLong(),
         node->data(VeskModel::GroupTreeModel::RoleNodeType).toInt());
     if (source.eOutcome == AlarmSourceClassifier::DeviceNotGiven)
@@ -1022,7 +1021,7 @@ void QAlarmSchemeEditor::SelectSource(const QString& id, int kind, int deviceId,
     // The device type decides the notify options; field 1 is the whole 64-bit device id.
     AlarmSourceId source;
     const bool named = AlarmSourceId::Parse(id, &source);
-    const int deviceType = named && m_pDeviceManager ? m_pDeviceManager->GetDeviceType(source.DeviceId()) : -1;
+    const int deviceType = named && m_services.deviceManager ? m_services.deviceManager->GetDeviceType(source.DeviceId()) : -1;
     if (named)
         m_pNotifyEditor->ShowOptionsForDevice(deviceType, kind);
 
@@ -1055,19 +1054,19 @@ bool QAlarmSchemeEditor::FillAlarmInTree(const QString& id)
     tree->clear();
     m_hashAlarmInMarks.clear();
     AlarmSourceId source;
-    if (!m_pDeviceManager || !AlarmSourceId::Parse(id, &source))
+    if (!m_services.deviceManager || !AlarmSourceId::Parse(id, &source))
         return false;
     const qint64 deviceId = source.DeviceId();
     DeviceInfo deviceInfo;
-    if (m_pDeviceManager->GetDeviceInfo(deviceId, deviceInfo) != 0)
+    if (m_services.deviceManager->GetDeviceInfo(deviceId, deviceInfo) != 0)
         return false;
 
     QList<QPair<QString, QString>> inputs;
     for (int64_t channelId : deviceInfo.setChannelIds) {
         ChannelInfo info;
-        if (m_pDeviceManager->GetChannelInfo(channelId, &info) != 0 || info.iKind != ChannelAlarmInput)
+        if (m_services.deviceManager->GetChannelInfo(channelId, &info) != 0 || info.iKind != ChannelAlarmInput)
             continue;
-        const int type = m_pDeviceManager->GetDeviceType(info.llDevId);
+        const int type = m_services.deviceManager->GetDeviceType(info.llDevId);
         if (type == DeviceAlarmHost)
             inputs.append({QObject::tr("DefenceArea") + QString::number(info.iIndex + 1),
                            AlarmSourceId::AlarmInput(deviceId, channelId).ToString()});

@@ -199,7 +199,8 @@ private:
     QList<QAlarmListItemView*> AllLists() const;
 
     std::unique_ptr<QAlarmSchemeEditorForm> m_pUi;
-    // The host's services as the page had them when it built this editor.
+    // The host's services as the page had them when it built this editor; the editor registers
+    // with, and unregisters from, their device manager.
     const HostServiceRegistry m_services;
     const KvPluginAPI::ResourceList* m_pResourceList = nullptr;
     int m_iSourceKind = -1;
@@ -233,8 +234,6 @@ private:
     QPointer<QAlarmCopyToPopup> m_pCopyToPopup;
     QString m_strCopyToSource;
 
-    // The device manager this editor registered with; it unregisters from the same one.
-    VeskLogic::IDeviceManager* m_pDeviceManager = nullptr;
     // Tab buttons in order with the editor each shows.
     QList<QPair<QPushButton*, QAlarmSchemeTab*>> m_listTabs;
     // The gaps between closed categories, made by RebuildOptionPane.

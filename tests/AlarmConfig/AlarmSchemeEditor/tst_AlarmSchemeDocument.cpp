@@ -2,6 +2,7 @@
 // table changes, through loads, edits, copies, removed devices and failed stores.
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
@@ -83,6 +84,7 @@ private slots:
     void failedStoreKeepsEdits();
     void everyEditIsANewRevision();
     void shownRecordTakesTheSourcesAttachPictureFlag();
+    void conflictCandidatesFollowEveryChange();
 };
 
 void tst_AlarmSchemeDocument::unsavedIsWhatAStoreChanges_data()
@@ -217,6 +219,46 @@ void tst_AlarmSchemeDocument::shownRecordTakesTheSourcesAttachPictureFlag()
     QVERIFY(!doc.Shown(unseen).bAttachPic);
     QVERIFY(!doc.Find(unseen));
     QVERIFY(doc.Shown(Key(kCamC, kMotion)).bAttachPic);
+}
+
+// The conflicts found over the document's candidates are those of the whole table, through
+// loads, edits, copies and removals.
+void tst_AlarmSchemeDocument::conflictCandidatesFollowEveryChange()
+{
+    const auto describe = [](const QList<AlarmSchemeConflict>& conflicts) {
+        QStringList lines;
+        for (const AlarmSchemeConflict& conflict : conflicts)
+            lines << QStringLiteral("%1 %2 %3").arg(conflict.eKind).arg(conflict.keyFirst.strId, conflict.keySecond.strId);
+        return lines;
+    };
+    const auto check = [&](const AlarmSchemeDocument& doc, int expected) {
+        const QStringList whole = describe(AlarmSchemeConflicts::Find(doc.Table()));
+        QCOMPARE(describe(AlarmSchemeConflicts::Find(doc.Table(), doc.ConflictCandidates())), whole);
+        QCOMPARE(whole.size(), expected);
+    };
+    AlarmInfo opens = Armed();
+    opens.doorLink.push_back({QStringLiteral("601"), true});
+    AlarmInfo closes = opens;
+    closes.doorLink.front().bAlwaysOpen = false;
+
+    QTemporaryDir dir;
+    SimHost::SchemeDatabase store(dir.filePath(QStringLiteral("schemes.sqlite")));
+    AlarmSchemeTable table = Seed();
+    table[Key(kCamA, kMotion)] = opens;
+    table[Key(kCamB, kMotion)] = closes;
+    QCOMPARE(store.StoreSchemes(table, 0), 0);
+    AlarmSchemeDocument doc;
+    doc.Load(store);
+    check(doc, 1);
+    doc.Write(Key(kCamB, kMotion), Armed());
+    check(doc, 0);
+    doc.Write(Key(kCamC, kVideoLoss), closes);
+    check(doc, 1);
+    AlarmCopyToSummary summary;
+    doc.CopyTo(kCamA, {Key(kCamB, -1)}, {kMotion}, summary);
+    check(doc, 2);
+    QCOMPARE(doc.RemoveDevice(9), QStringList{kCamC});
+    check(doc, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmSchemeDocument)
