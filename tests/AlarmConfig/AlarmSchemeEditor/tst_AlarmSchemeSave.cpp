@@ -38,6 +38,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace AlarmConfigUI;
 using namespace SchemeEditorFixture;
@@ -119,6 +120,7 @@ private slots:
     void doorOpeningCopiesTheDoorOpeningTypes();
     void oneCopyToDialogAtATime();
     void removedDeviceFromTheHostsThread();
+    void deviceRemovedWhileThePageIsBuilt();
     void updatedAlarmHostHidesItsNewVideo();
     void duplicateRecordingNotice_data();
     void duplicateRecordingNotice();
@@ -420,6 +422,46 @@ void tst_AlarmSchemeSave::removedDeviceFromTheHostsThread()
     QVERIFY(ClickDevice(editor, 6));
     QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
     QCOMPARE(Armed(ReadStore(m_storePath)), QStringList{"6$3$1$602/2/-1"});
+}
+
+// The host removes a device from its own thread while the page loads the schemes: the page
+// hears of it once it is built, and the device's schemes go with the next Save.
+void tst_AlarmSchemeSave::deviceRemovedWhileThePageIsBuilt()
+{
+    class RemovingWhileLoaded : public SimHost::SchemeDatabase
+    {
+    public:
+        using SimHost::SchemeDatabase::SchemeDatabase;
+        int LoadSchemes(AlarmSchemeTable& table) override
+        {
+            std::thread([] {
+                SimHost::SiteDeviceManager* devices = SimHost::HostRuntime::Instance().DeviceManager();
+                devices->RemoveDevice(1);
+                devices->NotifyDeviceRemoved(1);
+            }).join();
+            return SimHost::SchemeDatabase::LoadSchemes(table);
+        }
+    };
+    m_editor.reset();
+    const auto key = [](const char* id) {
+        AlarmSchemeKey key;
+        key.strId = QString::fromLatin1(id);
+        key.iAlarmType = EventType::MotionDetection;
+        return key;
+    };
+    AlarmSchemeTable table;
+    AlarmInfo armed;
+    armed.bEnable = true;
+    table.insert(key("1$1$0$101"), armed);
+    table.insert(key("2$1$0$0"), armed);
+    QCOMPARE(AlarmSchemeManager::Instance()->StoreSchemes(table, 0), 0);
+    SimHost::InstallSchemeStore(QSharedPointer<RemovingWhileLoaded>::create(m_storePath));
+
+    NewEditor();
+    QWidget* editor = m_editor.get();
+    QTRY_VERIFY(Child(editor, "btnSave")->property("unsaved").toBool());
+    QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+    QCOMPARE(ReadStore(m_storePath).keys(), QList<AlarmSchemeKey>{table.lastKey()});
 }
 
 // An update finished for an alarm host: the tree, refreshed, shows no video channel of it; a
