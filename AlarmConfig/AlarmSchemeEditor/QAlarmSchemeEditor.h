@@ -89,6 +89,8 @@ public:
     // it did, with the targets the copy-to dialog already left out for an unavailable device.
     void CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes,
                     int iSkippedUnavailable = 0);
+    // Every scheme of the page, and which of them the store does not hold yet.
+    const AlarmSchemeDocument& Document() const { return m_document; }
     // Places the tab buttons, each overlapping the one before by 14 pixels.
     void LayoutTabs();
     // Lays out the visible categories with the checked one's list under it.

@@ -1,9 +1,10 @@
 // The checks the scheme editor runs around Save, against the store they sit next to, on a
 // table of a large site (100,000 schemes by default):
 // - the conflict check over the whole table against a store after one edit (the common Save)
-//   and against a full store; goal: at most 10 % of the one-edit store;
-// - the unsaved-edits count after one edit (one source compared again), and after a copy or a
-//   removed device (the whole table compared again), against the same one-edit store.
+//   and against a full store; goal: at most 10 % of the one-edit store; and the same check over
+//   the scheme document's candidates (what Save runs);
+// - the write of one edit into the scheme document with the unsaved-edits count after it,
+//   against the same one-edit store.
 //   bench_SchemeChecks [schemes, default 100000]
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
@@ -79,6 +80,14 @@ int main(int argc, char* argv[])
     // The document keeps aside only what an edit changes: one edit costs one comparison.
     AlarmConfigUI::AlarmSchemeDocument doc;
     doc.Load(store);
+    int foundOverCandidates = 0;
+    const double candidateCheck = BenchHarness::Median(9, [&] {
+        foundOverCandidates = AlarmConfigUI::AlarmSchemeConflicts::Find(doc.Table(), doc.ConflictCandidates()).size();
+    });
+    std::printf("conflict check over the document's %d candidates: %8.2f ms, share of a one-edit Save %.3f, "
+                "%d conflicts listed\n",
+                int(doc.ConflictCandidates().size()), candidateCheck, candidateCheck / (oneEdit + candidateCheck),
+                foundOverCandidates);
     const AlarmSchemeKey firstKey = doc.Table().firstKey();
     AlarmInfo edited = doc.Table().first();
     int unsaved = 0;

@@ -160,18 +160,31 @@ void MeasureSaveAndCopy(const AlarmConfigUI::HostServiceRegistry& services, cons
     QCoreApplication::processEvents();
     editor.SelectSource(source.id, source.kind, int(source.device), source.channel);
     auto* armed = editor.findChild<KvGUI::KvSwitchButton*>(QStringLiteral("btnOpenStatus"));
-    auto* save = editor.findChild<QAbstractButton*>(QStringLiteral("btnSave"));
 
-    // Each run stores one changed scheme: the editor's Save, and the store alone.
-    const double saveMs = BenchHarness::Median(
-        9, [save] { save->click(); }, [armed] { armed->setToggle(!armed->isToggled()); });
-    AlarmSchemeTable table;
-    AlarmSchemeManager::Instance()->LoadSchemes(table);
-    AlarmSchemeKey key = table.firstKey();
-    const double storeMs = BenchHarness::Median(
-        9, [&table] { AlarmSchemeManager::Instance()->StoreSchemes(table, 0); },
-        [&table, &key] { table[key].bEnable = !table[key].bEnable; });
-    std::printf("save after one edit: %8.2f ms   bare store of it: %8.2f ms   ratio %.3f (goal <= 1.1)\n",
+    // Each run stores one changed scheme: the editor's Save, and in turns the store alone with
+    // the editor's own table, so that both store the same change of the same table. The store
+    // alone goes past the editor, so Save is called as its button would call it even where the
+    // editor, not knowing of that store, has disabled the button.
+    AlarmSchemeManager* store = AlarmSchemeManager::Instance().data();
+    std::vector<double> saves;
+    std::vector<double> stores;
+    for (int run = 0; run < 9; ++run) {
+        armed->setToggle(!armed->isToggled());
+        QElapsedTimer timer;
+        timer.start();
+        QMetaObject::invokeMethod(&editor, "OnSave");
+        saves.push_back(timer.nsecsElapsed() / 1e6);
+        armed->setToggle(!armed->isToggled());
+        timer.start();
+        store->StoreSchemes(editor.Document().Table(), 0);
+        stores.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(saves.begin(), saves.end());
+    std::sort(stores.begin(), stores.end());
+    const double saveMs = saves.at(saves.size() / 2);
+    const double storeMs = stores.at(stores.size() / 2);
+    std::printf("save after one edit (with the conflict check and the mark): %8.2f ms   bare store of it: %8.2f ms   "
+                "ratio %.3f (goal <= 1.1)\n",
                 saveMs, storeMs, saveMs / storeMs);
 
     // Two sources with different schemes in turn, so that every copy rewrites the targets.
