@@ -17,6 +17,7 @@
 #include "simhost/Runtime/HostRuntime.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskModel/GroupTreeModel.h"
+#include "RuntimeServices.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -116,9 +117,7 @@ int main(int argc, char* argv[])
 
     SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
     runtime.InstallSite(Site());
-    AlarmConfigUI::HostServiceRegistry services;
-    services.deviceManager = runtime.DeviceManager();
-    services.alarmManager = runtime.AlarmManager();
+    const AlarmConfigUI::HostServiceRegistry services = TestSupport::RuntimeServices();
 
     const bool ok = shots.EachSkin([&](const QString& skin) { return Shoot(shots, services, skin); });
     return ok ? 0 : 1;

@@ -14,6 +14,7 @@
 #include "simhost/Site/SiteModel.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskModel/GroupTreeModel.h"
+#include "RuntimeServices.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -76,15 +77,7 @@ SiteModel Site()
     return site;
 }
 
-// The host's services over the installed site, as the editor hands them to the dialog.
-AlarmConfigUI::HostServiceRegistry Services()
-{
-    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
-    AlarmConfigUI::HostServiceRegistry services;
-    services.deviceManager = runtime.DeviceManager();
-    services.alarmManager = runtime.AlarmManager();
-    return services;
-}
+using TestSupport::RuntimeServices;
 
 class OptionDelegate : public QStyledItemDelegate
 {
@@ -103,7 +96,7 @@ struct Popup
         button->setObjectName(QStringLiteral("btnCopyTo"));
         button->setGeometry(250, 250, 100, 24);
         window.show();
-        dialog.reset(new QAlarmCopyToPopup(Services(), mode, button));
+        dialog.reset(new QAlarmCopyToPopup(RuntimeServices(), mode, button));
         dialog->show();
         tree = dialog->findChild<GroupTreeCtrl*>(QStringLiteral("wndCopyToTree"));
         view = tree ? tree->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
@@ -326,7 +319,7 @@ void tst_AlarmCopyToPopup::targetChannel()
     QFETCH(int, channel);
     AlarmConfigUI::AlarmSourceId id;
     QVERIFY(AlarmConfigUI::AlarmSourceId::Parse(target, &id));
-    QCOMPARE(QAlarmCopyToPopup::TargetChannel(Services().deviceManager, id.DeviceId(), id.Number()), channel);
+    QCOMPARE(QAlarmCopyToPopup::TargetChannel(RuntimeServices().deviceManager, id.DeviceId(), id.Number()), channel);
 }
 
 void tst_AlarmCopyToPopup::okAndCancelHide()
@@ -385,7 +378,7 @@ void tst_AlarmCopyToPopup::opensAboveItsButton()
     copyTo->setGeometry(250, buttonTop, 100, 24);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QAlarmCopyToPopup dialog(Services(), 1, copyTo);
+    QAlarmCopyToPopup dialog(RuntimeServices(), 1, copyTo);
     QCOMPARE(dialog.size(), QSize(222, 500));
 
     // Its bottom right corner 10 px above the button's top right one; near the top of the

@@ -25,6 +25,7 @@
 
 #include "AlarmScheme/AlarmNotifyInfo.h"
 #include "VeskModel/GroupTreeModel.h"
+#include "RuntimeServices.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -329,9 +330,7 @@ bool ShootDoorEditor(SkinShots& shots)
 {
     SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
     runtime.InstallSite(DoorSite());
-    AlarmConfigUI::HostServiceRegistry services;
-    services.deviceManager = runtime.DeviceManager();
-    services.alarmManager = runtime.AlarmManager();
+    const AlarmConfigUI::HostServiceRegistry services = TestSupport::RuntimeServices();
     return shots.EachSkin([&](const QString& skin) { return ShootDoor(shots, services, skin); });
 }
 

@@ -17,6 +17,7 @@
 #include "SystemCommonWidgets/PixmapButtonEx.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskModel/GroupTreeModel.h"
+#include "RuntimeServices.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -94,15 +95,7 @@ QString Describe(const std::list<DoorLinkInfo>& doors)
     return parts.join(QStringLiteral(", "));
 }
 
-// The host's services over the installed site, as the scheme editor hands them to the tab.
-AlarmConfigUI::HostServiceRegistry Services()
-{
-    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
-    AlarmConfigUI::HostServiceRegistry services;
-    services.deviceManager = runtime.DeviceManager();
-    services.alarmManager = runtime.AlarmManager();
-    return services;
-}
+using TestSupport::RuntimeServices;
 
 // One shown editor with its children found by their names.
 struct Page
@@ -194,7 +187,7 @@ struct Page
         return cell ? cell->findChild<PixmapButtonEx*>(QStringLiteral("btnDel")) : nullptr;
     }
 
-    QAlarmDoorEditor editor{Services()};
+    QAlarmDoorEditor editor{RuntimeServices()};
     QTableView* table = nullptr;
     GroupTreeCtrl* tree = nullptr;
     QTreeView* view = nullptr;

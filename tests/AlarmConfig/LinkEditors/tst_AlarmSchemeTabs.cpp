@@ -26,6 +26,7 @@
 #include "simhost/Runtime/HostRuntime.h"
 #include "simhost/Site/SiteModel.h"
 #include "simhost/SystemCommonWidgets/SplitLayouts.h"
+#include "RuntimeServices.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -244,9 +245,7 @@ void tst_AlarmSchemeTabs::init()
 {
     SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
     runtime.InstallSite(Site());
-    m_services = HostServiceRegistry();
-    m_services.deviceManager = runtime.DeviceManager();
-    m_services.alarmManager = runtime.AlarmManager();
+    m_services = TestSupport::RuntimeServices();
     m_sharedTree = std::make_unique<GroupTreeModel>(runtime.DeviceManager(), GroupTreeModel::ModeDevice);
     m_services.groupTreeModel = m_sharedTree.get();
 }
