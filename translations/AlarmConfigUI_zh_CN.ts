@@ -88,6 +88,18 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n event type(s) left out where a target does not show them.</source>
+        <translation>
+            <numerusform>%n 个事件类型未复制到不显示它们的目标。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sharing no event type with the source</source>
+        <translation>
+            <numerusform>%n 个与源没有共同的事件类型</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n not an event source</source>
         <translation>
             <numerusform>%n 个不是事件源</numerusform>

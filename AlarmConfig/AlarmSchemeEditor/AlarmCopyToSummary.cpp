@@ -11,11 +11,15 @@ QString AlarmCopyToSummary::Text() const
     if (iTargetsWithDeletions > 0)
         lines << tr("%n target(s) had schemes deleted, as the source holds only default settings there.", nullptr,
                     iTargetsWithDeletions);
+    if (iTypesNotShown > 0)
+        lines << tr("%n event type(s) left out where a target does not show them.", nullptr, iTypesNotShown);
     QStringList skipped;
     if (iSkippedNotSource > 0)
         skipped << tr("%n not an event source", nullptr, iSkippedNotSource);
     if (iSkippedUnavailable > 0)
         skipped << tr("%n device(s) unavailable", nullptr, iSkippedUnavailable);
+    if (iSkippedNoSharedType > 0)
+        skipped << tr("%n sharing no event type with the source", nullptr, iSkippedNoSharedType);
     if (iSkippedSource > 0)
         skipped << tr("the source itself");
     if (!skipped.isEmpty())

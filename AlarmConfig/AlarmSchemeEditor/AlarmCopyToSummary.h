@@ -17,6 +17,8 @@ public:
     int iSkippedNotSource = 0;      // chosen targets that are no source identifier
     int iSkippedUnavailable = 0;    // chosen targets whose device is not available
     int iSkippedSource = 0;         // the source itself among the chosen targets
+    int iSkippedNoSharedType = 0;   // chosen targets whose lists show none of the source's event types
+    int iTypesNotShown = 0;         // the source's event types left out on targets whose lists do not show them, summed
 
     QString Text() const;
 };

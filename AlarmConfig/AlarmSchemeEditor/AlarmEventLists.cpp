@@ -99,6 +99,30 @@ bool AlarmEventLists::Adapt(Category_e category, SourceKind_e kind, int deviceTy
     return false;
 }
 
+QList<int> AlarmEventLists::GroupTypes(Category_e category)
+{
+    return category == ChannelEvent ? Lists::IVSAlarm() : QList<int>();
+}
+
+QList<int> AlarmEventLists::ShownTypes(SourceKind_e kind, int deviceType)
+{
+    QList<int> types;
+    const QVector<Category_e> categories = Shown(kind, false);
+    for (Category_e category : categories) {
+        Adaptation adaptation;
+        // A list that does not adapt keeps its first rows: only the alarm host's, which has none.
+        if (Adapt(category, kind, deviceType, &adaptation))
+            types += adaptation.applicable;
+        types += GroupTypes(category);
+    }
+    QList<int> once;
+    for (int type : qAsConst(types)) {
+        if (!once.contains(type))
+            once.append(type);
+    }
+    return once;
+}
+
 QVector<AlarmEventLists::Category_e> AlarmEventLists::Shown(SourceKind_e kind, bool hasInputs)
 {
     QVector<Category_e> shown;

@@ -40,6 +40,14 @@ public:
     // the list as it is (the category is not shown for it).
     static bool Adapt(Category_e category, HostCodes::SourceKind_e kind, int deviceType, Adaptation* adaptation);
 
+    // The event types of a category's group rows, which stay whatever the source: the
+    // intelligent-video events below the channel events.
+    static QList<int> GroupTypes(Category_e category);
+    // Every event type the lists of a source of this kind show, in category order, each once:
+    // what a copy from or to such a source carries. Alarm inputs, below External Alarm, have
+    // schemes of their own; the alarm host's own list has no rows.
+    static QList<int> ShownTypes(HostCodes::SourceKind_e kind, int deviceType);
+
     // The categories a source of this kind shows, in button order; `hasInputs`: the source
     // has alarm inputs.
     static QVector<Category_e> Shown(HostCodes::SourceKind_e kind, bool hasInputs);

@@ -282,12 +282,11 @@ QStringList AlarmSchemeDocument::RemoveDevice(qint64 deviceId)
     return removed;
 }
 
-void AlarmSchemeDocument::CopyTo(const QString& strSourceId, QList<AlarmSchemeKey> targets, const QList<int>& types,
-                                 AlarmCopyToSummary& summary)
+void AlarmSchemeDocument::CopyTo(const QString& strSourceId, QList<CopyTarget> targets, AlarmCopyToSummary& summary)
 {
     const int before = targets.size();
     targets.erase(std::remove_if(targets.begin(), targets.end(),
-                                 [&](const AlarmSchemeKey& target) { return target.strId == strSourceId; }),
+                                 [&](const CopyTarget& target) { return target.key.strId == strSourceId; }),
                   targets.end());
     summary.iSkippedSource = before > targets.size() ? 1 : 0;
     summary.iTargets = targets.size();
@@ -296,20 +295,21 @@ void AlarmSchemeDocument::CopyTo(const QString& strSourceId, QList<AlarmSchemeKe
     bool changed = false;
     AlarmSchemeKey sourceKey;
     sourceKey.strId = strSourceId;
-    for (int type : types) {
-        sourceKey.iAlarmType = type;
-        const AlarmInfo* source = Find(sourceKey);
-        const bool isDefault = !source || AlarmSchemeCommon::IsAlarmInfoDefault(source);
-        // Copied by value: writing under the targets may move the source's entry.
-        const AlarmInfo record = isDefault ? AlarmInfo() : *source;
-        for (AlarmSchemeKey target : qAsConst(targets)) {
-            target.iAlarmType = type;
-            const QList<AlarmSchemeKey> keys = FiledUnder(target);
-            for (const AlarmSchemeKey& key : keys) {
+    for (const CopyTarget& target : qAsConst(targets)) {
+        for (int type : target.types) {
+            sourceKey.iAlarmType = type;
+            const AlarmInfo* source = Find(sourceKey);
+            const bool isDefault = !source || AlarmSchemeCommon::IsAlarmInfoDefault(source);
+            // Copied by value: writing under the target may move the source's entry.
+            const AlarmInfo record = isDefault ? AlarmInfo() : *source;
+            AlarmSchemeKey key = target.key;
+            key.iAlarmType = type;
+            const QList<AlarmSchemeKey> keys = FiledUnder(key);
+            for (const AlarmSchemeKey& each : keys) {
                 if (!isDefault)
-                    changed = Replace(key, record) || changed;
-                else if (Erase(key)) {
-                    deletedOn.insert(key.strId);
+                    changed = Replace(each, record) || changed;
+                else if (Erase(each)) {
+                    deletedOn.insert(each.strId);
                     changed = true;
                 }
             }

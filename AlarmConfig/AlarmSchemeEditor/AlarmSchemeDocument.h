@@ -50,11 +50,16 @@ public:
     void SetAttachPicture(const QString& strId, bool on);
     // Drops every scheme of the device's sources; returns those sources, in key order.
     QStringList RemoveDevice(qint64 deviceId);
-    // Makes the targets' schemes of the given event types like the source's: copies of the
-    // source's scheme, or no scheme where the source's is default. Targets carry their key
-    // fields; the source among them is left alone. Counts what it did into the summary.
-    void CopyTo(const QString& strSourceId, QList<AlarmSchemeKey> targets, const QList<int>& types,
-                AlarmCopyToSummary& summary);
+    // One target of a copy: its key fields, and the event types the copy carries to it.
+    struct CopyTarget
+    {
+        AlarmSchemeKey key;
+        QList<int> types;
+    };
+    // Makes each target's schemes of its event types like the source's: copies of the
+    // source's scheme, or no scheme where the source's is default. The source among the targets
+    // is left alone. Counts what it did into the summary.
+    void CopyTo(const QString& strSourceId, QList<CopyTarget> targets, AlarmCopyToSummary& summary);
 
     // The schemes that a store would change, counting the door-opening event's copies as one.
     int UnsavedCount() const;

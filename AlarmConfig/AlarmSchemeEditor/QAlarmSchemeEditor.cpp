@@ -671,24 +671,19 @@ int QAlarmSchemeEditor::CopyToMode() const
     return classifier.CopyMode(m_keySource.strId);
 }
 
-QList<int> QAlarmSchemeEditor::CopyToPool(int mode)
+QList<int> QAlarmSchemeEditor::TypesShownBy(const QString& strId) const
 {
-    using Lists = AlarmSchemeCommon;
-    switch (mode) {
-    case CopyRecorderChannels: return Lists::ChannelAlarmNVR() + Lists::IVSAlarm();
-    case CopyWholeRecorders: return Lists::DeviceErrorNVR();
-    case CopyIpCameras: return Lists::ChannelAlarmIPC() + Lists::IVSAlarm() + Lists::DeviceErrorIPC();
-    case CopyAlarmHosts: return Lists::AlarmHostEvent();
-    case CopyAlarmInputs: case CopyAccessAlarmInputs: return {EventAlarmInput};
-    case CopyAccessControllers: return Lists::ACSDeveceError();
-    case CopyDoors: return Lists::ACSAlarmEvent() + Lists::ACSAbnormalEvent() + Lists::ACSNormalEventEx();
-    case CopySmartLocks: return Lists::SmartLockDeveceError();
-    case CopySmartLockChannels:
-        return Lists::SmartLockAlarmEvent() + Lists::SmartLockAbnormalEvent() + Lists::SmartLockNormalEvent();
-    case CopyDoorStations: return Lists::VTOAlarmEvent();
-    case CopyIndoorMonitors: return Lists::VTHAlarmEvent();
-    default: return {};
-    }
+    AlarmSourceId id;
+    if (!m_services.deviceManager || !AlarmSourceId::Parse(strId, &id))
+        return {};
+    // An alarm input has its one scheme, below its device's "External Alarm".
+    ChannelInfo channel;
+    if (id.Class() == AlarmSourceId::ClassAlarm && m_services.deviceManager->GetChannelInfo(id.Number(), &channel) == 0
+        && channel.llDevId == id.DeviceId() && channel.iKind == ChannelAlarmInput)
+        return {EventAlarmInput};
+    int deviceType = DeviceTypeNone;
+    const SourceKind_e kind = AlarmSourceClassifier(m_services.deviceManager).KindOf(strId, &deviceType);
+    return AlarmEventLists::ShownTypes(kind, deviceType);
 }
 
 void QAlarmSchemeEditor::OnCopyTo()
@@ -696,7 +691,11 @@ void QAlarmSchemeEditor::OnCopyTo()
     const int mode = CopyToMode();
     if (mode == CopyNone)
         return;
-    if (!QAlarmCopyToPopup::CanCopy(mode)) {
+    const bool ofAlarmInput = mode == CopyAlarmInputs || mode == CopyAccessAlarmInputs;
+    const QString source = ofAlarmInput ? m_keyAlarmIn.strId : m_keySource.strId;
+    // A source whose lists show no event type (an alarm host's own list has no rows) has
+    // nothing a copy could carry.
+    if (!QAlarmCopyToPopup::CanCopy(mode) || TypesShownBy(source).isEmpty()) {
         KvGUI::KvMessageBox::ShowInformation(this, tr("Prompt"), QAlarmCopyToPopup::CannotCopyText(),
                                              KvGUI::KvMessageBox::Ok);
         return;
@@ -707,8 +706,7 @@ void QAlarmSchemeEditor::OnCopyTo()
             return;
         delete m_pCopyToPopup;
     }
-    const bool ofAlarmInput = mode == CopyAlarmInputs || mode == CopyAccessAlarmInputs;
-    m_strCopyToSource = ofAlarmInput ? m_keyAlarmIn.strId : m_keySource.strId;
+    m_strCopyToSource = source;
     m_pCopyToPopup = new QAlarmCopyToPopup(m_services, mode, m_pUi->btnCopyTo);
     connect(m_pCopyToPopup, &QAlarmCopyToPopup::SignalCopyTo, this, &QAlarmSchemeEditor::OnCopyToImp);
     m_pCopyToPopup->show();
@@ -721,7 +719,7 @@ void QAlarmSchemeEditor::OnCopyToImp(QList<QString> listTargets)
         return;
     // Edits made while the dialog was open belong to the copy.
     CommitCurrent();
-    CopyToData(m_strCopyToSource, listTargets, CopyToPool(popup->GetMode()), popup->GetUnavailableCount());
+    CopyToData(m_strCopyToSource, listTargets, TypesShownBy(m_strCopyToSource), popup->GetUnavailableCount());
 }
 
 void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes,
@@ -730,8 +728,9 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
     AlarmCopyToSummary summary;
     summary.iSkippedUnavailable = iSkippedUnavailable;
 
-    // Each target once: its key fields, and the log line that names it.
-    QList<AlarmSchemeKey> targets;
+    // Each target once: its key fields, the source's event types its lists show too, and the
+    // log line that names it. A type either list does not show is neither written nor deleted.
+    QList<AlarmSchemeDocument::CopyTarget> targets;
     targets.reserve(listTargets.size());
     for (const QString& target : qAsConst(listTargets)) {
         AlarmSourceId source;
@@ -739,22 +738,34 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
             ++summary.iSkippedNotSource;
             continue;
         }
+        AlarmSchemeDocument::CopyTarget copy;
+        if (target != strSourceId) {
+            const QList<int> shown = TypesShownBy(target);
+            for (int type : listTypes) {
+                if (shown.contains(type))
+                    copy.types.append(type);
+            }
+            if (copy.types.isEmpty()) {
+                ++summary.iSkippedNoSharedType;
+                continue;
+            }
+            summary.iTypesNotShown += listTypes.size() - copy.types.size();
+        }
         const qint64 deviceId = source.DeviceId();
-        AlarmSchemeKey key;
-        key.strId = target;
-        key.iDevId = int(deviceId);
-        key.iChannel = QAlarmCopyToPopup::TargetChannel(m_services.deviceManager, deviceId, source.Number());
-        key.iReserved = 0;
+        copy.key.strId = target;
+        copy.key.iDevId = int(deviceId);
+        copy.key.iChannel = QAlarmCopyToPopup::TargetChannel(m_services.deviceManager, deviceId, source.Number());
+        copy.key.iReserved = 0;
         if (target != strSourceId) {
             // The place the host's log readers know this line by.
             HostLog::Log("AlarmConfig\\AlarmSchemeEditor\\QAlarmSchemeEditor", 1812,
                          "AlarmConfigUI::QAlarmSchemeEditor::CopyToData", "", 4,
                          "Copy to strDevID :%s,DevID:%lld,ChannelNo:%d", target.toUtf8().constData(),
-                         static_cast<long long>(deviceId), key.iChannel);
+                         static_cast<long long>(deviceId), copy.key.iChannel);
         }
-        targets.append(key);
+        targets.append(copy);
     }
-    m_document.CopyTo(strSourceId, targets, listTypes, summary);
+    m_document.CopyTo(strSourceId, targets, summary);
 
     // The current record may be one of the targets: show what it holds now.
     AlarmSchemeKey current;
@@ -825,7 +836,7 @@ void QAlarmSchemeEditor::InitLists()
     for (int type : cameraEvents)
         ui.listChannel->AddItem(AlarmSchemeCommon::GetAlarmNameByType(type, true, 0), type);
     ui.listChannel->SetGroupTitle(tr("IVS Alarm"));
-    const QList<int> ivsEvents = AlarmSchemeCommon::IVSAlarm();
+    const QList<int> ivsEvents = AlarmEventLists::GroupTypes(AlarmEventLists::ChannelEvent);
     for (int type : ivsEvents)
         ui.listChannel->AddGroupItem(AlarmSchemeCommon::GetAlarmNameByType(type, true, 0), type);
 

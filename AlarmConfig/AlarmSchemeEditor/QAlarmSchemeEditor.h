@@ -85,8 +85,10 @@ public:
     bool ShowScheme(const QString& strId, int iAlarmType);
     // Copies the source's schemes of the given event types to every target (a source's
     // identifier), or deletes the targets' schemes of a type whose source scheme is default,
-    // and stores the table. The source among the targets is left alone. Tells the operator what
-    // it did, with the targets the copy-to dialog already left out for an unavailable device.
+    // and stores the table: of each target, only the types its lists show too; a target that
+    // shows none of them is left out. The source among the targets is left alone. Tells the
+    // operator what it did, with the targets the copy-to dialog already left out for an
+    // unavailable device.
     void CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes,
                     int iSkippedUnavailable = 0);
     // Every scheme of the page, and which of them the store does not hold yet.
@@ -175,8 +177,9 @@ private:
     bool StoreTable();
     // The copy-to mode of the current source, 0 when it has none.
     int CopyToMode() const;
-    // The event types whose schemes a copy of the mode carries.
-    static QList<int> CopyToPool(int mode);
+    // The event types the lists of the source with this identifier show: what a copy from or
+    // to it carries. Empty for an identifier of no source.
+    QList<int> TypesShownBy(const QString& strId) const;
     // The current source as the video bindings name a channel: its channel index as field 4.
     QString RecordingChannelText() const;
     // The video windows that record the current source while the notify tab records it too;

@@ -55,16 +55,20 @@ AlarmSourceClassifier::Source AlarmSourceClassifier::ClassifyChannel(qint64 chan
     if (!usable)
         return Source();
 
-    SourceKind_e kind = SourceNone;
-    switch (info.iKind) {
-    case ChannelVideo:
-        kind = deviceType == DeviceMobileRecorder ? SourceMobileRecorderChannel : SourceVideoChannel;
-        break;
-    case ChannelDoor: kind = SourceDoor; break;
-    case ChannelSmartLock: kind = SourceSmartLockChannel; break;
-    default: return Source();
-    }
+    const SourceKind_e kind = ChannelSourceKind(info.iKind, deviceType);
+    if (kind == SourceNone)
+        return Source();
     return Found(AlarmSourceId::Channel(info.llDevId, info.llChannelId), kind, info.llDevId, info.iIndex);
+}
+
+SourceKind_e AlarmSourceClassifier::ChannelSourceKind(int channelKind, int deviceType)
+{
+    switch (channelKind) {
+    case ChannelVideo: return deviceType == DeviceMobileRecorder ? SourceMobileRecorderChannel : SourceVideoChannel;
+    case ChannelDoor: return SourceDoor;
+    case ChannelSmartLock: return SourceSmartLockChannel;
+    default: return SourceNone;
+    }
 }
 
 AlarmSourceClassifier::Source AlarmSourceClassifier::ClassifyDevice(qint64 deviceId) const
@@ -80,28 +84,60 @@ AlarmSourceClassifier::Source AlarmSourceClassifier::ClassifyDevice(qint64 devic
         device->Release();
         return Source();
     }
+    const Source source = DeviceAsSource(device, deviceId, deviceType);
+    device->Release();
+    return source;
+}
+
+AlarmSourceClassifier::Source AlarmSourceClassifier::DeviceAsSource(VeskLogic::IDevice* device, qint64 deviceId,
+                                                                    int deviceType) const
+{
     // The rows are tested in this order: a type on two lists takes the first.
-    Source source;
     if (deviceType == DeviceIpCamera) {
         const SourceKind_e kind =
             m_pDevices->GetChannelCount(deviceId, ChannelVideo) > 1 ? SourceMultiChannelDevice : SourceSingleCamera;
-        source = Found(AlarmSourceId::Device(deviceId), kind, deviceId, 0);
-    } else if (IsOneOf(deviceType, kWholeRecorderTypes)) {
-        source = Found(AlarmSourceId::Device(deviceId), SourceMultiChannelDevice, deviceId, -1);
-    } else if (deviceType == DeviceAlarmHost) {
-        source = Found(AlarmSourceId::AlarmHost(deviceId), SourceAlarmHost, deviceId, -1);
-    } else if (IsOneOf(deviceType, kAccessControllerTypes)) {
-        source = Found(AlarmSourceId::AccessDevice(deviceId), SourceAccessController, deviceId, -1);
-    } else if (deviceType == DeviceSmartLock) {
-        source = Found(AlarmSourceId::Device(deviceId), SourceSmartLock, deviceId, -1);
-    } else if (deviceType == DeviceDoorStation) {
+        return Found(AlarmSourceId::Device(deviceId), kind, deviceId, 0);
+    }
+    if (IsOneOf(deviceType, kWholeRecorderTypes))
+        return Found(AlarmSourceId::Device(deviceId), SourceMultiChannelDevice, deviceId, -1);
+    if (deviceType == DeviceAlarmHost)
+        return Found(AlarmSourceId::AlarmHost(deviceId), SourceAlarmHost, deviceId, -1);
+    if (IsOneOf(deviceType, kAccessControllerTypes))
+        return Found(AlarmSourceId::AccessDevice(deviceId), SourceAccessController, deviceId, -1);
+    if (deviceType == DeviceSmartLock)
+        return Found(AlarmSourceId::Device(deviceId), SourceSmartLock, deviceId, -1);
+    if (deviceType == DeviceDoorStation) {
         const bool villa = static_cast<VeskLogic::IDeviceVTO*>(device)->GetVtoKind() == kVillaStationVtoKind;
-        source = Found(AlarmSourceId::Device(deviceId), villa ? SourceVillaStation : SourceDoorStation, deviceId, -1);
-    } else if (deviceType == DeviceIndoorMonitor) {
-        source = Found(AlarmSourceId::Device(deviceId), SourceIndoorMonitor, deviceId, -1);
+        return Found(AlarmSourceId::Device(deviceId), villa ? SourceVillaStation : SourceDoorStation, deviceId, -1);
+    }
+    if (deviceType == DeviceIndoorMonitor)
+        return Found(AlarmSourceId::Device(deviceId), SourceIndoorMonitor, deviceId, -1);
+    return Source();
+}
+
+SourceKind_e AlarmSourceClassifier::KindOf(const QString& sourceId, int* deviceType) const
+{
+    *deviceType = DeviceTypeNone;
+    AlarmSourceId id;
+    if (!m_pDevices || !AlarmSourceId::Parse(sourceId, &id))
+        return SourceNone;
+    VeskLogic::IDevice* device = m_pDevices->GetDevice(id.DeviceId());
+    if (!device)
+        return SourceNone;
+    *deviceType = device->GetType();
+    // Ids are unique per kind only: field 4 names a channel when it is one of this device's.
+    ChannelInfo channel;
+    SourceKind_e kind = SourceNone;
+    if (m_pDevices->GetChannelInfo(id.Number(), &channel) == 0 && channel.llDevId == id.DeviceId()
+        && id == AlarmSourceId::Channel(id.DeviceId(), id.Number())) {
+        kind = ChannelSourceKind(channel.iKind, *deviceType);
+    } else {
+        const Source whole = DeviceAsSource(device, id.DeviceId(), *deviceType);
+        if (whole.id == id)
+            kind = whole.eKind;
     }
     device->Release();
-    return source;
+    return kind;
 }
 
 AlarmSourceClassifier::Source AlarmSourceClassifier::Found(const AlarmSourceId& id, SourceKind_e kind,

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 namespace VeskLogic {
+class IDevice;
 class IDeviceManager;
 } // namespace VeskLogic
 
@@ -45,6 +46,13 @@ public:
     // A node by the tree's id and node-type roles (VeskModel::GroupTreeModel).
     Source Classify(qint64 nodeId, int nodeType) const;
 
+    // The kind of source an identifier names, by its device's type and its channel's kind,
+    // whatever the device's state now: what lists a source shows does not depend on whether
+    // it is on line. SourceNone for an identifier that names no source of the device tree
+    // (an alarm input, an unknown device or channel, an identifier in another form);
+    // `deviceType` gets the device's type.
+    HostCodes::SourceKind_e KindOf(const QString& sourceId, int* deviceType) const;
+
     // The copy mode of a selected source, by its device's type now; CopyNone when the
     // identifier is unreadable or the host cannot give its device.
     HostCodes::CopyMode_e CopyMode(const QString& sourceId) const;
@@ -55,6 +63,11 @@ public:
 private:
     Source ClassifyChannel(qint64 channelId) const;
     Source ClassifyDevice(qint64 deviceId) const;
+    // The source a device is as a whole, by its type; no source for a type without events.
+    Source DeviceAsSource(VeskLogic::IDevice* device, qint64 deviceId, int deviceType) const;
+    // The source kind of a channel of this kind on a device of this type; SourceNone when such
+    // a channel raises no events here.
+    static HostCodes::SourceKind_e ChannelSourceKind(int channelKind, int deviceType);
     Source Found(const AlarmSourceId& id, HostCodes::SourceKind_e kind, qint64 deviceId, int channel) const;
     HostCodes::CopyMode_e CopyModeOf(const AlarmSourceId& id) const;
 

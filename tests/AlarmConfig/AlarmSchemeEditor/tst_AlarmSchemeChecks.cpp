@@ -295,14 +295,17 @@ void tst_AlarmSchemeChecks::summary_data()
 {
     QTest::addColumn<QVector<int>>("counts");
     QTest::addColumn<QString>("text");
-    QTest::newRow("copies only") << QVector<int>{24, 3, 0, 0, 0, 0} << QStringLiteral("Copied 24 scheme(s) to 3 target(s).");
-    QTest::newRow("deletions and every skip")
-        << QVector<int>{10, 2, 2, 1, 3, 1}
+    QTest::newRow("copies only") << QVector<int>{24, 3, 0, 0, 0, 0, 0, 0}
+                                 << QStringLiteral("Copied 24 scheme(s) to 3 target(s).");
+    QTest::newRow("deletions, types left out and every skip")
+        << QVector<int>{10, 2, 2, 1, 3, 1, 2, 5}
         << QStringLiteral("Copied 10 scheme(s) to 2 target(s).\n"
                           "2 target(s) had schemes deleted, as the source holds only default settings there.\n"
-                          "Skipped: 1 not an event source, 3 device(s) unavailable, the source itself.");
+                          "5 event type(s) left out where a target does not show them.\n"
+                          "Skipped: 1 not an event source, 3 device(s) unavailable, 2 sharing no event type with "
+                          "the source, the source itself.");
     QTest::newRow("nothing left to copy to")
-        << QVector<int>{0, 0, 0, 0, 0, 1} << QStringLiteral("Copied 0 scheme(s) to 0 target(s).\nSkipped: the source itself.");
+        << QVector<int>{0, 0, 0, 0, 0, 1, 0, 0} << QStringLiteral("Copied 0 scheme(s) to 0 target(s).\nSkipped: the source itself.");
 }
 
 void tst_AlarmSchemeChecks::summary()
@@ -316,6 +319,8 @@ void tst_AlarmSchemeChecks::summary()
     summary.iSkippedNotSource = counts[3];
     summary.iSkippedUnavailable = counts[4];
     summary.iSkippedSource = counts[5];
+    summary.iSkippedNoSharedType = counts[6];
+    summary.iTypesNotShown = counts[7];
     QCOMPARE(summary.Text(), text);
 }
 

@@ -94,11 +94,11 @@ void tst_AlarmSchemeDocument::unsavedIsWhatAStoreChanges_data()
 
     const auto copy = [](const QString& source, const QList<QString>& targets, const QList<int>& types) {
         return [=](AlarmSchemeDocument& doc) {
-            QList<AlarmSchemeKey> keys;
+            QList<AlarmSchemeDocument::CopyTarget> copies;
             for (const QString& target : targets)
-                keys.append(Key(target, -1));
+                copies.append({Key(target, -1), types});
             AlarmCopyToSummary summary;
-            doc.CopyTo(source, keys, types, summary);
+            doc.CopyTo(source, copies, summary);
         };
     };
 
@@ -255,7 +255,7 @@ void tst_AlarmSchemeDocument::conflictCandidatesFollowEveryChange()
     doc.Write(Key(kCamC, kVideoLoss), closes);
     check(doc, 1);
     AlarmCopyToSummary summary;
-    doc.CopyTo(kCamA, {Key(kCamB, -1)}, {kMotion}, summary);
+    doc.CopyTo(kCamA, {{Key(kCamB, -1), {kMotion}}}, summary);
     check(doc, 2);
     QCOMPARE(doc.RemoveDevice(9), QStringList{kCamC});
     check(doc, 0);

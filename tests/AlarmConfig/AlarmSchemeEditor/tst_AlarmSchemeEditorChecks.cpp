@@ -566,6 +566,14 @@ void tst_AlarmSchemeEditorChecks::copySummary()
                             "1 target(s) had schemes deleted, as the source holds only default settings there.\n"
                             "Skipped: 1 not an event source, the source itself."));
 
+    // A camera's lists show motion detection but no video loss; a villa station's none of them.
+    m_editor->CopyToData(kGateMotion.strId, {QStringLiteral("2$1$0$0"), QStringLiteral("10$1$0$0")},
+                         {EventType::MotionDetection, EventType::VideoLoss});
+    QCOMPARE(Notices().last(),
+             QStringLiteral("Copied 1 scheme(s) to 1 target(s).\n"
+                            "1 event type(s) left out where a target does not show them.\n"
+                            "Skipped: 1 sharing no event type with the source."));
+
     // Through the dialog, a channel of an unavailable recorder is left out by the dialog.
     QTest::mouseClick(Child(editor, "btnCopyTo"), Qt::LeftButton);
     CopyTo(editor, QStringLiteral("c102 c1301"));

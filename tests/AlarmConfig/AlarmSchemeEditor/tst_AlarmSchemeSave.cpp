@@ -63,6 +63,7 @@ SiteModel TestSite()
     add(Device(23, "Second recorder", 3));
     channel(2301, 23, SiteModel::VideoChannel, 0, "Hall");
     channel(2302, 23, SiteModel::VideoChannel, 1, "Garage");
+    add(Device(24, "Second door station", 10));
     return site;
 }
 
@@ -70,6 +71,28 @@ bool Click(QWidget* editor, const QString& node)
 {
     const qint64 id = node.mid(1).toLongLong();
     return node.startsWith(QLatin1Char('d')) ? ClickDevice(editor, id) : ClickChannel(editor, id);
+}
+
+// Every event type the editor's lists show for a node (clicked, then each category opened in
+// turn); the one type of alarm inputs for an input's identifier ("i" and its channel).
+QSet<int> TypesOnScreen(QWidget* editor, const QString& node)
+{
+    if (node.startsWith(QLatin1Char('i')))
+        return {SimHost::EventType::AlarmInput};
+    const QPair<const char*, const char*> lists[] = {{"btnChnnel", "listChannel"},   {"btnAlarmHost", "listAlarmHost"},
+                                                     {"btnDevError", "listDevError"}, {"btnAlarm", "listAlarm"},
+                                                     {"btnAbnormal", "listAbnormal"}, {"btnNormal", "listNormal"}};
+    QSet<int> types;
+    if (!Click(editor, node))
+        return types;
+    for (const auto& list : lists) {
+        if (Child(editor, list.first)->isHidden())
+            continue;
+        QTest::mouseClick(Child(editor, list.first), Qt::LeftButton);
+        const QList<int> shown = ShownTypes(editor, list.second);
+        types.unite(QSet<int>(shown.cbegin(), shown.cend()));
+    }
+    return types;
 }
 
 // The copy's lines in the host log after its first `from` bytes.
@@ -115,6 +138,8 @@ private slots:
     void failedStoreKeepsEveryEdit();
     void copyToEachKindOfSource_data();
     void copyToEachKindOfSource();
+    void copyCarriesWhatBothListsShow_data();
+    void copyCarriesWhatBothListsShow();
     void copyLogsEveryTargetButTheSource();
     void defaultSourceDeletesTheTargetsSchemes();
     void doorOpeningCopiesTheDoorOpeningTypes();
@@ -255,8 +280,106 @@ void tst_AlarmSchemeSave::copyToEachKindOfSource_data()
     QTest::newRow("8 door") << "c601" << "6$1$0$601" << "c701" << QStringList{"7$1$0$701/701"};
     QTest::newRow("9 smart lock") << "d8 listAlarm" << "8$1$0$0" << "d21" << QStringList{"21$1$0$0/0"};
     QTest::newRow("10 smart-lock channel") << "c801 listAlarm" << "8$1$0$801" << "c2101" << QStringList{"21$1$0$2101/2101"};
-    QTest::newRow("11 door station") << "d9 listAlarm" << "9$1$0$0" << "d10" << QStringList{"10$1$0$0/0"};
+    // A villa station's list shows none of a door station's events: it takes nothing.
+    QTest::newRow("11 door station") << "d9 listAlarm" << "9$1$0$0" << "d24 d10" << QStringList{"24$1$0$0/0"};
     QTest::newRow("12 indoor monitor") << "d11 listAlarm" << "11$1$0$0" << "d22" << QStringList{"22$1$0$0/0"};
+}
+
+void tst_AlarmSchemeSave::copyCarriesWhatBothListsShow_data()
+{
+    // Nodes as the tree names them ("d" device, "c" channel, "i" alarm input), with the
+    // identifiers their schemes are filed under.
+    QTest::addColumn<QString>("sourceNode");
+    QTest::addColumn<QString>("sourceId");
+    QTest::addColumn<QString>("targetNode");
+    QTest::addColumn<QString>("targetId");
+    const auto row = [](const char* name, const char* sourceNode, const char* sourceId, const char* targetNode,
+                        const char* targetId) {
+        QTest::newRow(name) << sourceNode << sourceId << targetNode << targetId;
+    };
+    row("1 recorder channel to a type-19 channel", "c101", "1$1$0$101", "c401", "4$1$0$401");
+    row("1 type-19 channel to a recorder channel", "c401", "4$1$0$401", "c2302", "23$1$0$2302");
+    row("2 recorder to recorder", "d1", "1$1$0$0", "d14", "14$1$0$0");
+    row("3 twin camera to single camera", "d3", "3$1$0$0", "d2", "2$1$0$0");
+    row("3 single camera to twin camera", "d2", "2$1$0$0", "d3", "3$1$0$0");
+    row("3 twin camera's channel to single camera", "c301", "3$1$0$301", "d2", "2$1$0$0");
+    row("3 single camera to twin camera's channel", "d2", "2$1$0$0", "c302", "3$1$0$302");
+    row("5 alarm input", "i103", "1$3$0$103", "i202", "2$3$0$202");
+    row("6 controller's input", "i602", "6$3$1$602", "i603", "6$3$1$603");
+    row("7 access controller", "d7", "7$1$0$-1", "d6", "6$1$0$-1");
+    row("8 door", "c601", "6$1$0$601", "c701", "7$1$0$701");
+    row("9 smart lock", "d8", "8$1$0$0", "d21", "21$1$0$0");
+    row("10 smart-lock channel", "c801", "8$1$0$801", "c2101", "21$1$0$2101");
+    row("11 door station to door station", "d9", "9$1$0$0", "d24", "24$1$0$0");
+    row("11 door station to villa station", "d9", "9$1$0$0", "d10", "10$1$0$0");
+    row("11 villa station to door station", "d10", "10$1$0$0", "d9", "9$1$0$0");
+    row("12 indoor monitor", "d11", "11$1$0$0", "d22", "22$1$0$0");
+}
+
+// Over every copy mode and kind of target: of the types both the source's and the target's
+// lists show, the target's schemes become the source's (deleted where the source's is default);
+// every other scheme of the target stays; nothing is written under a type the target's lists
+// do not show.
+void tst_AlarmSchemeSave::copyCarriesWhatBothListsShow()
+{
+    QFETCH(QString, sourceNode);
+    QFETCH(QString, sourceId);
+    QFETCH(QString, targetNode);
+    QFETCH(QString, targetId);
+    QWidget* editor = m_editor.get();
+    const QSet<int> sourceTypes = TypesOnScreen(editor, sourceNode);
+    const QSet<int> targetTypes = TypesOnScreen(editor, targetNode);
+    QVERIFY(!sourceTypes.isEmpty());
+    QVERIFY(!targetTypes.isEmpty());
+
+    // The source arms every other type it shows; the target holds a scheme of its own under
+    // every type it shows and under one it does not.
+    const auto key = [](const QString& id, int type) {
+        AlarmSchemeKey key;
+        key.strId = id;
+        key.iAlarmType = type;
+        return key;
+    };
+    AlarmInfo sourceScheme;
+    sourceScheme.bEnable = true;
+    sourceScheme.notify.bAlarmSound = true;
+    AlarmInfo targetScheme;
+    targetScheme.bEnable = true;
+    targetScheme.notify.bSendMail = true;
+    AlarmSchemeTable table;
+    QList<int> sorted = sourceTypes.values();
+    std::sort(sorted.begin(), sorted.end());
+    QSet<int> armedAtSource;
+    for (int i = 0; i < sorted.size(); i += 2) {
+        table.insert(key(sourceId, sorted.at(i)), sourceScheme);
+        armedAtSource.insert(sorted.at(i));
+    }
+    const int hidden = 9999;
+    for (int type : targetTypes + QSet<int>{hidden})
+        table.insert(key(targetId, type), targetScheme);
+    QCOMPARE(AlarmSchemeManager::Instance()->StoreSchemes(table, 0), 0);
+    NewEditor();
+
+    m_editor->CopyToData(sourceId, {targetId}, sorted);
+    const AlarmSchemeTable stored = ReadStore(m_storePath);
+    const QList<int> doorOpenCopies = AlarmSchemeCommon::ACSOpenDoorEvent();
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (it.key().strId != targetId)
+            continue;
+        const int type = it.key().iAlarmType;
+        const bool shared = sourceTypes.contains(type) && targetTypes.contains(type);
+        if (shared)
+            QVERIFY2(armedAtSource.contains(type), qPrintable(QStringLiteral("type %1 kept, the source's is default").arg(type)));
+        else if (!(doorOpenCopies.contains(type) && targetTypes.contains(SimHost::EventType::DoorOpen)))
+            QVERIFY2(it->notify.bSendMail, qPrintable(QStringLiteral("type %1 written, not shown by both").arg(type)));
+        if (shared)
+            QVERIFY(it->notify.bAlarmSound && !it->notify.bSendMail);
+    }
+    for (int type : armedAtSource) {
+        if (targetTypes.contains(type))
+            QVERIFY2(stored.contains(key(targetId, type)), qPrintable(QStringLiteral("type %1 not copied").arg(type)));
+    }
+    QVERIFY(stored.value(key(targetId, hidden)).notify.bSendMail);
 }
 
 // The armed scheme of each kind of source reaches the targets the dialog offers, under the
