@@ -4,9 +4,12 @@
 //   and against a full store; goal: at most 10 % of the one-edit store; and the same check over
 //   the scheme document's candidates (what Save runs);
 // - the write of one edit into the scheme document with the unsaved-edits count after it,
-//   against the same one-edit store.
+//   against the same one-edit store;
+// - one channel's 16 schemes copied to 1,000 channels in the document, and the unsaved-edits
+//   count after it against the copy (goal: at most 10 % of the copy).
 //   bench_SchemeChecks [schemes, default 100000]
 
+#include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
 #include "BenchHarness.h"
@@ -14,9 +17,11 @@
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -97,5 +102,31 @@ int main(int argc, char* argv[])
     }, [&] { edited.bEnable = !edited.bEnable; });
     std::printf("unsaved count after one edit: %8.3f ms (%.4f of a one-edit store), %d unsaved\n", noteOne,
                 noteOne / oneEdit, unsaved);
+
+    // Two sources in turn, so that every copy rewrites the targets.
+    QList<AlarmConfigUI::AlarmSchemeDocument::CopyTarget> targets;
+    QList<int> types;
+    for (int type = 1; type <= 16; ++type)
+        types << type;
+    for (int channel = 2; channel < 1002; ++channel) {
+        AlarmSchemeKey key{QStringLiteral("%1$1$0$%2").arg(channel / 32).arg(channel), -1, channel / 32, channel % 32, 0};
+        targets.append({key, types});
+    }
+    const QString sources[] = {QStringLiteral("0$1$0$0"), QStringLiteral("0$1$0$1")};
+    int next = 0;
+    double countAfterCopy = 0;
+    const double copy = BenchHarness::Median(5, [&] {
+        AlarmConfigUI::AlarmCopyToSummary summary;
+        doc.CopyTo(sources[next++ % 2], targets, summary);
+    }, [&] {
+        // The count of the copy before, taken out of the copy's time.
+        QElapsedTimer timer;
+        timer.start();
+        unsaved = doc.UnsavedCount();
+        countAfterCopy = std::max(countAfterCopy, timer.nsecsElapsed() / 1e6);
+    });
+    std::printf("copy to %d channels (%d types each): %8.2f ms; the unsaved count after it %8.3f ms (%.4f of the copy, "
+                "goal <= 0.10), %d unsaved\n",
+                int(targets.size()), int(types.size()), copy, countAfterCopy, countAfterCopy / copy, unsaved);
     return 0;
 }
