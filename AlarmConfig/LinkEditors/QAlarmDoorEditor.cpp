@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -135,7 +136,6 @@ QAlarmDoorEditor::QAlarmDoorEditor(const HostServiceRegistry& services, QWidget*
     connect(m_pDoorTable, &QAbstractItemView::clicked, this, &QAlarmDoorEditor::OnDoorTableClicked);
     connect(this, &QAlarmDoorEditor::SignalLoadLinkDoorInfo, this, &QAlarmDoorEditor::OnLoadLinkDoorInfo,
             Qt::QueuedConnection);
-    BuildDoorTree();
     m_pUi->tableView->lower();
     m_pDoorTable->raise();
 }
@@ -172,6 +172,8 @@ void QAlarmDoorEditor::BuildDoorTable()
 
 void QAlarmDoorEditor::BuildDoorTree()
 {
+    // Most pages are opened and left without this tab ever shown: its tree is made at the first
+    // show. Until then the table alone holds the doors, which is all a load or a save needs.
     VeskLogic::IDeviceManager* devices = m_services.deviceManager;
     m_pDoorTreeModel = new VeskModel::GroupTreeModel(devices, VeskModel::GroupTreeModel::ModeAccessControl, this, true);
     m_pDoorTreeModel->SetAlarmManager(m_services.alarmManager);
@@ -192,12 +194,29 @@ void QAlarmDoorEditor::BuildDoorTree()
 
     connect(m_pDoorTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this, &QAlarmDoorEditor::OnGroupTreeClick);
     connect(m_pDoorTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this, &QAlarmDoorEditor::OnGroupItemChecked);
+
+    // The ticks the loads would have made in a tree made before them: the table's doors, rows
+    // still on their way included.
+    QStringList doors;
+    for (int row = 0; row < m_pDoorModel->rowCount(); ++row)
+        doors << m_pDoorModel->index(row, ColNo).data(Qt::UserRole).toString();
+    for (const Announcement& announced : qAsConst(m_listAnnounced))
+        doors << announced.first;
+    for (const QString& strUniqueID : qAsConst(doors)) {
+        qint64 llDoorId = 0;
+        if (!ParseDoorId(strUniqueID, llDoorId))
+            continue;
+        if (QStandardItem* node = DoorNode(llDoorId))
+            SetNodeChecked(node, true);
+    }
+    // Made while the tab comes up: nothing else would show it before the next turn.
+    m_pDoorTree->show();
 }
 
 void QAlarmDoorEditor::LoadDoorLink(const std::list<DoorLinkInfo>& doorLink)
 {
     m_mapDoor.clear();
-    const QList<QStandardItem*> checked = m_pDoorTree->GetAllCheckedItem();
+    const QList<QStandardItem*> checked = m_pDoorTree ? m_pDoorTree->GetAllCheckedItem() : QList<QStandardItem*>();
     for (QStandardItem* node : checked)
         SetNodeChecked(node, false);
     for (const DoorLinkInfo& door : doorLink)
@@ -362,7 +381,7 @@ bool QAlarmDoorEditor::IsDoorInTable(qint64 llDoorId) const
 
 QStandardItem* QAlarmDoorEditor::DoorNode(qint64 llDoorId) const
 {
-    return m_pDoorTreeModel->GetItem(VeskModel::GroupTreeModel::NodeChannel, llDoorId);
+    return m_pDoorTreeModel ? m_pDoorTreeModel->GetItem(VeskModel::GroupTreeModel::NodeChannel, llDoorId) : nullptr;
 }
 
 void QAlarmDoorEditor::SetNodeChecked(QStandardItem* node, bool bCheck)
@@ -386,7 +405,7 @@ void QAlarmDoorEditor::OnGroupTreeClick(const QModelIndex& index, int iMouseButt
 
 void QAlarmDoorEditor::ApplyNodeClick(const QModelIndex& index)
 {
-    QStandardItem* node = m_pDoorTree->GetItem(index);
+    QStandardItem* node = m_pDoorTree ? m_pDoorTree->GetItem(index) : nullptr;
     if (!node)
         return;
     VeskLogic::IDeviceManager* devices = m_services.deviceManager;
@@ -421,7 +440,7 @@ void QAlarmDoorEditor::ApplyNodeClick(const QModelIndex& index)
 
 void QAlarmDoorEditor::OnGroupItemChecked(const QModelIndex& iIndex, bool bCheck)
 {
-    QStandardItem* node = m_pDoorTree->GetItem(iIndex);
+    QStandardItem* node = m_pDoorTree ? m_pDoorTree->GetItem(iIndex) : nullptr;
     if (!node)
         return;
     m_pDoorTree->UpdateSelectedState(node, bCheck);
@@ -519,6 +538,8 @@ void QAlarmDoorEditor::showEvent(QShowEvent* event)
 {
     QAlarmSchemeTab::showEvent(event);
     m_pDoorTable->setGeometry(m_pUi->tableView->geometry());
+    if (!m_pDoorTree)
+        BuildDoorTree();
     VeskLogic::IDeviceManager* devices = m_services.deviceManager;
     if (!devices)
         return;

@@ -42,7 +42,7 @@ class QAlarmDoorEditor : public QAlarmSchemeTab
     Q_OBJECT
 
 public:
-    // Builds its own door tree over the services' device manager.
+    // Builds its own door tree over the services' device manager when it is first shown.
     explicit QAlarmDoorEditor(const HostServiceRegistry& services, QWidget* parent = nullptr);
     ~QAlarmDoorEditor() override;
 
@@ -72,6 +72,7 @@ public slots:
     void OnLoadLinkDoorInfo(const QString& strUniqueID, bool bAlwaysOpen);
 
 protected:
+    // The first show makes the tree; every show hides the doors whose readers are not allowed.
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -91,7 +91,6 @@ QAlarmOutEditor::QAlarmOutEditor(const HostServiceRegistry& services, QWidget* p
     , m_services(services)
 {
     BuildForm();
-    BuildTree();
 
     m_pEdtTime->setValidator(new QRegExpValidator(QRegExp(QString::fromLatin1(kTimePattern)), this));
     m_pEdtTime->setToolTip(QStringLiteral("%1s - 43200s").arg(kMinTime));
@@ -99,22 +98,12 @@ QAlarmOutEditor::QAlarmOutEditor(const HostServiceRegistry& services, QWidget* p
 
     connect(m_pBtnAutoOpen, &KvGUI::KvSwitchButton::toggled, this, &QAlarmOutEditor::OnToolBtnClicked);
     connect(m_pEdtTime, &QLineEdit::textEdited, this, &QAlarmOutEditor::OnTimeEdited);
-    connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this,
-            &QAlarmOutEditor::OnGroupTreeChkChanged);
-    connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this,
-            &QAlarmOutEditor::OnGroupTreeClicked);
-    connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalSearchChanged, this,
-            &QAlarmOutEditor::OnSearchChanged);
-    // The operator's edits, each once it has been taken: the tree emits SignalChecked for the
-    // operator's ticks only, the switch toggledEnd for clicks only, the field textEdited for
-    // typing only. Correcting the field on focus-out keeps the stored value, which typing
-    // had already limited.
+    // The operator's edits, each once it has been taken: the switch emits toggledEnd for clicks
+    // only, the field textEdited for typing only, the tree SignalChecked for ticks only (see
+    // BuildTree). Correcting the field on focus-out keeps the stored value, which typing had
+    // already limited.
     connect(m_pBtnAutoOpen, &KvGUI::KvSwitchButton::toggledEnd, this, &QAlarmSchemeTab::SignalEdited);
     connect(m_pEdtTime, &QLineEdit::textEdited, this, &QAlarmSchemeTab::SignalEdited);
-    connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this, &QAlarmSchemeTab::SignalEdited);
-    // A device the host has updated comes back with new channel nodes, without ticks.
-    connect(m_pTreeModel, &QAbstractItemModel::rowsInserted, this, &QAlarmOutEditor::PostCheckLinked);
-    connect(m_pTreeModel, &QAbstractItemModel::modelReset, this, &QAlarmOutEditor::PostCheckLinked);
 
     m_pWndSetting->setEnabled(false);
     m_pBtnAutoOpen->setToggleNoSignal(false);
@@ -188,7 +177,9 @@ void QAlarmOutEditor::BuildForm()
 
 void QAlarmOutEditor::BuildTree()
 {
-    // The editor's own model and tree: its ticks and filters are no other tree's.
+    // The editor's own model and tree: its ticks and filters are no other tree's. Most pages
+    // are opened and left without this tab ever shown, so they are made at its first show;
+    // until then the links live in m_mapAlarmOut alone, which is all a load or a save needs.
     m_pTreeModel = new GroupTreeModel(m_services.deviceManager, GroupTreeModel::ModeDevice, m_pWndTree, true);
     m_pTreeModel->SetAlarmManager(m_services.alarmManager);
 
@@ -211,6 +202,31 @@ void QAlarmOutEditor::BuildTree()
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
     layout->addWidget(m_pTree);
+    // Made while the tab comes up: nothing else would show it before the next turn.
+    m_pTree->show();
+
+    connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this,
+            &QAlarmOutEditor::OnGroupTreeChkChanged);
+    connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this,
+            &QAlarmOutEditor::OnGroupTreeClicked);
+    connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalSearchChanged, this,
+            &QAlarmOutEditor::OnSearchChanged);
+    connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this, &QAlarmSchemeTab::SignalEdited);
+    // A device the host has updated comes back with new channel nodes, without ticks.
+    connect(m_pTreeModel, &QAbstractItemModel::rowsInserted, this, &QAlarmOutEditor::PostCheckLinked);
+    connect(m_pTreeModel, &QAbstractItemModel::modelReset, this, &QAlarmOutEditor::PostCheckLinked);
+
+    // The marks a tree made before the loads would have been given by them.
+    CheckLinked();
+    // The filters reach the view at once, not at the next turn: the tab is shown now.
+    ShowSelected();
+}
+
+void QAlarmOutEditor::showEvent(QShowEvent* event)
+{
+    QAlarmSchemeTab::showEvent(event);
+    if (!m_pTree)
+        BuildTree();
 }
 
 void QAlarmOutEditor::LoadAlarmOut(const QList<AlarmOutInfo>& listAlarmOut)
@@ -222,6 +238,8 @@ void QAlarmOutEditor::LoadAlarmOut(const QList<AlarmOutInfo>& listAlarmOut)
         entry.iLastTime = qBound(kMinTime, info.iLastTime, kMaxTime);
         m_mapAlarmOut.insert(info.strId, entry);
     }
+    if (!m_pTree)
+        return;
     RefreshChecks();
     ShowSelected();
 }
@@ -273,7 +291,7 @@ bool QAlarmOutEditor::eventFilter(QObject* watched, QEvent* event)
 void QAlarmOutEditor::OnGroupTreeChkChanged(const QModelIndex& iIndex, bool /*bCheck*/)
 {
     // The tree has already set the marks at, below and above the node.
-    QStandardItem* root = m_pTree->GetItem(iIndex);
+    QStandardItem* root = m_pTree ? m_pTree->GetItem(iIndex) : nullptr;
     if (!root)
         return;
 
@@ -323,6 +341,8 @@ void QAlarmOutEditor::OnGroupTreeClicked(const QModelIndex& /*index*/, int /*iBu
 
 void QAlarmOutEditor::OnSearchChanged(const QString& /*strFilter*/)
 {
+    if (!m_pTree)
+        return;
     // The links are few next to the nodes of a large site: the marks are put back from them
     // alone, so a keystroke costs the same however many nodes the search shows.
     CheckLinked();
@@ -398,7 +418,7 @@ void QAlarmOutEditor::PostCheckLinked()
 
 void QAlarmOutEditor::ShowSelected()
 {
-    const QStandardItem* item = m_pTree->GetSelectedItem();
+    const QStandardItem* item = m_pTree ? m_pTree->GetSelectedItem() : nullptr;
     const AlarmOutInfo* shown = nullptr;
     QString id;
     if (IsUsableOutput(item)) {

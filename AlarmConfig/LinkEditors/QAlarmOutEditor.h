@@ -39,7 +39,7 @@ class QAlarmOutEditor : public QAlarmSchemeTab
     Q_OBJECT
 
 public:
-    // Builds its own tree over the services' device manager.
+    // Builds its own tree over the services' device manager when it is first shown.
     explicit QAlarmOutEditor(const HostServiceRegistry& services, QWidget* parent = nullptr);
     ~QAlarmOutEditor() override;
 
@@ -54,6 +54,10 @@ public:
     void WriteRecord(AlarmInfo& record) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    // The first show makes the tree.
+    void showEvent(QShowEvent* event) override;
 
 public slots:
     void OnGroupTreeChkChanged(const QModelIndex& iIndex, bool bCheck);

@@ -290,7 +290,6 @@ QAlarmVideoEditor::QAlarmVideoEditor(const HostServiceRegistry& services, QWidge
     m_pUi->btnDoor->hide();
     m_pUi->wgtLinkTVWall->hide();
 
-    CreateVideoTree();
     // Until the scheme editor loads a scheme, the page edits a record of its own defaults.
     ShowRecord(VideoLinkInfo());
 }
@@ -302,10 +301,10 @@ QAlarmVideoEditor::~QAlarmVideoEditor()
     m_pModel->ClearBinds();
 }
 
+// Most pages are opened and left without this tab ever shown: the tree is made at its first show.
+// Loading and saving a record need none of it.
 void QAlarmVideoEditor::CreateVideoTree()
 {
-    if (m_pVideoTree)
-        return;
     m_pVideoTree = new VeskComponent::GroupTreeCtrl(m_pUi->wndDev);
     m_pVideoTree->setObjectName(QStringLiteral("videoTree"));
     m_pUi->verticalLayout_2->addWidget(m_pVideoTree);
@@ -321,6 +320,8 @@ void QAlarmVideoEditor::CreateVideoTree()
     connect(m_pVideoTree, &VeskComponent::GroupTreeCtrl::SignalDblClicked, this,
             &QAlarmVideoEditor::OnGroupTreeDBClick);
     connect(m_pVideoTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this, &QAlarmVideoEditor::OnGroupTreeClick);
+    // Made while the tab comes up: nothing else would show it before the next turn.
+    m_pVideoTree->show();
 }
 
 void QAlarmVideoEditor::DealWithAlarmhostTree()
@@ -352,8 +353,10 @@ void QAlarmVideoEditor::DealWithAlarmhostTree()
 void QAlarmVideoEditor::showEvent(QShowEvent* event)
 {
     QAlarmSchemeTab::showEvent(event);
+    if (!m_pVideoTree)
+        CreateVideoTree();
     VeskLogic::IDeviceManager* manager = m_services.deviceManager;
-    if (!manager || !m_pVideoTree)
+    if (!manager)
         return;
     ShowLinkableChannels(*m_pVideoTree, DoorsWithHiddenReaders(*manager));
 }

@@ -34,7 +34,8 @@ class QAlarmVideoEditor : public QAlarmSchemeTab
     Q_OBJECT
 
 public:
-    // Binds from the services' device manager and shows their shared group tree model.
+    // Binds from the services' device manager and shows their shared group tree model, in a
+    // tree made at the first show.
     explicit QAlarmVideoEditor(const HostServiceRegistry& services, QWidget* parent = nullptr);
     ~QAlarmVideoEditor() override;
 
@@ -107,6 +108,7 @@ private:
     QMap<int, VideoBindInfo> m_mapStash;
     // The record the stash was cut from; compared, never read.
     const VideoLinkInfo* m_pStashOwner = nullptr;
+    // Null until the first show.
     VeskComponent::GroupTreeCtrl* m_pVideoTree = nullptr;
 };
 

@@ -1,11 +1,14 @@
 // Opening the page "Event Config" and selecting event sources over a generated site, with a
 // scheme store of 100,000 schemes, and the same selections on a small site, in one run:
 //
-//   bench_SchemeEditor [large devices] [small devices] [schemes]   (defaults: 10000 100 100000)
+//   bench_SchemeEditor [large devices] [small devices] [schemes] [larger devices]
+//   (defaults: 10000 100 100000 50000)
 //
-// Opening: the editor's construction (device tree, lists, linkage editors, the store's load)
-// and its first layout, against a bare build of the same tree model plus a bare load of the
-// store. Selecting: the editor's SelectSource (commit, alarm inputs, lists, loading every tab)
+// Opening, at the large size and at a larger one (default 50,000 devices): the editor's
+// construction (device tree, lists, linkage editors, the store's load) and its first layout,
+// against a bare build of the same tree model plus a bare load of the store; then the first
+// show of each tab that has a tree of its own (video, door, alarm output), and a selection
+// once all of them are made. Selecting: the editor's SelectSource (commit, alarm inputs, lists, loading every tab)
 // between sources of several kinds, on the large site against the small one; and the first
 // selection after the page opened, in time and in heap, against the heap a bare load of the
 // table takes. Saving: Save after one edit (with the conflict check and the unsaved mark)
@@ -26,18 +29,22 @@
 #include "simhost/Site/SiteGenerator.h"
 #include "simhost/Site/SiteModel.h"
 #include "VeskModel/ACSGroupTreeModel.h"
+#include "VeskModel/ACSTreeModelExpand.h"
+#include "VeskModel/GroupTreeModel.h"
 #include "BenchHarness.h"
 
 #include "KvGUI/KvSwitchButton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <memory>
 #include <vector>
 
 using SimHost::SiteModel;
@@ -151,6 +158,71 @@ QList<QString> VideoChannels(const SiteModel& site, int count)
     return channels;
 }
 
+// Opening the page over the installed site against the bare model and load, then the first
+// show of each tab with a tree of its own, on fresh pages, and a selection with those trees
+// made. The host's shared tree (the video tab's) exists before any page, as in the host.
+void MeasureOpening(const AlarmConfigUI::HostServiceRegistry& hostServices, const SiteModel& site)
+{
+    VeskLogic::IDeviceManager* devices = SimHost::HostRuntime::Instance().DeviceManager();
+    VeskModel::ACSTreeModelExpand expand;
+    VeskModel::GroupTreeModel shared(devices, VeskModel::GroupTreeModel::ModeAccessControl, nullptr, true);
+    shared.SetExpandInterface(&expand);
+    AlarmConfigUI::HostServiceRegistry services = hostServices;
+    services.groupTreeModel = &shared;
+    services.treeExpand = &expand;
+
+    const double bareMs = BenchHarness::Median(3, [devices] {
+        VeskModel::ACSGroupTreeModel model(devices, 1);
+        AlarmSchemeTable loaded;
+        AlarmSchemeManager::Instance()->LoadSchemes(loaded);
+    });
+    const double openMs = BenchHarness::Median(3, [&services] {
+        AlarmConfigUI::QAlarmSchemeEditor editor(services);
+        editor.resize(1100, 820);
+        editor.show();
+        QCoreApplication::processEvents();
+    });
+    std::printf("open the page (%d devices): %8.1f ms   bare model + load: %8.1f ms   ratio %.2f (goal <= 1.3)\n",
+                site.deviceCount(), openMs, bareMs, openMs / bareMs);
+
+    // A tab comes up through its button, as the operator's click brings it once a source is
+    // chosen; the door tab's button is offered only beside alarm inputs, which does not change
+    // what its first show costs.
+    const Source source = PickSources(site, 30).first();
+    const char* const tabs[][2] = {{"btnVideo", "Link Video"}, {"btnLinkDoor", "Link Door"}, {"btnAlarmOut", "Alarm Output"}};
+    for (const auto& tab : tabs) {
+        std::unique_ptr<AlarmConfigUI::QAlarmSchemeEditor> editor;
+        const double showMs = BenchHarness::Median(
+            3,
+            [&editor, &tab] {
+                editor->findChild<QPushButton*>(QLatin1String(tab[0]))->click();
+                QCoreApplication::processEvents();
+            },
+            [&editor, &services, &source] {
+                editor.reset();
+                editor = std::make_unique<AlarmConfigUI::QAlarmSchemeEditor>(services);
+                editor->resize(1100, 820);
+                editor->show();
+                QCoreApplication::processEvents();
+                editor->SelectSource(source.id, source.kind, int(source.device), source.channel);
+                QCoreApplication::processEvents();
+            });
+        std::printf("  first show of %-12s %8.1f ms (goal <= 200 ms at 10,000 devices)\n", tab[1], showMs);
+    }
+
+    AlarmConfigUI::QAlarmSchemeEditor editor(services);
+    editor.resize(1100, 820);
+    editor.show();
+    QCoreApplication::processEvents();
+    editor.SelectSource(source.id, source.kind, int(source.device), source.channel);
+    for (const char* button : {"btnVideo", "btnLinkDoor", "btnAlarmOut", "btnNotify"}) {
+        editor.findChild<QPushButton*>(QLatin1String(button))->click();
+        QCoreApplication::processEvents();
+    }
+    std::printf("  select a source with every tab's tree made: %8.2f ms\n",
+                MeasureSelection(editor, PickSources(site, 30)));
+}
+
 void MeasureSaveAndCopy(const AlarmConfigUI::HostServiceRegistry& services, const SiteModel& site,
                         const Source& source)
 {
@@ -211,6 +283,7 @@ int main(int argc, char* argv[])
     const int largeDevices = args.size() > 1 ? args.at(1).toInt() : 10000;
     const int smallDevices = args.size() > 2 ? args.at(2).toInt() : 100;
     const int schemes = args.size() > 3 ? args.at(3).toInt() : 100000;
+    const int largerDevices = args.size() > 4 ? args.at(4).toInt() : 50000;
 
     QTemporaryDir dir;
     SimHost::HostLogSettings::SetFilePath(dir.filePath(QStringLiteral("host.log")));
@@ -238,20 +311,7 @@ int main(int argc, char* argv[])
         tableBytes = HeapBytes() - before;
     }
 
-    // Opening; the baseline is the tree model and the store's load alone.
-    const double bareMs = BenchHarness::Median(3, [] {
-        VeskModel::ACSGroupTreeModel model(SimHost::HostRuntime::Instance().DeviceManager(), 1);
-        AlarmSchemeTable loaded;
-        AlarmSchemeManager::Instance()->LoadSchemes(loaded);
-    });
-    const double openMs = BenchHarness::Median(3, [&services] {
-        AlarmConfigUI::QAlarmSchemeEditor editor(services);
-        editor.resize(1100, 820);
-        editor.show();
-        QCoreApplication::processEvents();
-    });
-    std::printf("open the page:       %8.1f ms   bare model + load: %8.1f ms   ratio %.2f (goal <= 2)\n", openMs,
-                bareMs, openMs / bareMs);
+    MeasureOpening(services, large);
 
     double selectLarge = 0;
     {
@@ -281,5 +341,9 @@ int main(int argc, char* argv[])
     std::printf("select a source:     %8.2f ms (%d devices)   %8.2f ms (%d devices)   ratio %.2f (goal <= 3, "
                 "and <= 50 ms)\n",
                 selectLarge, largeDevices, selectSmall, smallDevices, selectLarge / selectSmall);
+
+    const SiteModel larger = SimHost::SiteGenerator(7).generate(largerDevices);
+    SimHost::HostRuntime::Instance().InstallSite(larger);
+    MeasureOpening(services, larger);
     return 0;
 }

@@ -97,12 +97,13 @@ int main(int argc, char** argv)
     AlarmConfigUI::HostServiceRegistry services;
     services.deviceManager = &manager;
 
+    // The editor makes its tree when it is first shown: the build is timed up to the first show.
     QElapsedTimer timer;
     timer.start();
     auto editor = std::make_unique<QAlarmOutEditor>(services);
-    const double build = Milliseconds(timer);
     editor->show();
     QApplication::processEvents();
+    const double build = Milliseconds(timer);
 
     auto* editorTree = editor->findChild<GroupTreeCtrl*>(QStringLiteral("treeAlarmOut"));
     auto* editorSearch = editorTree->findChild<QLineEdit*>(QStringLiteral("edtSearch"));
@@ -130,7 +131,7 @@ int main(int argc, char** argv)
                     return nodes;
                 }(),
                 int(links.size()), int(saved.size()));
-    std::printf("build editor %.2f ms, LoadAlarmOut %.2f ms, SaveAlarmOut %.2f ms (median of %d)\n\n", build,
+    std::printf("build and first show of the editor %.2f ms, LoadAlarmOut %.2f ms, SaveAlarmOut %.2f ms (median of %d)\n\n", build,
                 load, save, kRepeats);
     std::printf("%-28s %12s %12s %8s %14s %8s\n", "keystroke: text before -> after", "tree filter",
                 "editor marks", "ratio", "every node", "ratio");

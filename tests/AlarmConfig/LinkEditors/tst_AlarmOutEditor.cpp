@@ -582,11 +582,12 @@ void tst_AlarmOutEditor::loadKeepsSelectedOutput()
 void tst_AlarmOutEditor::ticksSurviveDeviceUpdate()
 {
     m_editor->LoadAlarmOut({Out(Id(2), false, 45)});
-    QStandardItem* before = Node(GroupTreeModel::NodeChannel, 2);
+    // Held by index, not by address: a new node may be made where the old one was.
+    const QPersistentModelIndex before = Node(GroupTreeModel::NodeChannel, 2)->index();
 
     // The host reads the recorder again: its channel nodes are new, and still show the link.
     m_manager->NotifyUpdateFinished(101);
-    QTRY_VERIFY(Node(GroupTreeModel::NodeChannel, 2) != before);
+    QTRY_VERIFY(!before.isValid());
     QTRY_COMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 2)), Qt::Checked);
     QCOMPARE(MarkOf(*Tree(), Node(GroupTreeModel::NodeChannel, 3)), Qt::Unchecked);
     View()->expandAll();

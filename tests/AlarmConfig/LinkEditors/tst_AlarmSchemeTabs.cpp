@@ -1,7 +1,9 @@
 // The five linkage tabs through the interface the scheme editor uses: loading a record emits
 // no edit signal, a record written right after loading gives back the tab's own part and
 // leaves every other part of the record as it was, and each kind of operator edit, made with
-// the mouse or the keyboard on the tab's own widgets, is signalled at once.
+// the mouse or the keyboard on the tab's own widgets, is signalled at once. The tabs with a
+// device tree of their own make it at their first show: before it they load and save all the
+// same, and the tree they make shows what a tree made before the load would.
 
 #include "AlarmConfig/Common/QAlarmSchemeTab.h"
 #include "AlarmConfig/DefenceTime/QAlarmDayDetailEditor.h"
@@ -22,6 +24,7 @@
 #include "AlarmConfig/Common/HostServiceRegistry.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "SystemCommonWidgets/QSplitControl.h"
+#include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskModel/GroupTreeModel.h"
 #include "simhost/Runtime/HostRuntime.h"
 #include "simhost/Site/SiteModel.h"
@@ -30,6 +33,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -52,7 +56,8 @@ enum Tab_e { NotifyTab, VideoTab, DoorTab, AlarmOutTab, WeekPlanTab };
 
 constexpr qint64 kCamera = 1;      // two streams; video channel 11
 constexpr qint64 kRecorder = 2;    // alarm outputs 24 and 25
-constexpr qint64 kController = 3;  // doors 31, 32 and 33
+constexpr qint64 kController = 3;  // doors 31, 32 and 33; door 34, whose reader the operator may not see
+constexpr qint64 kAlarmPanel = 4;  // an alarm controller by its model name, which the video tree leaves out
 
 SiteModel Site()
 {
@@ -72,6 +77,12 @@ SiteModel Site()
     Require(site.addChannel(Channel(31, kController, SiteModel::DoorChannel, 0, QStringLiteral("Main door"))));
     Require(site.addChannel(Channel(32, kController, SiteModel::DoorChannel, 1, QStringLiteral("Side door"))));
     Require(site.addChannel(Channel(33, kController, SiteModel::DoorChannel, 2, QStringLiteral("Back door"))));
+    SiteModel::Channel vault = Channel(34, kController, SiteModel::DoorChannel, 3, QStringLiteral("Vault door"));
+    vault.readerRight = false;
+    Require(site.addChannel(vault));
+    SiteModel::Device panel = Device(kAlarmPanel, QStringLiteral("Alarm panel"), 16, 1);
+    panel.modelName = QStringLiteral("IP-8");
+    Require(site.addDevice(panel));
     return site;
 }
 
@@ -212,6 +223,7 @@ using Edit = std::function<void(QWidget* tab)>;
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(AlarmInfo)
 
 class tst_AlarmSchemeTabs : public QObject
 {
@@ -226,6 +238,10 @@ private slots:
     void loadEmitsNothingAndWriteGivesThePartBack();
     void operatorEditIsSignalled_data();
     void operatorEditIsSignalled();
+    void neverShownTabWritesWhatWasLoaded_data();
+    void neverShownTabWritesWhatWasLoaded();
+    void firstShowShowsWhatATreeMadeBeforeTheLoadShows_data();
+    void firstShowShowsWhatATreeMadeBeforeTheLoadShows();
 
 private:
     // A shown tab with the Shown() record loaded and its queued work done.
@@ -246,7 +262,8 @@ void tst_AlarmSchemeTabs::init()
     SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
     runtime.InstallSite(Site());
     m_services = TestSupport::RuntimeServices();
-    m_sharedTree = std::make_unique<GroupTreeModel>(runtime.DeviceManager(), GroupTreeModel::ModeDevice);
+    // Doors show in the host's shared tree, as in the host.
+    m_sharedTree = std::make_unique<GroupTreeModel>(runtime.DeviceManager(), GroupTreeModel::ModeAccessControl);
     m_services.groupTreeModel = m_sharedTree.get();
 }
 
@@ -398,6 +415,104 @@ void tst_AlarmSchemeTabs::operatorEditIsSignalled()
     tabWidget->WriteRecord(after);
     const QString late = TestSupport::recordDifference(after, atSignal);
     QVERIFY2(late.isEmpty(), qPrintable(late));
+}
+
+void tst_AlarmSchemeTabs::neverShownTabWritesWhatWasLoaded_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<AlarmInfo>("loaded");
+    AlarmInfo video = Shown();
+    QTest::newRow("video") << int(VideoTab) << video;
+    // Door 11 is a video channel: no door is saved for it.
+    AlarmInfo door = Shown();
+    door.doorLink.push_back(Door(QStringLiteral("11"), true));
+    QTest::newRow("door, with a channel that is no door") << int(DoorTab) << door;
+    // Output 99 is no channel of the host.
+    AlarmInfo output = Shown();
+    output.alarmOut.append(Output(QStringLiteral("99$3$0$0"), true, 20));
+    QTest::newRow("alarm output, with an output the host does not know") << int(AlarmOutTab) << output;
+}
+
+// A page keeps the tabs it never shows: loading and writing their part must not need a tree, and
+// must still drop what the host no longer knows.
+void tst_AlarmSchemeTabs::neverShownTabWritesWhatWasLoaded()
+{
+    QFETCH(int, tab);
+    QFETCH(AlarmInfo, loaded);
+    std::unique_ptr<QAlarmSchemeTab> widget = MakeTab(Tab_e(tab), m_services);
+    widget->LoadRecord(Other());
+    widget->LoadRecord(loaded);
+    QCoreApplication::processEvents();
+
+    AlarmInfo written = Other();
+    widget->WriteRecord(written);
+    AlarmInfo expected = Other();
+    CopyPart(Tab_e(tab), Shown(), expected);
+    const QString difference = TestSupport::recordDifference(written, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QVERIFY(!widget->findChild<VeskComponent::GroupTreeCtrl*>());
+}
+
+void tst_AlarmSchemeTabs::firstShowShowsWhatATreeMadeBeforeTheLoadShows_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("ticked");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("video") << int(VideoTab) << QString() << QStringList{QStringLiteral("c33"), QStringLiteral("d2")}
+                           << QStringList{QStringLiteral("c34"), QStringLiteral("d4")};
+    QTest::newRow("door") << int(DoorTab) << QStringLiteral("c31 c33") << QStringList{QStringLiteral("c32")}
+                          << QStringList{QStringLiteral("c34")};
+    QTest::newRow("alarm output") << int(AlarmOutTab) << QStringLiteral("c24") << QStringList{QStringLiteral("c25")}
+                                  << QStringList{QStringLiteral("c31")};
+}
+
+// The tree a tab makes at its first show, after loads, against the tree of a tab shown before the
+// load: the same nodes shown and hidden, the same ticks.
+void tst_AlarmSchemeTabs::firstShowShowsWhatATreeMadeBeforeTheLoadShows()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, ticked);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    const auto describe = [](QAlarmSchemeTab* widget, QString* ticks) {
+        auto* tree = widget->findChild<VeskComponent::GroupTreeCtrl*>();
+        if (!tree)
+            return QStringLiteral("no tree");
+        QStringList keys;
+        const QList<QStandardItem*> checked = tree->GetAllCheckedItem();
+        for (const QStandardItem* item : checked) {
+            if (item->data(GroupTreeModel::RoleNodeType).toInt() == GroupTreeModel::NodeChannel)
+                keys << TestSupport::NodeKey(item->index());
+        }
+        *ticks = keys.join(QLatin1Char(' '));
+        return TestSupport::DescribeTree(tree->findChild<QTreeView*>(QStringLiteral("treeView"))->model());
+    };
+
+    std::unique_ptr<QAlarmSchemeTab> before = ShownTab(Tab_e(tab));
+    QVERIFY(before);
+    QString ticksBefore;
+    const QString shownBefore = describe(before.get(), &ticksBefore);
+
+    std::unique_ptr<QAlarmSchemeTab> later = MakeTab(Tab_e(tab), m_services);
+    later->LoadRecord(Other());
+    later->LoadRecord(Shown());
+    QCoreApplication::processEvents();
+    later->resize(1200, 700);
+    later->show();
+    QVERIFY(QTest::qWaitForWindowExposed(later.get()));
+    QCoreApplication::processEvents();
+    QString ticksLater;
+    const QString shownLater = describe(later.get(), &ticksLater);
+
+    QCOMPARE(ticksLater, ticksBefore);
+    QCOMPARE(ticksLater, ticked);
+    QCOMPARE(shownLater, shownBefore);
+    const QStringList keys = shownLater.split(QRegularExpression(QStringLiteral("[ ()]")), Qt::SkipEmptyParts);
+    for (const QString& key : qAsConst(shown))
+        QVERIFY2(keys.contains(key), qPrintable(shownLater));
+    for (const QString& key : qAsConst(hidden))
+        QVERIFY2(!keys.contains(key), qPrintable(shownLater));
 }
 
 QTEST_MAIN(tst_AlarmSchemeTabs)
