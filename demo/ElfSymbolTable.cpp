@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
 #include <elf.h>
@@ -9,7 +10,8 @@
 
 namespace {
 
-// A region of the mapped file, checked against its size before it is read.
+// The mapped file, checked against its size before it is read. Records are copied out, since a
+// damaged file may place them at any offset, aligned or not.
 struct FileBytes
 {
     const uchar* data = nullptr;
@@ -17,9 +19,11 @@ struct FileBytes
 
     bool Holds(quint64 offset, quint64 length) const { return offset <= size && length <= size - offset; }
     template <typename T>
-    const T* At(quint64 offset) const
+    T Record(quint64 offset) const
     {
-        return reinterpret_cast<const T*>(data + offset);
+        T record;
+        std::memcpy(&record, data + offset, sizeof(T));
+        return record;
     }
 };
 
@@ -59,7 +63,7 @@ bool ElfSymbolTable::Read(const QString& file, QString& error)
         error = QStringLiteral("%1 is no ELF file").arg(file);
         return false;
     }
-    const Elf64_Ehdr& header = *bytes.At<Elf64_Ehdr>(0);
+    const auto header = bytes.Record<Elf64_Ehdr>(0);
     if (!IsNativeSharedObject(header)) {
         error = QStringLiteral("%1 is no 64-bit shared object of this machine").arg(file);
         return false;
@@ -70,28 +74,29 @@ bool ElfSymbolTable::Read(const QString& file, QString& error)
         error = QStringLiteral("%1: the section table lies outside the file").arg(file);
         return false;
     }
-    const auto* sections = bytes.At<Elf64_Shdr>(header.e_shoff);
-    const Elf64_Shdr* symbols = nullptr;
-    for (quint64 i = 0; i < sectionCount && !symbols; ++i) {
-        if (sections[i].sh_type == SHT_DYNSYM)
-            symbols = &sections[i];
-    }
-    if (!symbols) {
+    const auto section = [&](quint64 index) {
+        return bytes.Record<Elf64_Shdr>(header.e_shoff + index * sizeof(Elf64_Shdr));
+    };
+    quint64 symbolsIndex = 0;
+    while (symbolsIndex < sectionCount && section(symbolsIndex).sh_type != SHT_DYNSYM)
+        ++symbolsIndex;
+    if (symbolsIndex == sectionCount) {
         error = QStringLiteral("%1 has no dynamic symbol table").arg(file);
         return false;
     }
-    if (symbols->sh_link >= sectionCount || symbols->sh_entsize != sizeof(Elf64_Sym)
-        || !bytes.Holds(symbols->sh_offset, symbols->sh_size)
-        || !bytes.Holds(sections[symbols->sh_link].sh_offset, sections[symbols->sh_link].sh_size)) {
+    const Elf64_Shdr symbols = section(symbolsIndex);
+    const Elf64_Shdr names = symbols.sh_link < sectionCount ? section(symbols.sh_link) : Elf64_Shdr{};
+    if (symbols.sh_link >= sectionCount || symbols.sh_entsize != sizeof(Elf64_Sym)
+        || !bytes.Holds(symbols.sh_offset, symbols.sh_size) || !bytes.Holds(names.sh_offset, names.sh_size)) {
         error = QStringLiteral("%1: the dynamic symbol table lies outside the file").arg(file);
         return false;
     }
-    const Elf64_Shdr& names = sections[symbols->sh_link];
-    const char* nameBytes = bytes.At<char>(names.sh_offset);
-    const auto* entries = bytes.At<Elf64_Sym>(symbols->sh_offset);
+    const char* nameBytes = reinterpret_cast<const char*>(bytes.data + names.sh_offset);
+    QSet<QString> imports;
+    QSet<QString> exports;
     // Entry 0 is the null symbol.
-    for (quint64 i = 1; i < symbols->sh_size / sizeof(Elf64_Sym); ++i) {
-        const Elf64_Sym& symbol = entries[i];
+    for (quint64 i = 1; i < symbols.sh_size / sizeof(Elf64_Sym); ++i) {
+        const auto symbol = bytes.Record<Elf64_Sym>(symbols.sh_offset + i * sizeof(Elf64_Sym));
         if (symbol.st_name == 0 || symbol.st_name >= names.sh_size)
             continue;
         const char* name = nameBytes + symbol.st_name;
@@ -99,7 +104,9 @@ bool ElfSymbolTable::Read(const QString& file, QString& error)
             error = QStringLiteral("%1: a symbol's name runs past its table").arg(file);
             return false;
         }
-        (symbol.st_shndx == SHN_UNDEF ? m_imports : m_exports).insert(Demangled(name));
+        (symbol.st_shndx == SHN_UNDEF ? imports : exports).insert(Demangled(name));
     }
+    m_imports = imports;
+    m_exports = exports;
     return true;
 }
