@@ -14,9 +14,9 @@ bool DemoOptions::Parse(const QStringList& arguments, QString& error)
     parser.setApplicationDescription(
         QStringLiteral("Stand-in surveillance client: loads the AlarmConfigUI plug-in over a simulated site."));
     parser.addHelpOption();
-    const QCommandLineOption siteOption(QStringLiteral("site"), QStringLiteral("Site file to simulate."),
-                                  QStringLiteral("file"), QDir(appDir + QStringLiteral("/../share/AlarmConfigDemo")).absoluteFilePath(
-                                            QStringLiteral("sample-site.json")));
+    const QCommandLineOption siteOption(
+        QStringLiteral("site"), QStringLiteral("Site file to simulate."), QStringLiteral("file"),
+        QDir(appDir + QStringLiteral("/../share/AlarmConfigDemo")).absoluteFilePath(QStringLiteral("sample-site.json")));
     const QCommandLineOption storeOption(QStringLiteral("store"), QStringLiteral("Scheme store file."),
                                    QStringLiteral("file"), SimHost::DefaultSchemeStorePath());
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),

@@ -25,7 +25,8 @@ QString HostLibraryPath()
     if (!handle)
         return QString();
     link_map* map = nullptr;
-    const QString path = dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map ? QFile::decodeName(map->l_name) : QString();
+    const QString path =
+        dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map ? QFile::decodeName(map->l_name) : QString();
     dlclose(handle);
     return path;
 }
@@ -98,7 +99,8 @@ bool ModuleCheck::Run(const QString& file, QTextStream& out)
         // than a crash at its first call.
         loader.setLoadHints(QLibrary::ResolveAllSymbolsHint);
         QObject* instance = loader.instance();
-        out << "Qt's loader: " << (instance ? QStringLiteral("accepted") : QStringLiteral("refused (%1)").arg(loader.errorString()))
+        out << "Qt's loader: "
+            << (instance ? QStringLiteral("accepted") : QStringLiteral("refused (%1)").arg(loader.errorString()))
             << '\n';
         if (!instance)
             faults << QStringLiteral("Qt's loader refuses it");

@@ -172,6 +172,13 @@ void tst_DemoHost::checksAModule_data()
                        "undeclared: 1\nundeclared host import: VeskComponent::GroupTreeCtrl::GetModel() const\n",
                        "The module would not load in the host: it imports host functions that the contract does "
                        "not declare.\n"};
+    // A lazy load would take it and fail at the first call; the check resolves every symbol.
+    QTest::newRow("a plug-in with an import that nothing defines")
+        << UNRESOLVED_IMPORT_PLUGIN_FILE << 1
+        << QStringList{"Class name: UnresolvedImportPlugin\n", "Qt's loader: refused (",
+                       "undefined symbol: _Z20NoLibraryDefinesThisv",
+                       "Interface cast to com.KvPluginAPI.IClientUIPluginAPI(1.0): no\n",
+                       "The module would not load in the host: Qt's loader refuses it.\n"};
 }
 
 void tst_DemoHost::checksAModule()
