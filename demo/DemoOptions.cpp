@@ -14,8 +14,9 @@ bool DemoOptions::Parse(const QStringList& arguments, QString& error)
     parser.setApplicationDescription(
         QStringLiteral("Stand-in surveillance client: loads the AlarmConfigUI plug-in over a simulated site."));
     parser.addHelpOption();
-    const QCommandLineOption siteOption(QStringLiteral("site"), QStringLiteral("Site file to simulate."),
-                                  QStringLiteral("file"), appDir + QStringLiteral("/sample-site.json"));
+    const QCommandLineOption siteOption(
+        QStringLiteral("site"), QStringLiteral("Site file to simulate."), QStringLiteral("file"),
+        QDir(appDir + QStringLiteral("/../share/AlarmConfigDemo")).absoluteFilePath(QStringLiteral("sample-site.json")));
     const QCommandLineOption storeOption(QStringLiteral("store"), QStringLiteral("Scheme store file."),
                                    QStringLiteral("file"), SimHost::DefaultSchemeStorePath());
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
@@ -38,8 +39,13 @@ bool DemoOptions::Parse(const QStringList& arguments, QString& error)
     const QCommandLineOption devicesOption(QStringLiteral("devices"),
                                      QStringLiteral("Number of devices of a generated site."),
                                      QStringLiteral("count"), QString::number(generateDevices));
+    const QCommandLineOption checkModuleOption(
+        QStringLiteral("check-module"),
+        QStringLiteral("Check a plug-in module as the host loads it (metadata, Qt's loader, interface, host "
+                       "imports), print what was found and exit: 0 when it would load, 1 when not."),
+        QStringLiteral("file"));
     parser.addOptions({siteOption, storeOption, screenshotOption, languageOption, pluginOption, skinOption,
-                       galleryOption, generateOption, devicesOption});
+                       galleryOption, generateOption, devicesOption, checkModuleOption});
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -58,6 +64,7 @@ bool DemoOptions::Parse(const QStringList& arguments, QString& error)
     language = parser.value(languageOption);
     pluginPath = parser.value(pluginOption);
     generatePath = parser.value(generateOption);
+    checkModulePath = parser.value(checkModuleOption);
     gallery = parser.isSet(galleryOption);
     skin = parser.value(skinOption);
     if (skin != QLatin1String("White") && skin != QLatin1String("Dark")) {

@@ -8,13 +8,13 @@
 #include <QPluginLoader>
 #include <QWidget>
 
-namespace {
-// The plug-ins of the client declare themselves under the style-factory interface id and are
-// told apart by their class name.
-const char kPluginInterface[] = "org.qt-project.Qt.QStyleFactoryInterface";
-} // namespace
-
 PluginHost::PluginHost() = default;
+
+const char* PluginHost::InterfaceId()
+{
+    // The style-factory plug-ins' id, not the host's interface: that one comes by a cast.
+    return "org.qt-project.Qt.QStyleFactoryInterface";
+}
 
 PluginHost::~PluginHost()
 {
@@ -33,7 +33,7 @@ bool PluginHost::Load(const QString& file, KvPluginAPI::IAbstractResourceManager
     const QJsonObject metaData = m_loader->metaData();
     if (metaData.isEmpty())
         return Fail(QStringLiteral("%1 is no Qt plug-in: %2").arg(file, m_loader->errorString()));
-    if (metaData.value(QStringLiteral("IID")).toString() != QLatin1String(kPluginInterface))
+    if (metaData.value(QStringLiteral("IID")).toString() != QLatin1String(InterfaceId()))
         return Fail(QStringLiteral("%1 declares the interface %2, not a client plug-in's")
                         .arg(file, metaData.value(QStringLiteral("IID")).toString()));
 

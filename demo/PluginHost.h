@@ -24,6 +24,10 @@ public:
     PluginHost(const PluginHost&) = delete;
     PluginHost& operator=(const PluginHost&) = delete;
 
+    // The interface id under which the client's plug-ins declare themselves (they are told apart
+    // by their class name).
+    static const char* InterfaceId();
+
     // Loads the plug-in file and hands it the resources; false with ErrorString() on failure.
     bool Load(const QString& file, KvPluginAPI::IAbstractResourceManager* resource);
     QString ErrorString() const { return m_error; }

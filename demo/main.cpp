@@ -6,6 +6,7 @@
 #include "DemoMessageTarget.h"
 #include "DemoOptions.h"
 #include "DemoTranslations.h"
+#include "ModuleCheck.h"
 #include "PluginHost.h"
 #include "PluginAPI/IAbstractWidget.h"
 
@@ -27,6 +28,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
@@ -124,6 +126,11 @@ int main(int argc, char** argv)
     }
     if (!options.generatePath.isEmpty())
         return GenerateSite(options);
+    if (!options.checkModulePath.isEmpty()) {
+        QTextStream out(stdout);
+        // Qt's loader looks a relative name up in its library paths: name the file itself.
+        return ModuleCheck::Run(QFileInfo(options.checkModulePath).absoluteFilePath(), out) ? 0 : 1;
+    }
 
     SimHost::SiteModel site;
     if (!SimHost::SiteLoader::load(options.sitePath, site, error)) {
@@ -136,6 +143,7 @@ int main(int argc, char** argv)
     // Paths from the command line first, then the client's own folder as the working folder:
     // the plug-in reads its skin relative to it.
     const QString storePath = QFileInfo(options.storePath).absoluteFilePath();
+    const QString pluginPath = QFileInfo(options.pluginPath).absoluteFilePath();
     const QString screenshotPath =
         options.screenshotPath.isEmpty() ? QString() : QFileInfo(options.screenshotPath).absoluteFilePath();
     QDir::setCurrent(QApplication::applicationDirPath() + QStringLiteral("/.."));
@@ -149,7 +157,7 @@ int main(int argc, char** argv)
     runtime.InstallSite(site);
     if (!options.language.isEmpty())
         runtime.Settings().SetLanguageCode(options.language);
-    InstallTranslations(runtime.Settings().LanguageCode(), options.pluginPath);
+    InstallTranslations(runtime.Settings().LanguageCode(), pluginPath);
 
     if (options.gallery) {
         if (!screenshotPath.isEmpty())
@@ -173,7 +181,7 @@ int main(int argc, char** argv)
     hub.SetTreeModelExpand(&treeExpand);
 
     PluginHost plugin;
-    const bool loaded = plugin.Load(options.pluginPath, &hub);
+    const bool loaded = plugin.Load(pluginPath, &hub);
 
     DemoMainWindow window(plugin, QFileInfo(options.sitePath).fileName(), storePath);
     messageTarget.SetDialogParent(&window);

@@ -14,11 +14,12 @@ BUILD_PACKAGES=(
     qttranslations5-l10n fonts-wqy-microhei
 )
 
-# What only the tests need: Qt's own checker, which the clazy test runs over the sources; Python
-# and nm for the check of the module's host imports.
+# What only the tests need: Qt's own checker, which the clazy test runs over the sources; for the
+# test of the Debian packages, strip (cpack strips what it packs) and dpkg-deb (in dpkg, which
+# every Debian system has) to read them.
 TEST_PACKAGES=(
     clazy
-    python3 binutils
+    binutils dpkg
 )
 # What configure_and_build passes to cmake besides the source and build folders.
 CMAKE_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)

@@ -1,5 +1,6 @@
 // The demo host as a person starts it: it loads the plug-in over the sample site and renders
-// its window, and it refuses a broken site with a message that names the fault.
+// its window, and it refuses a broken site with a message that names the fault. As an
+// integrator runs it, it checks a built module and says whether the host would load it.
 
 #include <QFile>
 #include <QImage>
@@ -17,8 +18,12 @@ private slots:
     void loadsTheCataloguesOfItsLanguage();
     void refusesABrokenSite();
     void generatesALargeSite();
+    void checksAModule_data();
+    void checksAModule();
 
 private:
+    QTemporaryDir m_dir;
+
     // Runs the demo host headless; its exit code, with what it printed in `output`.
     int RunDemo(const QStringList& arguments, QString& output);
 };
@@ -128,6 +133,65 @@ void tst_DemoHost::generatesALargeSite()
                       dir.filePath(QStringLiteral("large.png"))},
                      output),
              0);
+}
+
+void tst_DemoHost::checksAModule_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("expected");
+
+    // The built plug-in: also the gate that it imports from the host only what the contract
+    // declares (host/DeclaredFunctions.txt).
+    QTest::newRow("the built plug-in")
+        << ALARMCONFIGUI_PLUGIN_FILE << 0
+        << QStringList{"Interface id: org.qt-project.Qt.QStyleFactoryInterface\n",
+                       "Class name: CAlarmConfigUIPlugin\n",
+                       "Keys: AlarmConfigUI\n",
+                       "Qt version: 5.",
+                       "Qt's loader: accepted\n",
+                       "Interface cast to com.KvPluginAPI.IClientUIPluginAPI(1.0): yes\n",
+                       "undeclared: none\n",
+                       "The module loads in the host.\n"};
+    QTest::newRow("a shared object that is no plug-in")
+        << HOST_LIBRARY_FILE << 1
+        << QStringList{"Plug-in metadata: none", "Host imports: 0, undeclared: none\n",
+                       "The module would not load in the host: it is no Qt plug-in.\n"};
+    const QString text = m_dir.filePath(QStringLiteral("notes.txt"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a module\n") > 0);
+    file.close();
+    QTest::newRow("a file that is no module")
+        << text << 1
+        << QStringList{"Plug-in metadata: none", "Host imports: not read (", "is no ELF file)\n",
+                       "The module would not load in the host: it is no Qt plug-in; its host imports cannot be read.\n"};
+    QTest::newRow("a plug-in with an undeclared host import")
+        << UNDECLARED_IMPORT_PLUGIN_FILE << 1
+        << QStringList{"Qt's loader: accepted\n",
+                       "Interface cast to com.KvPluginAPI.IClientUIPluginAPI(1.0): yes\n",
+                       "undeclared: 1\nundeclared host import: VeskComponent::GroupTreeCtrl::GetModel() const\n",
+                       "The module would not load in the host: it imports host functions that the contract does "
+                       "not declare.\n"};
+    // A lazy load would take it and fail at the first call; the check resolves every symbol.
+    QTest::newRow("a plug-in with an import that nothing defines")
+        << UNRESOLVED_IMPORT_PLUGIN_FILE << 1
+        << QStringList{"Class name: UnresolvedImportPlugin\n", "Qt's loader: refused (",
+                       "undefined symbol: _Z20NoLibraryDefinesThisv",
+                       "Interface cast to com.KvPluginAPI.IClientUIPluginAPI(1.0): no\n",
+                       "The module would not load in the host: Qt's loader refuses it.\n"};
+}
+
+void tst_DemoHost::checksAModule()
+{
+    QFETCH(QString, module);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, expected);
+
+    QString output;
+    QCOMPARE(RunDemo({QStringLiteral("--check-module"), module}, output), exitCode);
+    QVERIFY2(output.contains(QStringLiteral("Module: ") + module + QLatin1Char('\n')), qPrintable(output));
+    for (const QString& text : qAsConst(expected))
+        QVERIFY2(output.contains(text), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(tst_DemoHost)
