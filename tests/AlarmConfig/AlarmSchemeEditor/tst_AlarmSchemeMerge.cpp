@@ -66,6 +66,7 @@ private slots:
     void sameSchemeStoredAsChosen_data();
     void sameSchemeStoredAsChosen();
     void declinedWritesNothingAndKeepsEdits();
+    void refusedCopyBringsInAndStores();
     void loadAgainMergesWithoutARefusal();
 
 private:
@@ -225,6 +226,25 @@ void tst_AlarmSchemeMerge::declinedWritesNothingAndKeepsEdits()
     const AlarmSchemeTable stored = ReadStore(m_storePath);
     QVERIFY(Motion(stored, kGate).notify.bAlarmSound);
     QVERIFY(Motion(stored, kYard).notify.bAlarmSound);
+}
+
+// A copy is stored at once: refused, it goes the same way as a Save.
+void tst_AlarmSchemeMerge::refusedCopyBringsInAndStores()
+{
+    ArmMotion(Use(0), 101, true);
+    QTest::mouseClick(Child(Use(0), "btnSave"), Qt::LeftButton);
+
+    QWidget* second = Use(1);
+    ArmMotion(second, 102, false);
+    const auto offer = TestSupport::AnswerNextModal("btnOk");
+    m_pages[1]->CopyToData(kYard, {QStringLiteral("4$1$0$401")}, {EventType::MotionDetection});
+    QVERIFY2(offer->Answered(), qPrintable(offer->Error()));
+    QCOMPARE(offer->ModalName(), QStringLiteral("QAlarmSchemeMergeDialog"));
+    const AlarmSchemeTable stored = ReadStore(m_storePath);
+    QVERIFY(Motion(stored, kGate).notify.bAlarmSound);
+    QVERIFY(Motion(stored, kYard).bEnable);
+    QVERIFY(Motion(stored, QStringLiteral("4$1$0$401")).bEnable);
+    QVERIFY(!Child(second, "btnSave")->isEnabled());
 }
 
 // "Load Again" without a refused Save: another workstation's schemes come in, the page's own
