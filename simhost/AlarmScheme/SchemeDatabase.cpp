@@ -10,6 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 
@@ -231,15 +232,22 @@ bool SchemeDatabase::OpenConnection(bool readOnly)
 
 // Write-ahead log with full syncs: a finished store survives a power cut, an interrupted one
 // leaves the previous table.
+//
+// The switch to the log takes the file for itself a moment, and SQLite does not wait for
+// another client that reads it just then (one that found the store this client created): it is
+// waited for here, about as long as the busy timeout waits for a write lock.
 bool SchemeDatabase::SetUpJournal()
 {
     QSqlQuery query(Database());
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
-        || !query.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
-        NoteIoTrouble(query.lastError());
-        return Fail(QStringLiteral("cannot set up the journal: %1").arg(query.lastError().text()));
+    for (int attempt = 0;; ++attempt) {
+        if (query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+            return true;
+        if ((query.lastError().nativeErrorCode().toInt() & 0xff) != SQLITE_BUSY || attempt == 250)
+            break;
+        QThread::msleep(20);
     }
-    return true;
+    NoteIoTrouble(query.lastError());
+    return Fail(QStringLiteral("cannot set up the journal: %1").arg(query.lastError().text()));
 }
 
 // Opening for writing succeeds even where SQLite can then only read (its log index could be

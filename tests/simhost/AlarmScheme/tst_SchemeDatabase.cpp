@@ -157,6 +157,7 @@ private slots:
     void saveDoesNotOverwriteChangesItHasNotSeen();
     void twoClientsCreateTheStoreAtOnce();
     void storeNeverCompletelyCreatedIsCreatedAgain();
+    void killedFirstCreationLeavesAStoreToUse();
     void killedStoreLeavesOldOrNewTable();
     void processWideStoreSurvivesUntidyExit_data();
     void processWideStoreSurvivesUntidyExit();
@@ -585,6 +586,27 @@ void tst_SchemeDatabase::storeNeverCompletelyCreatedIsCreatedAgain()
     AlarmSchemeTable loaded;
     QCOMPARE(again.LoadSchemes(loaded), 0);
     QCOMPARE(loaded.size(), 1);
+}
+
+// Kills a writer while it creates its store, at random moments around the creation: the next
+// client can use whatever file is left, without calling it damaged.
+void tst_SchemeDatabase::killedFirstCreationLeavesAStoreToUse()
+{
+    for (int trial = 0; trial < 40; ++trial) {
+        const QString path = m_dir->filePath(QStringLiteral("killed-%1.sqlite").arg(trial));
+        QProcess writer;
+        writer.start(QStringLiteral(SCHEME_STORE_WRITER), {path, QStringLiteral("10")});
+        QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+        QThread::msleep(QRandomGenerator::global()->bounded(0, 40));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(10000));
+
+        SchemeDatabase store(path);
+        QVERIFY2(store.IsWritable(), qPrintable(QStringLiteral("trial %1: %2").arg(trial).arg(store.LastError())));
+        AlarmSchemeTable loaded;
+        QCOMPARE(store.LoadSchemes(loaded), 0);
+        QVERIFY(loaded.isEmpty() || loaded.size() == 10);
+    }
 }
 
 // A writer process stores two tables in turn and is killed at random moments; whatever it was
