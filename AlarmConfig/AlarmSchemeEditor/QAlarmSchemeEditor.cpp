@@ -645,15 +645,17 @@ bool QAlarmSchemeEditor::StoreTable()
 {
     using Merge = QAlarmSchemeMergeDialog;
     const QSharedPointer<AlarmSchemeManager> store = AlarmSchemeManager::Instance();
-    // Refused over another client's changes (the store read again differs from what this page
-    // loaded), or after they were declined: those changes are offered first.
+    // After another client's changes were declined they are offered first: only what this page
+    // has seen of the store is written over. A store refused when the store read again differs
+    // from what this page loaded was refused over such changes: they are offered then.
     Merge::Outcome outcome = store && m_bStoreAhead
         ? Merge::BringIn(m_services, m_document, *store, Merge::SaveRefused, this) : Merge::NotBehind;
-    int result = store && outcome != Merge::Declined ? m_document.Store(*store) : -1;
+    int result = store && (outcome == Merge::NotBehind || outcome == Merge::Merged) ? m_document.Store(*store) : -1;
     if (result != 0 && store && outcome == Merge::NotBehind
         && (outcome = Merge::BringIn(m_services, m_document, *store, Merge::SaveRefused, this)) == Merge::Merged)
         result = m_document.Store(*store);
-    m_bStoreAhead = outcome == Merge::Declined;
+    if (outcome != Merge::Unread)
+        m_bStoreAhead = outcome == Merge::Declined;
     if (outcome == Merge::Merged)
         LoadCurrent();
     ShowUnsavedMark();
@@ -681,7 +683,8 @@ void QAlarmSchemeEditor::OnReloadSchemes()
     const auto outcome = store
         ? QAlarmSchemeMergeDialog::BringIn(m_services, m_document, *store, QAlarmSchemeMergeDialog::Reload, this)
         : QAlarmSchemeMergeDialog::NotBehind;
-    m_bStoreAhead = outcome == QAlarmSchemeMergeDialog::Declined;
+    if (outcome != QAlarmSchemeMergeDialog::Unread)
+        m_bStoreAhead = outcome == QAlarmSchemeMergeDialog::Declined;
     if (outcome == QAlarmSchemeMergeDialog::Merged)
         LoadCurrent();
     ShowUnsavedMark();

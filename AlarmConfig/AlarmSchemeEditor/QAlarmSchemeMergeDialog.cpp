@@ -107,7 +107,7 @@ QAlarmSchemeMergeDialog::Outcome QAlarmSchemeMergeDialog::BringIn(const HostServ
                 parent, tr("Prompt"),
                 tr("The alarm schemes could not be loaded again (error %1). Your changes are kept.").arg(result),
                 KvGUI::KvMessageBox::Ok);
-        return NotBehind;
+        return Unread;
     }
     if (!document.IsBehind(theirs)) {
         if (reason == Reload)

@@ -30,9 +30,9 @@ public:
     // Why the page looks at the store again: a store of its table was refused, or the operator
     // asked to load the schemes again.
     enum Reason { SaveRefused, Reload };
-    // What came of it. NotBehind: the store holds nothing this page has not seen (the store
-    // read again failed, or another reason refused the store).
-    enum Outcome { NotBehind, Declined, Merged };
+    // What came of it. NotBehind: the store holds nothing this page has not seen (a refused
+    // store had another reason); Unread: the store could not be read again.
+    enum Outcome { NotBehind, Unread, Declined, Merged };
 
     // One scheme changed on both sides; "removed" when that side holds no scheme under it.
     struct Conflict
