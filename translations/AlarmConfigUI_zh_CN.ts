@@ -64,6 +64,75 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigUI::QAlarmSchemeMergeDialog</name>
+    <message>
+        <source>Schemes Saved Elsewhere</source>
+        <translation>预案已在别处保存</translation>
+    </message>
+    <message>
+        <source>Another client saved alarm schemes after this page loaded them, so your changes were not saved. Bring their changes in, keep your own edits, and save?</source>
+        <translation>本页面加载报警预案后，另一客户端保存了报警预案，因此您的修改未能保存。是否引入对方的修改、保留您自己的编辑并保存？</translation>
+    </message>
+    <message>
+        <source>Another client saved alarm schemes after this page loaded them. Bring their changes in and keep your own edits?</source>
+        <translation>本页面加载报警预案后，另一客户端保存了报警预案。是否引入对方的修改并保留您自己的编辑？</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scheme(s) were changed both here and by the other client. Choose the version each keeps:</source>
+        <translation>
+            <numerusform>有 %n 个预案在本页面和另一客户端都被修改过。请为每个预案选择保留的版本：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>预案</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Mine (no scheme)</source>
+        <translation>我的（无预案）</translation>
+    </message>
+    <message>
+        <source>Mine</source>
+        <translation>我的</translation>
+    </message>
+    <message>
+        <source>Theirs (no scheme)</source>
+        <translation>对方的（无预案）</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>对方的</translation>
+    </message>
+    <message>
+        <source>Bring In and Save</source>
+        <translation>引入并保存</translation>
+    </message>
+    <message>
+        <source>Bring In</source>
+        <translation>引入</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>暂不</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The alarm schemes could not be loaded again (error %1). Your changes are kept.</source>
+        <translation>无法重新加载报警预案（错误 %1）。您的修改已保留。</translation>
+    </message>
+    <message>
+        <source>No other client saved alarm schemes since this page loaded them.</source>
+        <translation>本页面加载报警预案后，没有其他客户端保存过报警预案。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmCopyToSummary</name>
     <message>
         <source>Copied %1 to %2.</source>
@@ -552,6 +621,14 @@
     <message>
         <source>Notify</source>
         <translation>通知</translation>
+    </message>
+    <message>
+        <source>Load Again</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>Load the schemes other clients saved, keeping your edits.</source>
+        <translation>加载其他客户端保存的预案，并保留您的编辑。</translation>
     </message>
 </context>
 <context>

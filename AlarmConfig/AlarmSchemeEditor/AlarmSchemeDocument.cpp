@@ -93,13 +93,18 @@ int AlarmSchemeDocument::Load(IAlarmSchemeStore& store)
 {
     m_table.clear();
     const int result = store.LoadSchemes(m_table);
+    CollectCandidates();
+    MarkStored();
+    return result;
+}
+
+void AlarmSchemeDocument::CollectCandidates()
+{
     m_conflictCandidates.clear();
     for (auto it = m_table.cbegin(); it != m_table.cend(); ++it) {
         if (AlarmSchemeConflicts::MayConflict(it.value()))
             m_conflictCandidates.insert(m_conflictCandidates.end(), it.key());
     }
-    MarkStored();
-    return result;
 }
 
 int AlarmSchemeDocument::Store(IAlarmSchemeStore& store)
@@ -320,6 +325,107 @@ void AlarmSchemeDocument::CopyTo(const QString& strSourceId, QList<CopyTarget> t
     summary.iTargetsWithDeletions = deletedOn.size();
     if (changed)
         ++m_iRevision;
+}
+
+AlarmSchemeDocument::Side AlarmSchemeDocument::In(const AlarmSchemeTable& table, const AlarmSchemeKey& key)
+{
+    const auto it = table.constFind(key);
+    return it != table.cend() ? Side{&it.key(), &it.value()} : Side{};
+}
+
+bool AlarmSchemeDocument::Same(const Side& a, const Side& b)
+{
+    if (!a.record || !b.record)
+        return !a.record && !b.record;
+    return SameKeyFields(*a.key, *b.key) && SameRecord(*a.record, *b.record);
+}
+
+AlarmSchemeDocument::Side AlarmSchemeDocument::BaseOf(const AlarmSchemeKey& key) const
+{
+    const auto it = m_stored.find(key);
+    if (it == m_stored.cend())
+        return In(m_table, key);
+    return it->second.present ? Side{&it->second.key, &it->second.record} : Side{};
+}
+
+bool AlarmSchemeDocument::IsBehind(const AlarmSchemeTable& theirs) const
+{
+    for (const auto& changed : m_stored) {
+        if (!Same(BaseOf(changed.first), In(theirs, changed.first)))
+            return true;
+    }
+    // Every other key's base is the table's scheme: both hold the same keys, with equal schemes.
+    int tableRest = m_table.size();
+    for (const auto& changed : m_stored)
+        tableRest -= m_table.contains(changed.first) ? 1 : 0;
+    int theirsRest = 0;
+    for (auto it = theirs.cbegin(); it != theirs.cend(); ++it) {
+        if (m_stored.count(it.key()) > 0)
+            continue;
+        ++theirsRest;
+        if (!Same(In(m_table, it.key()), Side{&it.key(), &it.value()}))
+            return true;
+    }
+    return theirsRest != tableRest;
+}
+
+std::set<AlarmSchemeKey> AlarmSchemeDocument::ConflictingKeys(const AlarmSchemeTable& theirs) const
+{
+    std::set<AlarmSchemeKey> keys;
+    for (const AlarmSchemeKey& key : m_unsaved) {
+        const Side there = In(theirs, key);
+        if (!Same(BaseOf(key), there) && !Same(In(m_table, key), there))
+            keys.insert(keys.end(), key);
+    }
+    return keys;
+}
+
+QList<AlarmSchemeKey> AlarmSchemeDocument::MergeConflicts(const AlarmSchemeTable& theirs) const
+{
+    const std::set<AlarmSchemeKey> keys = ConflictingKeys(theirs);
+    const QList<int> doorOpenTypes = AlarmSchemeCommon::ACSOpenDoorEvent();
+    QList<AlarmSchemeKey> listed;
+    for (const AlarmSchemeKey& key : keys) {
+        AlarmSchemeKey doorOpen = key;
+        doorOpen.iAlarmType = HostCodes::EventDoorOpen;
+        if (!doorOpenTypes.contains(key.iAlarmType) || keys.count(doorOpen) == 0)
+            listed.append(key);
+    }
+    return listed;
+}
+
+void AlarmSchemeDocument::Merge(const AlarmSchemeTable& theirs, const std::set<AlarmSchemeKey>& keepMine)
+{
+    const QList<int> doorOpenTypes = AlarmSchemeCommon::ACSOpenDoorEvent();
+    const auto keptMine = [&](const AlarmSchemeKey& key) {
+        AlarmSchemeKey doorOpen = key;
+        doorOpen.iAlarmType = HostCodes::EventDoorOpen;
+        return keepMine.count(key) > 0 || (doorOpenTypes.contains(key.iAlarmType) && keepMine.count(doorOpen) > 0);
+    };
+    AlarmSchemeTable merged = theirs;
+    std::map<AlarmSchemeKey, Stored> stored;
+    for (const AlarmSchemeKey& key : m_unsaved) {
+        const Side mine = In(m_table, key);
+        const Side there = In(theirs, key);
+        if ((!Same(BaseOf(key), there) && !keptMine(key)) || Same(mine, there))
+            continue;
+        Stored& base = stored[key];
+        base.present = there.record != nullptr;
+        if (base.present) {
+            base.key = *there.key;
+            base.record = *there.record;
+        }
+        merged.remove(key);
+        if (mine.record)
+            merged.insert(*mine.key, *mine.record);
+    }
+    m_table = merged;
+    m_stored = std::move(stored);
+    m_unsaved.clear();
+    for (const auto& changed : m_stored)
+        m_unsaved.insert(m_unsaved.end(), changed.first);
+    CollectCandidates();
+    ++m_iRevision;
 }
 
 int AlarmSchemeDocument::UnsavedCount() const

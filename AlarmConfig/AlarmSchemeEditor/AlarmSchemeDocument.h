@@ -72,6 +72,21 @@ public:
     // check of the table reads only those.
     const std::set<AlarmSchemeKey>& ConflictCandidates() const { return m_conflictCandidates; }
 
+    // Another client's changes, merged three ways: what this page last loaded or stored (the
+    // base), the table, and the store's table now ("theirs"). A scheme changed only here keeps
+    // the table's; one changed only there takes theirs; one changed on both sides differently is
+    // a conflict, settled by the operator.
+    //
+    // Whether theirs differs from the base: the store holds changes this page has not seen.
+    bool IsBehind(const AlarmSchemeTable& theirs) const;
+    // The schemes changed on both sides, differently, in key order; the door-opening event's
+    // copies go with that scheme and are not listed of their own.
+    QList<AlarmSchemeKey> MergeConflicts(const AlarmSchemeTable& theirs) const;
+    // Takes theirs in: the conflicts in `keepMine` keep the table's scheme, the others take
+    // theirs. Theirs becomes what the store holds, so that the unsaved schemes are exactly what
+    // a store of the merged table changes.
+    void Merge(const AlarmSchemeTable& theirs, const std::set<AlarmSchemeKey>& keepMine);
+
     // Whether two records hold the same settings, field by field.
     static bool SameRecord(const AlarmInfo& a, const AlarmInfo& b);
 
@@ -83,6 +98,21 @@ private:
         AlarmSchemeKey key;  // with the stored device and channel fields
         AlarmInfo record;
     };
+
+    // A scheme as one side holds it: its key fields and record, or none.
+    struct Side
+    {
+        const AlarmSchemeKey* key = nullptr;
+        const AlarmInfo* record = nullptr;
+    };
+    static Side In(const AlarmSchemeTable& table, const AlarmSchemeKey& key);
+    static bool Same(const Side& a, const Side& b);
+    // What the store held under the key at the last load or store.
+    Side BaseOf(const AlarmSchemeKey& key) const;
+    // The keys changed here whose schemes theirs holds otherwise than both the base and the table.
+    std::set<AlarmSchemeKey> ConflictingKeys(const AlarmSchemeTable& theirs) const;
+    // Notes every scheme of the table that can take part in a conflict.
+    void CollectCandidates();
 
     // Keeps aside what the store holds under the key, before its first change.
     void Remember(const AlarmSchemeKey& key);

@@ -7,6 +7,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmCopyToPopup.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItemView.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeMergeDialog.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditorForm.h"
 #include "AlarmConfig/Common/HostWidgetAccess.h"
 #include "AlarmConfig/Common/QAlarmSchemeTab.h"
@@ -165,6 +166,7 @@ void QAlarmSchemeEditor::ConnectSignals()
             &QAlarmSchemeEditor::OnTabBtnClicked);
     connect(m_pUi->btnOpenStatus, &QAbstractButton::toggled, this, &QAlarmSchemeEditor::OnOpenStatusChanged);
     connect(m_pUi->btnSave, &QAbstractButton::clicked, this, &QAlarmSchemeEditor::OnSave);
+    connect(m_pUi->btnReloadSchemes, &QAbstractButton::clicked, this, &QAlarmSchemeEditor::OnReloadSchemes);
     connect(m_pNotifyEditor, &QAlarmNotifyEditor::SgnEditorChange, this, &QAlarmSchemeEditor::DealAlarmNotifyChanged);
     connect(m_pUi->btnAttachPic, &QAbstractButton::toggled, this, &QAlarmSchemeEditor::OnOpenAttachPicStatusChanged);
     connect(m_pUi->btnCopyTo, &QAbstractButton::clicked, this, &QAlarmSchemeEditor::OnCopyTo);
@@ -641,14 +643,29 @@ bool QAlarmSchemeEditor::ShowScheme(const QString& strId, int iAlarmType)
 
 bool QAlarmSchemeEditor::StoreTable()
 {
+    using Merge = QAlarmSchemeMergeDialog;
     const QSharedPointer<AlarmSchemeManager> store = AlarmSchemeManager::Instance();
-    const int result = store ? m_document.Store(*store) : -1;
+    // After another client's changes were declined they are offered first: only what this page
+    // has seen of the store is written over. A store refused when the store read again differs
+    // from what this page loaded was refused over such changes: they are offered then.
+    Merge::Outcome outcome = store && m_bStoreAhead
+        ? Merge::BringIn(m_services, m_document, *store, Merge::SaveRefused, this) : Merge::NotBehind;
+    int result = store && (outcome == Merge::NotBehind || outcome == Merge::Merged) ? m_document.Store(*store) : -1;
+    if (result != 0 && store && outcome == Merge::NotBehind
+        && (outcome = Merge::BringIn(m_services, m_document, *store, Merge::SaveRefused, this)) == Merge::Merged)
+        result = m_document.Store(*store);
+    if (outcome != Merge::Unread)
+        m_bStoreAhead = outcome == Merge::Declined;
+    if (outcome == Merge::Merged)
+        LoadCurrent();
     ShowUnsavedMark();
     if (result == 0) {
         // What the page shows is stored now: it is what a later edit is compared with.
         RememberShown(m_keyShown);
         return true;
     }
+    if (m_bStoreAhead)
+        return false;
     // The table is left as it is: every edit is still here for the next Save.
     KvGUI::KvMessageBox::ShowInformation(
         this, tr("Prompt"),
@@ -657,6 +674,20 @@ bool QAlarmSchemeEditor::StoreTable()
             .arg(result),
         KvGUI::KvMessageBox::Ok);
     return false;
+}
+
+void QAlarmSchemeEditor::OnReloadSchemes()
+{
+    CommitCurrent();
+    const QSharedPointer<AlarmSchemeManager> store = AlarmSchemeManager::Instance();
+    const auto outcome = store
+        ? QAlarmSchemeMergeDialog::BringIn(m_services, m_document, *store, QAlarmSchemeMergeDialog::Reload, this)
+        : QAlarmSchemeMergeDialog::NotBehind;
+    if (outcome != QAlarmSchemeMergeDialog::Unread)
+        m_bStoreAhead = outcome == QAlarmSchemeMergeDialog::Declined;
+    if (outcome == QAlarmSchemeMergeDialog::Merged)
+        LoadCurrent();
+    ShowUnsavedMark();
 }
 
 // ---- Copy to -------------------------------------------------------------------------------

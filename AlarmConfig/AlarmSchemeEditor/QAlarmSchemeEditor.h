@@ -173,8 +173,11 @@ private:
     void ClearSelection();
     // Empties the panes as for no selection, committing nothing.
     void ShowNoSource();
-    // Hands the table to the host's store; tells the operator when the store fails.
+    // Hands the table to the host's store; tells the operator when the store fails. A store
+    // refused over another client's changes offers to bring them in, and then stores.
     bool StoreTable();
+    // Loads the store again, merging it with the unsaved edits.
+    void OnReloadSchemes();
     // The copy-to mode of the current source, 0 when it has none.
     int CopyToMode() const;
     // The event types the lists of the source with this identifier show: what a copy from or
@@ -231,6 +234,8 @@ private:
     AlarmSchemeKey m_keyShown;
     // The state of edits the operator last chose to keep when leaving: not asked about again.
     int m_iKeptRevision = -1;
+    // The operator declined another client's changes: a store now would write over them.
+    bool m_bStoreAhead = false;
     // The question about unsaved edits while it is open.
     QPointer<QDialog> m_pLeaveQuestion;
     // The conflicts of the last Save, while the operator goes through them.

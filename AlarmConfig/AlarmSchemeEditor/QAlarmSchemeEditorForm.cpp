@@ -224,6 +224,13 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     auto* horizontalLayout_3 = new QHBoxLayout(widget);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
     horizontalLayout_3->addItem(new QSpacerItem(292, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    btnReloadSchemes = new KvGUI::KvPushButton(widget);
+    btnReloadSchemes->setObjectName(QStringLiteral("btnReloadSchemes"));
+    btnReloadSchemes->setText(QAlarmSchemeEditorTr::tr("Load Again"));
+    btnReloadSchemes->setToolTip(QAlarmSchemeEditorTr::tr("Load the schemes other clients saved, keeping your edits."));
+    btnReloadSchemes->setMinimumSize(70, 24);
+    btnReloadSchemes->setMaximumSize(kWidgetMax, 24);
+    horizontalLayout_3->addWidget(btnReloadSchemes);
     btnCopyTo = new KvGUI::KvPushButton(widget);
     btnCopyTo->setObjectName(QStringLiteral("btnCopyTo"));
     btnCopyTo->setText(QAlarmSchemeEditorTr::tr("Copy to"));

@@ -67,6 +67,7 @@ struct QAlarmSchemeEditorForm
     QPushButton* btnDefTime = nullptr;
     QWidget* wndSubSetting = nullptr;
     QWidget* widget = nullptr;
+    KvGUI::KvPushButton* btnReloadSchemes = nullptr;
     KvGUI::KvPushButton* btnCopyTo = nullptr;
     UICommonMdl::KvImpPushButton* btnSave = nullptr;
 

@@ -10,6 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 
@@ -160,8 +161,12 @@ bool SchemeDatabase::Open()
         m_readOnlyReason = ReadOnlyReason();
         if (m_readOnlyReason.isEmpty()) {
             m_ioTrouble.clear();
-            opened = OpenConnection(false) && CheckFile() && SetUpJournal() && ProbeWriting()
-                && ReadOpeningGeneration();
+            // Until the file has passed its checks, closing it must not checkpoint a log that
+            // lies beside it into it: a refused file stays as it is, its log files included.
+            // Without one, closing removes only the log files this opening made.
+            const bool logBeside = QFileInfo::exists(m_path + QStringLiteral("-wal"));
+            opened = OpenConnection(false) && KeepLogOnClose(logBeside) && CompleteCreation() && CheckFile()
+                && KeepLogOnClose(false) && SetUpJournal() && ProbeWriting() && ReadOpeningGeneration();
             // A file that reads but cannot be written to now (a full disk cannot take the
             // log files) is still loaded, read-only.
             if (!opened && !m_ioTrouble.isEmpty()) {
@@ -227,15 +232,22 @@ bool SchemeDatabase::OpenConnection(bool readOnly)
 
 // Write-ahead log with full syncs: a finished store survives a power cut, an interrupted one
 // leaves the previous table.
+//
+// The switch to the log takes the file for itself a moment, and SQLite does not wait for
+// another client that reads it just then (one that found the store this client created): it is
+// waited for here, about as long as the busy timeout waits for a write lock.
 bool SchemeDatabase::SetUpJournal()
 {
     QSqlQuery query(Database());
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
-        || !query.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
-        NoteIoTrouble(query.lastError());
-        return Fail(QStringLiteral("cannot set up the journal: %1").arg(query.lastError().text()));
+    for (int attempt = 0;; ++attempt) {
+        if (query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+            return true;
+        if ((query.lastError().nativeErrorCode().toInt() & 0xff) != SQLITE_BUSY || attempt == 250)
+            break;
+        QThread::msleep(20);
     }
-    return true;
+    NoteIoTrouble(query.lastError());
+    return Fail(QStringLiteral("cannot set up the journal: %1").arg(query.lastError().text()));
 }
 
 // Opening for writing succeeds even where SQLite can then only read (its log index could be
@@ -324,6 +336,29 @@ bool SchemeDatabase::CheckSchemaVersion()
     return true;
 }
 
+bool SchemeDatabase::KeepLogOnClose(bool keep)
+{
+    int set = -1;
+    sqlite3* handle = Handle();
+    if (!handle || sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, &set) != SQLITE_OK
+        || set != (keep ? 1 : 0))
+        return Fail(QStringLiteral("cannot open: %1; it is left as it is").arg(SqliteError(handle)));
+    return true;
+}
+
+// A first creation cut off before its commit leaves a file that SQLite rolls back to no table
+// at all on opening, although its header, read before, was ours: nothing of value is in it,
+// and it is created now.
+bool SchemeDatabase::CompleteCreation()
+{
+    QSqlQuery query(Database());
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+        return true;  // the file's checks tell what is wrong with it
+    return query.value(0).toInt() > 0 || CreateSchema();
+}
+
+// Safe against another client creating the store at the same moment: the write lock is taken
+// first, and a schema found under it is the other creator's, checked as any existing store.
 bool SchemeDatabase::CreateSchema()
 {
     QSqlDatabase db = Database();
@@ -343,18 +378,30 @@ bool SchemeDatabase::CreateSchema()
                        " alarm_type INTEGER PRIMARY KEY,"
                        " name TEXT NOT NULL UNIQUE)"),
     };
-    if (!db.transaction())
-        return Fail(QStringLiteral("cannot create the store: %1").arg(db.lastError().text()));
     QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return Fail(QStringLiteral("cannot create the store: %1").arg(query.lastError().text()));
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next()) {
+        const QString reason = query.lastError().text();
+        query.exec(QStringLiteral("ROLLBACK"));
+        return Fail(QStringLiteral("cannot create the store: %1").arg(reason));
+    }
+    if (query.value(0).toInt() > 0) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return CheckFile();
+    }
     for (const QString& statement : statements) {
         if (!query.exec(statement)) {
             const QString reason = query.lastError().text();
-            db.rollback();
+            query.exec(QStringLiteral("ROLLBACK"));
             return Fail(QStringLiteral("cannot create the store: %1").arg(reason));
         }
     }
-    if (!db.commit())
-        return Fail(QStringLiteral("cannot create the store: %1").arg(db.lastError().text()));
+    if (!query.exec(QStringLiteral("COMMIT"))) {
+        const QString reason = query.lastError().text();
+        query.exec(QStringLiteral("ROLLBACK"));
+        return Fail(QStringLiteral("cannot create the store: %1").arg(reason));
+    }
     return true;
 }
 

@@ -68,6 +68,8 @@ private:
     bool ReadRows(AlarmSchemeTable* table, QStringList* unreadable, int* unreadableCount);
     bool ReadGeneration(qint64& generation);
     bool CreateSchema();
+    bool CompleteCreation();
+    bool KeepLogOnClose(bool keep);
     QString NotWritableReason() const;
     bool Fail(const QString& reason);
     QSqlDatabase Database() const;

@@ -1,7 +1,7 @@
 // Renders what the scheme editor tells around Save and Copy to, over a small site, in the
 // "White" and "Dark" skins and in English and Chinese, and writes the pictures as PNG files:
-// Save's mark for unsaved edits with its tool tip, the summary of a copy, and the list of
-// conflicting schemes after Save.
+// Save's mark for unsaved edits with its tool tip, the summary of a copy, the list of
+// conflicting schemes after Save, and the offer to bring in another client's saved schemes.
 //
 //     SchemeChecksShots <folder> [--skin-root <skin folder>]
 //
@@ -10,6 +10,7 @@
 
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeConflictDialog.h"
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
+#include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeMergeDialog.h"
 #include "AlarmConfigUI/FillHostServices.h"
 #include "KvGUI/KvMessageNotify.h"
 #include "KvGUI/KvSingleton.h"
@@ -159,6 +160,15 @@ int main(int argc, char* argv[])
             const QList<QWidget*> toasts = notify.VisibleToasts();
             shot = !toasts.isEmpty() && shots.Save(*toasts.last(), name.arg(QStringLiteral("CopySummary"))) && shot;
             notify.DismissAll();
+
+            using Merge = AlarmConfigUI::QAlarmSchemeMergeDialog;
+            Merge merge(services, Merge::SaveRefused,
+                        {Merge::Conflict{Key("1$1$0$101", EventType::MotionDetection, 0)},
+                         Merge::Conflict{Key("1$1$0$102", EventType::VideoLoss, 1), false, true}},
+                        &editor);
+            merge.show();
+            Settle();
+            shot = shots.Save(merge, name.arg(QStringLiteral("Merge"))) && shot;
             return shot;
         }) && ok;
         QApplication::removeTranslator(&plugin);

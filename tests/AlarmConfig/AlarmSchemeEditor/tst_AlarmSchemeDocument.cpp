@@ -5,6 +5,8 @@
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeConflicts.h"
 #include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeDocument.h"
 
+#include "AlarmRecordDifference.h"
+
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 
@@ -70,6 +72,27 @@ public:
 
 using Step = std::function<void(AlarmSchemeDocument&)>;
 
+// One side's state of a scheme in the merge cases: "=" as the store held it at the last load,
+// "-" none, "mail" or "popup" an armed scheme with that option on.
+void SetScheme(AlarmSchemeTable& table, const AlarmSchemeKey& key, const QString& state)
+{
+    if (state == QLatin1String("-")) {
+        table.remove(key);
+    } else if (state != QLatin1String("=")) {
+        AlarmInfo record = Armed();
+        record.notify.bSendMail = state == QLatin1String("mail");
+        record.notify.bDetailsPopup = state == QLatin1String("popup");
+        table[key] = record;
+    }
+}
+
+QString StateOf(const AlarmInfo* record)
+{
+    if (!record)
+        return QStringLiteral("-");
+    return record->notify.bSendMail ? QStringLiteral("mail") : record->notify.bDetailsPopup ? QStringLiteral("popup") : QStringLiteral("=");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -85,6 +108,10 @@ private slots:
     void everyEditIsANewRevision();
     void shownRecordTakesTheSourcesAttachPictureFlag();
     void conflictCandidatesFollowEveryChange();
+    void mergesAnotherClientsChanges_data();
+    void mergesAnotherClientsChanges();
+    void behindOnlyAfterChangesThere();
+    void doorOpeningConflictIsOneChoice();
 };
 
 void tst_AlarmSchemeDocument::unsavedIsWhatAStoreChanges_data()
@@ -259,6 +286,162 @@ void tst_AlarmSchemeDocument::conflictCandidatesFollowEveryChange()
     check(doc, 2);
     QCOMPARE(doc.RemoveDevice(9), QStringList{kCamC});
     check(doc, 0);
+}
+
+void tst_AlarmSchemeDocument::mergesAnotherClientsChanges_data()
+{
+    QTest::addColumn<QString>("id");  // camera A's motion scheme is stored, camera C's is not
+    QTest::addColumn<QString>("mine");
+    QTest::addColumn<QString>("theirs");
+    QTest::addColumn<bool>("keepMine");
+    QTest::addColumn<bool>("conflict");
+    QTest::addColumn<QString>("merged");
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("changed here only") << kCamA << "mail" << "=" << false << false << "mail" << true;
+    QTest::newRow("changed there only") << kCamA << "=" << "mail" << false << false << "mail" << false;
+    QTest::newRow("removed there only") << kCamA << "=" << "-" << false << false << "-" << false;
+    QTest::newRow("changed alike on both sides") << kCamA << "mail" << "mail" << false << false << "mail" << false;
+    QTest::newRow("removed on both sides") << kCamA << "-" << "-" << false << false << "-" << false;
+    QTest::newRow("changed differently, mine kept") << kCamA << "mail" << "popup" << true << true << "mail" << true;
+    QTest::newRow("changed differently, theirs taken") << kCamA << "mail" << "popup" << false << true << "popup" << false;
+    QTest::newRow("removed here, changed there, mine kept") << kCamA << "-" << "mail" << true << true << "-" << true;
+    QTest::newRow("changed here, removed there, theirs taken") << kCamA << "mail" << "-" << false << true << "-" << false;
+    QTest::newRow("made on both sides differently, mine kept") << kCamC << "mail" << "popup" << true << true << "mail" << true;
+    QTest::newRow("made there only") << kCamC << "=" << "popup" << false << false << "popup" << false;
+}
+
+// Two clients on one store file: this page's edits, the other client's saved table, the merge,
+// and the store that then goes through. Each side also changes a scheme of its own.
+void tst_AlarmSchemeDocument::mergesAnotherClientsChanges()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, mine);
+    QFETCH(QString, theirs);
+    QFETCH(bool, keepMine);
+    QFETCH(bool, conflict);
+    QFETCH(QString, merged);
+    QFETCH(bool, unsaved);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schemes.sqlite"));
+    SimHost::SchemeDatabase store(path);
+    QCOMPARE(store.StoreSchemes(Seed(), 0), 0);
+    AlarmSchemeDocument doc;
+    QCOMPARE(doc.Load(store), 0);
+
+    const AlarmSchemeKey key = Key(id, kMotion);
+    AlarmSchemeTable table = doc.Table();
+    SetScheme(table, key, mine);
+    if (table.contains(key))
+        doc.Write(key, table.value(key));
+    else
+        doc.Remove(key);
+    doc.Write(Key(kCamB, kMotion), AlarmInfo());
+
+    SimHost::SchemeDatabase other(path);
+    AlarmSchemeTable otherTable;
+    QCOMPARE(other.LoadSchemes(otherTable), 0);
+    SetScheme(otherTable, key, theirs);
+    otherTable[Key(kCamA, kVideoLoss)] = Armed();
+    QCOMPARE(other.StoreSchemes(otherTable, 0), 0);
+
+    QCOMPARE(doc.Store(store), -1);
+    AlarmSchemeTable now;
+    QCOMPARE(store.LoadSchemes(now), 0);
+    QVERIFY(doc.IsBehind(now));
+    QCOMPARE(doc.MergeConflicts(now), conflict ? QList<AlarmSchemeKey>{key} : QList<AlarmSchemeKey>());
+    doc.Merge(now, keepMine ? std::set<AlarmSchemeKey>{key} : std::set<AlarmSchemeKey>());
+
+    QCOMPARE(StateOf(doc.Find(key)), merged);
+    QCOMPARE(doc.IsUnsaved(key), unsaved);
+    // Both sides' own changes are in, and only this page's count as unsaved.
+    QVERIFY(doc.Find(Key(kCamA, kVideoLoss))->bEnable);
+    QVERIFY(!doc.Find(Key(kCamB, kMotion))->bEnable);
+    QCOMPARE(doc.UnsavedCount(), unsaved ? 2 : 1);
+    QVERIFY(!doc.IsBehind(now));
+
+    QCOMPARE(doc.Store(store), 0);
+    QCOMPARE(store.LastStoreChanges(), unsaved ? 2 : 1);
+    AlarmSchemeTable seen;
+    QCOMPARE(other.LoadSchemes(seen), 0);
+    QCOMPARE(seen.keys(), doc.Table().keys());
+    QCOMPARE(StateOf(seen.contains(key) ? &seen[key] : nullptr), merged);
+}
+
+void tst_AlarmSchemeDocument::behindOnlyAfterChangesThere()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schemes.sqlite"));
+    SimHost::SchemeDatabase store(path);
+    QCOMPARE(store.StoreSchemes(Seed(), 0), 0);
+    AlarmSchemeDocument doc;
+    QCOMPARE(doc.Load(store), 0);
+    doc.Write(Key(kCamA, kVideoLoss), Armed());
+    doc.Remove(Key(kCamB, kMotion));
+    doc.Write(Key(kCamC, kMotion), Armed());
+
+    SimHost::SchemeDatabase other(path);
+    AlarmSchemeTable theirs;
+    QCOMPARE(other.LoadSchemes(theirs), 0);
+    QVERIFY(!doc.IsBehind(theirs));
+    // Every kind of change there: another record, key fields, a scheme more, a scheme less.
+    AlarmSchemeTable changed = theirs;
+    changed[Key(kCamA, kMotion)].notify.bSendMail = true;
+    QVERIFY(doc.IsBehind(changed));
+    changed = theirs;
+    changed.remove(Key(kCamA, kMotion));
+    changed.insert(Key(kCamA, kMotion, 4), theirs.value(Key(kCamA, kMotion)));
+    QVERIFY(doc.IsBehind(changed));
+    changed = theirs;
+    changed.insert(Key(kDoor, kMotion), Armed());
+    QVERIFY(doc.IsBehind(changed));
+    changed = theirs;
+    changed.remove(Key(kCamA, kMotion));
+    QVERIFY(doc.IsBehind(changed));
+    changed = theirs;
+    changed.remove(Key(kCamB, kMotion));
+    QVERIFY(doc.IsBehind(changed));
+
+    // What this page would store anyway is no conflict, and merging it changes nothing here.
+    changed = theirs;
+    changed[Key(kCamC, kMotion)] = Armed();
+    QVERIFY(doc.IsBehind(changed));
+    QVERIFY(doc.MergeConflicts(changed).isEmpty());
+    doc.Merge(changed, {});
+    QCOMPARE(doc.UnsavedCount(), 2);
+    QVERIFY(!doc.IsUnsaved(Key(kCamC, kMotion)));
+}
+
+// The door-opening event's scheme is filed under the door-opening types too: one conflict, one
+// choice, and the copies follow it.
+void tst_AlarmSchemeDocument::doorOpeningConflictIsOneChoice()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schemes.sqlite"));
+    SimHost::SchemeDatabase store(path);
+    QCOMPARE(store.StoreSchemes(Seed(), 0), 0);
+    AlarmSchemeDocument doc;
+    QCOMPARE(doc.Load(store), 0);
+    AlarmInfo mine = Armed();
+    mine.notify.bSendMail = true;
+    doc.Write(Key(kDoor, kDoorOpen), mine);
+
+    AlarmSchemeDocument other;
+    SimHost::SchemeDatabase otherStore(path);
+    QCOMPARE(other.Load(otherStore), 0);
+    other.Write(Key(kDoor, kDoorOpen), Armed());
+    QCOMPARE(other.Store(otherStore), 0);
+
+    AlarmSchemeTable theirs;
+    QCOMPARE(store.LoadSchemes(theirs), 0);
+    QCOMPARE(doc.MergeConflicts(theirs), QList<AlarmSchemeKey>{Key(kDoor, kDoorOpen)});
+    doc.Merge(theirs, {Key(kDoor, kDoorOpen)});
+    QCOMPARE(doc.UnsavedCount(), 1);
+    const QList<int> doorOpenTypes = AlarmSchemeCommon::ACSOpenDoorEvent();
+    QVERIFY(!doorOpenTypes.isEmpty());
+    for (int type : doorOpenTypes)
+        QVERIFY(doc.Find(Key(kDoor, type))->notify.bSendMail);
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmSchemeDocument)

@@ -13,10 +13,15 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <sqlite3.h>
+
+#include <thread>
 
 using SimHost::SchemeDatabase;
 using TestSupport::recordDifference;
@@ -68,13 +73,19 @@ QByteArray FileDigest(const QString& path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-// Runs SQL on the file outside the store, as a damaged or foreign file would come about.
-void RunSql(const QString& path, const QStringList& statements)
+// Runs SQL on the file outside the store, as a damaged or foreign file would come about. With
+// `keepLog`, what it writes stays in the write-ahead log beside the file, as after a client
+// that ended without closing the store.
+void RunSql(const QString& path, const QStringList& statements, bool keepLog = false)
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
         db.setDatabaseName(path);
         QVERIFY(db.open());
+        if (keepLog) {
+            sqlite3* handle = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
+            QCOMPARE(sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr), SQLITE_OK);
+        }
         QSqlQuery query(db);
         for (const QString& statement : statements)
             QVERIFY2(query.exec(statement), qPrintable(statement));
@@ -144,6 +155,9 @@ private slots:
     void readOnlyStoreLoadsAndRefusesToSave_data();
     void readOnlyStoreLoadsAndRefusesToSave();
     void saveDoesNotOverwriteChangesItHasNotSeen();
+    void twoClientsCreateTheStoreAtOnce();
+    void storeNeverCompletelyCreatedIsCreatedAgain();
+    void killedFirstCreationLeavesAStoreToUse();
     void killedStoreLeavesOldOrNewTable();
     void processWideStoreSurvivesUntidyExit_data();
     void processWideStoreSurvivesUntidyExit();
@@ -307,6 +321,9 @@ void tst_SchemeDatabase::refusedFileIsReportedAndLeftUntouched_data()
     QTest::newRow("schema -1") << "schema:-1" << "unknown schema version -1";
     QTest::newRow("schema as text") << "schema:'v1'" << "unknown schema version 'v1'";
     QTest::newRow("schema missing") << "schema:none" << "no schema version";
+    // Opened for its checks, a file with a log beside it must not take the log in on closing.
+    QTest::newRow("newer schema in the log") << "newer+log" << "written by a newer version (schema 2";
+    QTest::newRow("damaged page, with a log") << "damaged+log" << "damaged scheme store";
 }
 
 void tst_SchemeDatabase::refusedFileIsReportedAndLeftUntouched()
@@ -329,6 +346,13 @@ void tst_SchemeDatabase::refusedFileIsReportedAndLeftUntouched()
         QCOMPARE(SchemeDatabase(path).StoreSchemes(table, 0), 0);
         if (kind == "newer") {
             RunSql(path, {QStringLiteral("UPDATE schema_version SET version = 2")});
+        } else if (kind == "newer+log") {
+            RunSql(path, {QStringLiteral("UPDATE schema_version SET version = 2")}, true);
+        } else if (kind == "damaged+log") {
+            const int page = RootPage(path, QStringLiteral("alarm_scheme"));
+            QVERIFY(page > 1);
+            RunSql(path, {QStringLiteral("PRAGMA user_version = 7")}, true);
+            DamagePage(path, page);
         } else if (kind == "schema:none") {
             RunSql(path, {QStringLiteral("DELETE FROM schema_version")});
         } else if (kind.startsWith("schema:")) {
@@ -344,6 +368,9 @@ void tst_SchemeDatabase::refusedFileIsReportedAndLeftUntouched()
         }
     }
     const QByteArray before = FileDigest(path);
+    const bool withLog = kind.endsWith(QLatin1String("+log"));
+    QCOMPARE(QFileInfo(path + "-wal").size() > 0, withLog);
+    const QByteArray logBefore = FileDigest(path + "-wal");
 
     {
         QStringList reported;
@@ -374,7 +401,8 @@ void tst_SchemeDatabase::refusedFileIsReportedAndLeftUntouched()
                  qPrintable(reported.last()));
     }
     QCOMPARE(FileDigest(path), before);
-    QVERIFY(!QFile::exists(path + "-wal"));
+    QCOMPARE(QFile::exists(path + "-wal"), withLog);
+    QCOMPARE(FileDigest(path + "-wal"), logBefore);
 }
 
 void tst_SchemeDatabase::unreadableRecordIsReportedAndKept()
@@ -510,6 +538,75 @@ void tst_SchemeDatabase::saveDoesNotOverwriteChangesItHasNotSeen()
     AlarmSchemeTable loaded;
     QCOMPARE(SchemeDatabase(StorePath()).LoadSchemes(loaded), 0);
     QCOMPARE(loaded.keys(), (QList<AlarmSchemeKey>{k1, k2}));
+}
+
+// Two clients that start on a store no one has made yet: both get it, and either one's save
+// is seen by the other.
+void tst_SchemeDatabase::twoClientsCreateTheStoreAtOnce()
+{
+    for (int trial = 0; trial < 20; ++trial) {
+        const QString path = m_dir->filePath(QStringLiteral("new-%1.sqlite").arg(trial));
+        QAtomicInt ready;
+        QString errors[2];
+        bool writable[2] = {false, false};
+        const auto client = [&](int i) {
+            ready.fetchAndAddOrdered(1);
+            while (ready.loadAcquire() < 2) {
+            }
+            SchemeDatabase store(path);
+            writable[i] = store.IsWritable();
+            errors[i] = store.LastError();
+        };
+        std::thread first(client, 0);
+        std::thread second(client, 1);
+        first.join();
+        second.join();
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(writable[i] && errors[i].isEmpty(), qPrintable(QStringLiteral("trial %1: %2").arg(trial).arg(errors[i])));
+    }
+}
+
+// A file whose first creation was cut off holds our header and no table: it is created, not
+// refused as damaged.
+void tst_SchemeDatabase::storeNeverCompletelyCreatedIsCreatedAgain()
+{
+    const QString path = StorePath();
+    RunSql(path, {QStringLiteral("PRAGMA application_id = %1").arg(0x41435347)});
+    QVERIFY(QFileInfo(path).size() > 0);
+    {
+        SchemeDatabase store(path);
+        QVERIFY2(store.IsWritable(), qPrintable(store.LastError()));
+        AlarmSchemeTable table;
+        QCOMPARE(store.LoadSchemes(table), 0);
+        QVERIFY(table.isEmpty());
+        table.insert(Key(QStringLiteral("1$1$0$0"), 1), FullRecord());
+        QCOMPARE(store.StoreSchemes(table, 0), 0);
+    }
+    SchemeDatabase again(path);
+    AlarmSchemeTable loaded;
+    QCOMPARE(again.LoadSchemes(loaded), 0);
+    QCOMPARE(loaded.size(), 1);
+}
+
+// Kills a writer while it creates its store, at random moments around the creation: the next
+// client can use whatever file is left, without calling it damaged.
+void tst_SchemeDatabase::killedFirstCreationLeavesAStoreToUse()
+{
+    for (int trial = 0; trial < 40; ++trial) {
+        const QString path = m_dir->filePath(QStringLiteral("killed-%1.sqlite").arg(trial));
+        QProcess writer;
+        writer.start(QStringLiteral(SCHEME_STORE_WRITER), {path, QStringLiteral("10")});
+        QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+        QThread::msleep(QRandomGenerator::global()->bounded(0, 40));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(10000));
+
+        SchemeDatabase store(path);
+        QVERIFY2(store.IsWritable(), qPrintable(QStringLiteral("trial %1: %2").arg(trial).arg(store.LastError())));
+        AlarmSchemeTable loaded;
+        QCOMPARE(store.LoadSchemes(loaded), 0);
+        QVERIFY(loaded.isEmpty() || loaded.size() == 10);
+    }
 }
 
 // A writer process stores two tables in turn and is killed at random moments; whatever it was
