@@ -1144,9 +1144,12 @@ void QAlarmSchemeEditor::DealDeleteDevie(int64_t deviceUniqueID)
     // The device's stored schemes go with the next store: they are unsaved edits until then.
     m_document.RemoveDevice(deviceUniqueID);
     ShowUnsavedMark();
-    // A copy from the removed device would find no schemes and delete the targets' ones.
-    if (m_pCopyToPopup && ofDevice(m_strCopyToSource))
-        delete m_pCopyToPopup;
+    // A copy from the removed device would find no schemes and delete the targets' ones. The
+    // dialog's OK may be running under the event loop this is heard in.
+    if (m_pCopyToPopup && ofDevice(m_strCopyToSource)) {
+        m_pCopyToPopup->Dismiss();
+        m_pCopyToPopup.clear();
+    }
     if (ofDevice(m_keyAlarmIn.strId))
         m_keyAlarmIn.strId.clear();
     if (!ofDevice(m_keySource.strId))

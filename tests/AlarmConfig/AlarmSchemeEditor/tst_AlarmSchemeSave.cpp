@@ -120,6 +120,7 @@ private slots:
     void doorOpeningCopiesTheDoorOpeningTypes();
     void oneCopyToDialogAtATime();
     void removedDeviceFromTheHostsThread();
+    void sourceRemovedWhileTheCopysStoreFails();
     void deviceRemovedWhileThePageIsBuilt();
     void updatedAlarmHostHidesItsNewVideo();
     void duplicateRecordingNotice_data();
@@ -422,6 +423,35 @@ void tst_AlarmSchemeSave::removedDeviceFromTheHostsThread()
     QVERIFY(ClickDevice(editor, 6));
     QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
     QCOMPARE(Armed(ReadStore(m_storePath)), QStringList{"6$3$1$602/2/-1"});
+}
+
+// OK copies; the store fails and its message box runs its own event loop, in which the host
+// removes the source's device and the editor lets the dialog go. The dialog's OK is still
+// running under the box: the dialog must outlive it (under AddressSanitizer a freed one is a
+// heap-use-after-free), and goes once OK has returned.
+void tst_AlarmSchemeSave::sourceRemovedWhileTheCopysStoreFails()
+{
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked-copy.sqlite"));
+    QVERIFY(QDir().mkpath(blocked));
+    SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(blocked));
+    QWidget* editor = m_editor.get();
+    QVERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    QTest::mouseClick(Child(editor, "btnCopyTo"), Qt::LeftButton);
+    const QPointer<QAlarmCopyToPopup> popup = Popup(editor);
+    QVERIFY(popup);
+
+    bool heard = false;
+    const auto failed = TestSupport::DoOnNextModal([&](QWidget* box) {
+        heard = SimHost::HostRuntime::Instance().LogicThread().PostDeviceRemoval(1)
+            && QTest::qWaitFor([editor] { return !Child(editor, "wndSettings")->isEnabled(); });
+        QTest::mouseClick(Child(box, "btnOk"), Qt::LeftButton);
+    });
+    CopyTo(editor, QStringLiteral("c102"));
+    QVERIFY2(failed->Answered(), qPrintable(failed->Error()));
+    QVERIFY(failed->ModalText().startsWith(QStringLiteral("The alarm schemes could not be saved")));
+    QVERIFY(heard);
+    QTRY_VERIFY(popup.isNull());
 }
 
 // The host removes a device from its own thread while the page loads the schemes: the page
