@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kButtons = KvGUI::KvCustomDialog::ButtonOk | KvGUI::KvCustomDialog::ButtonCancel;
 constexpr int kGapAboveParent = 10;
+// The channels that a click in the editor's device tree selects as sources, filed under their
+// index on the device (AlarmSourceClassifier), whatever the device.
+constexpr int kChannelKindsSelectedByClick[] = {ChannelVideo, ChannelDoor, ChannelSmartLock};
 
 } // namespace
 
@@ -121,13 +124,14 @@ QString QAlarmCopyToPopup::CannotCopyText()
 
 int QAlarmCopyToPopup::TargetChannel(VeskLogic::IDeviceManager* devices, qint64 llDevId, qint64 llNumber)
 {
-    if (!devices || !IsOneOf(devices->GetDeviceType(llDevId), kChannelsFiledByIndexTypes))
+    if (!devices)
         return int(llNumber);
     // Ids are unique per kind only: the number names a channel of this device or none.
     ChannelInfo channel;
-    if (devices->GetChannelInfo(llNumber, &channel) != 0 || channel.llDevId != llDevId)
-        return 0;
-    return channel.iIndex;
+    const bool ofDevice = devices->GetChannelInfo(llNumber, &channel) == 0 && channel.llDevId == llDevId;
+    if (IsOneOf(devices->GetDeviceType(llDevId), kChannelsFiledByIndexTypes))
+        return ofDevice ? channel.iIndex : 0;
+    return ofDevice && IsOneOf(channel.iKind, kChannelKindsSelectedByClick) ? channel.iIndex : int(llNumber);
 }
 
 void QAlarmCopyToPopup::BuildTree()

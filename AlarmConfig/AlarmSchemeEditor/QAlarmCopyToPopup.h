@@ -58,9 +58,10 @@ public:
     static bool CanCopy(int iMode);
     static QString CannotCopyText();
 
-    // The channel number under which a target's schemes are filed: for a channel of a recorder
-    // (HostCodes::kChannelsFiledByIndexTypes) its index on the device, as the video bindings
-    // name it; 0 for such a device as a whole; for any other device the number itself.
+    // The channel number under which a target's schemes are filed, as a click on the same
+    // source files them: a video, door or smart-lock channel its index on the device, as the
+    // video bindings name it; for a recorder (HostCodes::kChannelsFiledByIndexTypes) also its
+    // other channels, and 0 for the recorder as a whole; for any other device the number itself.
     // Without a device manager, the number itself.
     static int TargetChannel(VeskLogic::IDeviceManager* devices, qint64 llDevId, qint64 llNumber);
 
