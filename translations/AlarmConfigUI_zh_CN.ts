@@ -559,6 +559,12 @@
         <source>Show Scheme</source>
         <translation>查看预案</translation>
     </message>
+    <message numerus="yes">
+        <source>The schemes are saved. %n conflict(s) between armed schemes would show when their events come in at the same time (%1 of %n shown):</source>
+        <translation>
+            <numerusform>预案已保存。布防预案之间有 %n 处冲突会在其事件同时到来时出现（显示 %n 处中的 %1 处）：</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QAlarmSchemeEditor</name>

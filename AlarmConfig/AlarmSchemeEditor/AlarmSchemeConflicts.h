@@ -7,6 +7,10 @@
 
 #include <set>
 
+namespace VeskLogic {
+class IDeviceManager;
+} // namespace VeskLogic
+
 namespace AlarmConfigUI {
 
 // Two armed schemes (or one) that would fight when their events come in during the same
@@ -28,27 +32,38 @@ struct AlarmSchemeConflict
     AlarmDefenceTime_t overlap[AlarmInfo::kDays];  // the hours both are armed, index 0 = Sunday
 };
 
-// Finds the conflicts of a scheme table: reads the table only and asks no host service but
-// the event catalogue's list of door-opening event types.
+// Finds the conflicts of a scheme table: reads the table and asks no host service but the event
+// catalogue's list of door-opening event types and, when given one, the device manager for the
+// channel a scheme's source names.
 class AlarmSchemeConflicts
 {
 public:
+    // How many conflicts a list of them shows at most.
+    static constexpr int kListedAtMost = 200;
+
     // At most `limit` conflicts: the channels recorded twice, then the doors, then the outputs,
-    // each in the table's key order of its first scheme.
-    static QList<AlarmSchemeConflict> Find(const AlarmSchemeTable& table, int limit = 200);
+    // each in the table's key order of its first scheme. `devices` as for RecordedChannel.
+    // With `total`, also counts the conflicts past the limit, without building them, and
+    // gives the number of all.
+    static QList<AlarmSchemeConflict> Find(const AlarmSchemeTable& table, int limit = kListedAtMost,
+                                           VeskLogic::IDeviceManager* devices = nullptr, int* total = nullptr);
     // The same, reading only the schemes under `candidates`: every key of the table whose
     // scheme MayConflict.
     static QList<AlarmSchemeConflict> Find(const AlarmSchemeTable& table, const std::set<AlarmSchemeKey>& candidates,
-                                           int limit = 200);
+                                           int limit = kListedAtMost, VeskLogic::IDeviceManager* devices = nullptr,
+                                           int* total = nullptr);
     // Whether a scheme can take part in a conflict at all: armed at some hour, and holding a
     // door, an output it opens or a recording.
     static bool MayConflict(const AlarmInfo& record);
 
     // The hours of the week that both schedules arm; false when they share none.
     static bool Overlap(const AlarmDefenceTime_t* a, const AlarmDefenceTime_t* b, AlarmDefenceTime_t* overlap);
-    // A video binding's name of the source's own channel: the last field replaced by the key's
-    // channel number, as the video bindings name a channel.
-    static QString RecordedChannel(const AlarmSchemeKey& key);
+    // A video binding's name of the source's own channel: the last field replaced by the
+    // channel's index on its device, as the video bindings and a click on the channel name it.
+    // The index comes from `devices` when it knows the channel the identifier names, whatever
+    // the key's channel field holds (a copy may have filed the channel's id there); else from
+    // the key's channel field.
+    static QString RecordedChannel(const AlarmSchemeKey& key, VeskLogic::IDeviceManager* devices = nullptr);
 };
 
 } // namespace AlarmConfigUI

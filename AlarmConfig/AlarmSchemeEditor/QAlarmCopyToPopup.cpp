@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kButtons = KvGUI::KvCustomDialog::ButtonOk | KvGUI::KvCustomDialog::ButtonCancel;
 constexpr int kGapAboveParent = 10;
+// The channels that a click in the editor's device tree selects as sources, filed under their
+// index on the device (AlarmSourceClassifier), whatever the device.
+constexpr int kChannelKindsSelectedByClick[] = {ChannelVideo, ChannelDoor, ChannelSmartLock};
 
 } // namespace
 
@@ -58,6 +61,29 @@ struct QAlarmCopyToPopup::Form
     }
 };
 
+// Marks one of the dialog's handlers as running, for Dismiss. A deleteLater called in an event
+// loop that a handler's call opened is delivered in that loop, under the handler's feet: the
+// delete waits for the outermost handler to return.
+class QAlarmCopyToPopup::HandlerScope
+{
+public:
+    explicit HandlerScope(QAlarmCopyToPopup* popup)
+        : m_popup(popup)
+    {
+        ++m_popup->m_iRunningHandlers;
+    }
+    ~HandlerScope()
+    {
+        if (--m_popup->m_iRunningHandlers == 0 && m_popup->m_bDismissed)
+            m_popup->deleteLater();
+    }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+private:
+    QAlarmCopyToPopup* m_popup;
+};
+
 QAlarmCopyToPopup::QAlarmCopyToPopup(const HostServiceRegistry& services, int iMode, QWidget* parent)
     : KvGUI::KvCustomDialog(kButtons, parent, 1)
     , m_services(services)
@@ -78,6 +104,14 @@ QAlarmCopyToPopup::QAlarmCopyToPopup(const HostServiceRegistry& services, int iM
 
 QAlarmCopyToPopup::~QAlarmCopyToPopup() = default;
 
+void QAlarmCopyToPopup::Dismiss()
+{
+    hide();
+    m_bDismissed = true;
+    if (m_iRunningHandlers == 0)
+        deleteLater();
+}
+
 bool QAlarmCopyToPopup::CanCopy(int iMode)
 {
     return iMode >= CopyRecorderChannels && iMode <= kLastCopyableMode;
@@ -90,13 +124,14 @@ QString QAlarmCopyToPopup::CannotCopyText()
 
 int QAlarmCopyToPopup::TargetChannel(VeskLogic::IDeviceManager* devices, qint64 llDevId, qint64 llNumber)
 {
-    if (!devices || !IsOneOf(devices->GetDeviceType(llDevId), kChannelsFiledByIndexTypes))
+    if (!devices)
         return int(llNumber);
     // Ids are unique per kind only: the number names a channel of this device or none.
     ChannelInfo channel;
-    if (devices->GetChannelInfo(llNumber, &channel) != 0 || channel.llDevId != llDevId)
-        return 0;
-    return channel.iIndex;
+    const bool ofDevice = devices->GetChannelInfo(llNumber, &channel) == 0 && channel.llDevId == llDevId;
+    if (IsOneOf(devices->GetDeviceType(llDevId), kChannelsFiledByIndexTypes))
+        return ofDevice ? channel.iIndex : 0;
+    return ofDevice && IsOneOf(channel.iKind, kChannelKindsSelectedByClick) ? channel.iIndex : int(llNumber);
 }
 
 void QAlarmCopyToPopup::BuildTree()
@@ -204,22 +239,22 @@ void QAlarmCopyToPopup::PlaceAboveParent()
 
 void QAlarmCopyToPopup::OnOk()
 {
+    const HandlerScope running(this);
     QList<QString> targets;
     QSet<QString> seen;
-    QSet<QString> unavailable;
+    m_iUnavailable = 0;
     const QList<QStandardItem*> checked = CheckedInTreeOrder();
     for (const QStandardItem* item : checked) {
-        bool deviceGone = false;
-        const QString target = TargetOf(item, deviceGone);
-        if (deviceGone)
-            unavailable.insert(target);
+        const QString target = IdentifierOf(item);
         // A single-channel camera gives its device for the device node and for its channel.
-        if (!target.isEmpty() && !seen.contains(target)) {
-            seen.insert(target);
+        if (target.isEmpty() || seen.contains(target))
+            continue;
+        seen.insert(target);
+        if (IsAvailable(target))
             targets.append(target);
-        }
+        else
+            ++m_iUnavailable;
     }
-    m_iUnavailable = unavailable.size();
     if (!targets.isEmpty())
         emit SignalCopyTo(targets);
     close();
@@ -227,11 +262,13 @@ void QAlarmCopyToPopup::OnOk()
 
 void QAlarmCopyToPopup::OnCancel()
 {
+    const HandlerScope running(this);
     close();
 }
 
 void QAlarmCopyToPopup::OnGroupTreeChkChanged(const QModelIndex& index, bool)
 {
+    const HandlerScope running(this);
     QStandardItem* item = m_pTree->GetItem(index);
     if (!item)
         return;
@@ -268,19 +305,11 @@ QList<QStandardItem*> QAlarmCopyToPopup::CheckedInTreeOrder() const
     return ordered;
 }
 
-QString QAlarmCopyToPopup::TargetOf(const QStandardItem* item, bool& unavailable) const
+bool QAlarmCopyToPopup::IsAvailable(const QString& target) const
 {
-    unavailable = false;
-    const QString target = IdentifierOf(item);
-    if (target.isEmpty())
-        return target;
     AlarmSourceId source;
     // Every target names its device in field 1.
-    if (AlarmSourceId::Parse(target, &source) && !m_services.deviceManager->IsDeviceAvailable(source.DeviceId())) {
-        unavailable = true;
-        return QString();
-    }
-    return target;
+    return !AlarmSourceId::Parse(target, &source) || m_services.deviceManager->IsDeviceAvailable(source.DeviceId());
 }
 
 QString QAlarmCopyToPopup::IdentifierOf(const QStandardItem* item) const

@@ -31,7 +31,8 @@ namespace AlarmConfigUI {
 // event sources that can take the current source's schemes, with OK and Cancel. It pops up
 // above its parent (the "Copy to" button). OK turns the ticked nodes into the identifiers by
 // which those sources are selected and emits them with SignalCopyTo; the editor reads the mode
-// back from the dialog that sent them. OK and Cancel only hide the dialog; its owner deletes it.
+// back from the dialog that sent them. OK and Cancel only hide the dialog; its owner deletes it,
+// or lets it go with Dismiss while one of its handlers may be running.
 //
 // Modes (HostCodes::CopyMode_e) are chosen by the editor from the current source; a mode past
 // the last copyable one has nothing to copy: see CanCopy.
@@ -45,7 +46,11 @@ public:
     ~QAlarmCopyToPopup() override;
 
     int GetMode() const { return m_iMode; }
-    // How many ticked nodes the last OK left out only because their device is not available.
+    // Hides the dialog and deletes it later, once none of its handlers runs: OK may be running
+    // under an event loop that the copy it started opened (a message box), where the owner
+    // hears of something that ends the dialog.
+    void Dismiss();
+    // How many targets the last OK left out only because their device is not available.
     int GetUnavailableCount() const { return m_iUnavailable; }
 
     // Whether the schemes of a mode's sources can be copied at all. The editor asks first and,
@@ -53,9 +58,10 @@ public:
     static bool CanCopy(int iMode);
     static QString CannotCopyText();
 
-    // The channel number under which a target's schemes are filed: for a channel of a recorder
-    // (HostCodes::kChannelsFiledByIndexTypes) its index on the device, as the video bindings
-    // name it; 0 for such a device as a whole; for any other device the number itself.
+    // The channel number under which a target's schemes are filed, as a click on the same
+    // source files them: a video, door or smart-lock channel its index on the device, as the
+    // video bindings name it; for a recorder (HostCodes::kChannelsFiledByIndexTypes) also its
+    // other channels, and 0 for the recorder as a whole; for any other device the number itself.
     // Without a device manager, the number itself.
     static int TargetChannel(VeskLogic::IDeviceManager* devices, qint64 llDevId, qint64 llNumber);
 
@@ -69,15 +75,15 @@ public slots:
 
 private:
     struct Form;
+    class HandlerScope;
 
     void BuildTree();
     void ApplyFilter();
     void PlaceAboveParent();
-    // The identifier a ticked node gives in this mode; empty when it gives none.
-    // `unavailable` is set where the node would give one but its device is not available.
-    QString TargetOf(const QStandardItem* item, bool& unavailable) const;
-    // The identifier a node gives in this mode, whether its device is available or not.
+    // The identifier a node gives in this mode, whether its device is available or not; empty
+    // when it gives none.
     QString IdentifierOf(const QStandardItem* item) const;
+    bool IsAvailable(const QString& target) const;
     QList<QStandardItem*> CheckedInTreeOrder() const;
 
     const HostServiceRegistry m_services;
@@ -87,6 +93,8 @@ private:
     VeskModel::ACSGroupTreeModel* m_pTreeModel = nullptr;
     QSet<QStandardItem*> m_setChecked;
     int m_iUnavailable = 0;
+    int m_iRunningHandlers = 0;
+    bool m_bDismissed = false;
 };
 
 } // namespace AlarmConfigUI

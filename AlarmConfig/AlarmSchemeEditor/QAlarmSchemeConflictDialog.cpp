@@ -137,7 +137,8 @@ QString QAlarmSchemeConflictDialog::Describe(VeskLogic::IDeviceManager* devices,
 }
 
 QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const HostServiceRegistry& services,
-                                                       const QList<AlarmSchemeConflict>& conflicts, QWidget* parent)
+                                                       const QList<AlarmSchemeConflict>& conflicts, int iTotal,
+                                                       QWidget* parent)
     : KvGUI::KvCustomDialog(KvGUI::KvCustomDialog::ButtonOk, parent, 1)
 {
     setObjectName(QStringLiteral("QAlarmSchemeConflictDialog"));
@@ -153,9 +154,15 @@ QAlarmSchemeConflictDialog::QAlarmSchemeConflictDialog(const HostServiceRegistry
     m_pLblText = new QLabel(page);
     m_pLblText->setObjectName(QStringLiteral("lblConflicts"));
     m_pLblText->setWordWrap(true);
-    m_pLblText->setText(QAlarmSchemeConflictDialogTr::tr("The schemes are saved. %n conflict(s) between armed schemes would show when "
-                               "their events come in at the same time:",
-                               nullptr, conflicts.size()));
+    const int shown = conflicts.size();
+    m_pLblText->setText(iTotal > shown
+        ? QAlarmSchemeConflictDialogTr::tr("The schemes are saved. %n conflict(s) between armed schemes would show when "
+                                           "their events come in at the same time (%1 of %n shown):",
+                                           nullptr, iTotal)
+              .arg(shown)
+        : QAlarmSchemeConflictDialogTr::tr("The schemes are saved. %n conflict(s) between armed schemes would show when "
+                                           "their events come in at the same time:",
+                                           nullptr, shown));
     layout->addWidget(m_pLblText);
 
     m_pTree = new QTreeWidget(page);

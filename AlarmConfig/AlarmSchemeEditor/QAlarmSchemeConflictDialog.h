@@ -21,16 +21,17 @@ namespace AlarmConfigUI {
 
 // Lists the conflicts found in the table just saved, in the operator's words: each conflict
 // with what the schemes fight over and when, and under it the schemes by source and event.
-// "Show Scheme" (or a double click) asks the editor to show the chosen scheme; the list stays
+// A long list shows only its first part and says so. "Show Scheme" (or a double click) asks the editor to show the chosen scheme; the list stays
 // open so that the operator can go through it. OK closes it.
 class QAlarmSchemeConflictDialog : public KvGUI::KvCustomDialog
 {
     Q_OBJECT
 
 public:
-    // Names sources through the services' device manager.
+    // Names sources through the services' device manager. `iTotal`: how many conflicts were
+    // found, of which `conflicts` are the first; the heading says when it lists only part.
     QAlarmSchemeConflictDialog(const HostServiceRegistry& services, const QList<AlarmSchemeConflict>& conflicts,
-                               QWidget* parent = nullptr);
+                               int iTotal, QWidget* parent = nullptr);
     ~QAlarmSchemeConflictDialog() override;
 
     // One conflict in words, and the days and hours of the week a schedule covers.

@@ -492,23 +492,26 @@ bool QAlarmSchemeEditor::SaveTable(bool listConflicts)
 {
     CommitCurrent();
     // Found in the table as it is stored; stored all the same: the operator decides.
-    const QList<AlarmSchemeConflict> conflicts =
-        listConflicts ? AlarmSchemeConflicts::Find(m_document.Table(), m_document.ConflictCandidates()) : QList<AlarmSchemeConflict>();
+    int total = 0;
+    const QList<AlarmSchemeConflict> conflicts = listConflicts
+        ? AlarmSchemeConflicts::Find(m_document.Table(), m_document.ConflictCandidates(), AlarmSchemeConflicts::kListedAtMost,
+                                     m_services.deviceManager, &total)
+        : QList<AlarmSchemeConflict>();
     // A failed store keeps the table and its mark: every edit is still there for the next Save.
     if (!StoreTable())
         return false;
     // A short confirmation: the failure has its box, so a Save that says nothing is unclear.
     KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().AddTextNotification(tr("The alarm schemes are saved."));
     if (!conflicts.isEmpty())
-        ShowConflicts(conflicts);
+        ShowConflicts(conflicts, total);
     return true;
 }
 
-void QAlarmSchemeEditor::ShowConflicts(const QList<AlarmSchemeConflict>& conflicts)
+void QAlarmSchemeEditor::ShowConflicts(const QList<AlarmSchemeConflict>& conflicts, int total)
 {
     // One list at a time: the one of the last Save.
     delete m_pConflictDialog;
-    m_pConflictDialog = new QAlarmSchemeConflictDialog(m_services, conflicts, this);
+    m_pConflictDialog = new QAlarmSchemeConflictDialog(m_services, conflicts, total, this);
     m_pConflictDialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_pConflictDialog, &QAlarmSchemeConflictDialog::SignalShowScheme, this, &QAlarmSchemeEditor::ShowScheme);
     m_pConflictDialog->show();
@@ -1186,9 +1189,12 @@ void QAlarmSchemeEditor::DealDeleteDevie(int64_t deviceUniqueID)
     // The device's stored schemes go with the next store: they are unsaved edits until then.
     m_document.RemoveDevice(deviceUniqueID);
     ShowUnsavedMark();
-    // A copy from the removed device would find no schemes and delete the targets' ones.
-    if (m_pCopyToPopup && ofDevice(m_strCopyToSource))
-        delete m_pCopyToPopup;
+    // A copy from the removed device would find no schemes and delete the targets' ones. The
+    // dialog's OK may be running under the event loop this is heard in.
+    if (m_pCopyToPopup && ofDevice(m_strCopyToSource)) {
+        m_pCopyToPopup->Dismiss();
+        m_pCopyToPopup.clear();
+    }
     if (ofDevice(m_keyAlarmIn.strId))
         m_keyAlarmIn.strId.clear();
     if (!ofDevice(m_keySource.strId))

@@ -166,7 +166,7 @@ private:
     // Commits and stores the whole table; with `listConflicts`, then lists the armed schemes
     // that would fight. True when the table was stored.
     bool SaveTable(bool listConflicts);
-    void ShowConflicts(const QList<AlarmSchemeConflict>& conflicts);
+    void ShowConflicts(const QList<AlarmSchemeConflict>& conflicts, int total);
     // Asked after the host hid the page with edits not stored: save now, or keep them.
     void AskToSaveOnLeave();
     void ConnectSignals();

@@ -86,13 +86,17 @@ int main(int argc, char* argv[])
     AlarmConfigUI::AlarmSchemeDocument doc;
     doc.Load(store);
     int foundOverCandidates = 0;
+    int total = 0;
     const double candidateCheck = BenchHarness::Median(9, [&] {
-        foundOverCandidates = AlarmConfigUI::AlarmSchemeConflicts::Find(doc.Table(), doc.ConflictCandidates()).size();
+        foundOverCandidates = AlarmConfigUI::AlarmSchemeConflicts::Find(doc.Table(), doc.ConflictCandidates(),
+                                                                        AlarmConfigUI::AlarmSchemeConflicts::kListedAtMost,
+                                                                        nullptr, &total)
+                                  .size();
     });
     std::printf("conflict check over the document's %d candidates: %8.2f ms, share of a one-edit Save %.3f, "
-                "%d conflicts listed\n",
+                "%d of %d conflicts listed\n",
                 int(doc.ConflictCandidates().size()), candidateCheck, candidateCheck / (oneEdit + candidateCheck),
-                foundOverCandidates);
+                foundOverCandidates, total);
     const AlarmSchemeKey firstKey = doc.Table().firstKey();
     AlarmInfo edited = doc.Table().first();
     int unsaved = 0;

@@ -1,7 +1,8 @@
 // Renders what the scheme editor tells around Save and Copy to, over a small site, in the
 // "White" and "Dark" skins and in English and Chinese, and writes the pictures as PNG files:
 // Save's mark for unsaved edits with its tool tip, the summary of a copy, the list of
-// conflicting schemes after Save, and the offer to bring in another client's saved schemes.
+// conflicting schemes after Save (whole and too long to list whole), and the offer to bring in
+// another client's saved schemes.
 //
 //     SchemeChecksShots <folder> [--skin-root <skin folder>]
 //
@@ -63,6 +64,23 @@ void StoreConflictingSchemes(const QString& path)
     table.insert(Key("1$1$0$101", EventType::MotionDetection, 0), opens);
     table.insert(Key("1$1$0$102", EventType::VideoLoss, 1), closes);
     SimHost::SchemeDatabase(path).StoreSchemes(table, 0);
+}
+
+// The gate's schemes of 300 event types hold the front door open, the yard's closes it: more
+// fights than a list shows.
+QList<AlarmConfigUI::AlarmSchemeConflict> PartOfManyConflicts(int* total)
+{
+    AlarmInfo opens;
+    opens.bEnable = true;
+    opens.doorLink.push_back({QStringLiteral("601"), true});
+    AlarmInfo closes = opens;
+    closes.doorLink.front().bAlwaysOpen = false;
+    AlarmSchemeTable table;
+    for (int type = 1; type <= 300; ++type)
+        table.insert(Key("1$1$0$101", type, 0), opens);
+    table.insert(Key("1$1$0$102", EventType::VideoLoss, 1), closes);
+    return AlarmConfigUI::AlarmSchemeConflicts::Find(table, AlarmConfigUI::AlarmSchemeConflicts::kListedAtMost,
+                                                     nullptr, total);
 }
 
 void Settle()
@@ -149,6 +167,13 @@ int main(int argc, char* argv[])
             shot = dialog && shots.Save(*dialog, name.arg(QStringLiteral("Conflicts"))) && shot;
             if (dialog)
                 dialog->close();
+            int total = 0;
+            const QList<AlarmConfigUI::AlarmSchemeConflict> part = PartOfManyConflicts(&total);
+            AlarmConfigUI::QAlarmSchemeConflictDialog partDialog(services, part, total, &editor);
+            partDialog.show();
+            Settle();
+            shot = shots.Save(partDialog, name.arg(QStringLiteral("ConflictsPart"))) && shot;
+            partDialog.close();
 
             auto& notify = KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance();
             notify.DismissAll();

@@ -70,9 +70,16 @@ SiteModel Site()
     Require(site.addDevice(offline));
     Require(site.addChannel(Channel(91, 9, SiteModel::VideoChannel, 0, QStringLiteral("Yard"))));
     Require(site.addChannel(Channel(92, 9, SiteModel::AlarmInput, 0, QStringLiteral("Yard input"))));
+    SiteModel::Device alsoOffline = Device(10, QStringLiteral("Second offline recorder"), 2);
+    alsoOffline.available = false;
+    Require(site.addDevice(alsoOffline));
+    Require(site.addChannel(Channel(101, 10, SiteModel::VideoChannel, 0, QStringLiteral("Drive"))));
     Require(site.addDevice(Device(14, QStringLiteral("Second alarm host"), 16)));
     Require(site.addChannel(Channel(4, 14, SiteModel::AlarmInput, 0, QStringLiteral("Zone A"))));
     Require(site.addChannel(Channel(144, 14, SiteModel::AlarmInput, 1, QStringLiteral("Zone B"))));
+    Require(site.addDevice(Device(15, QStringLiteral("Edge storage"), 21)));
+    Require(site.addChannel(Channel(151, 15, SiteModel::VideoChannel, 0, QStringLiteral("Shelf"))));
+    Require(site.addChannel(Channel(152, 15, SiteModel::VideoChannel, 1, QStringLiteral("Dock"))));
     Require(site.addDevice(Device(31, QStringLiteral("Type 31 device"), 31)));
     return site;
 }
@@ -215,12 +222,12 @@ void tst_AlarmCopyToPopup::targetsPerMode_data()
     QTest::addColumn<QString>("ticks");
     QTest::addColumn<QString>("targets");
 
-    const QString recorders = QStringLiteral("d1(c11 c12) d9(c91)");
+    const QString recorders = QStringLiteral("d1(c11 c12) d9(c91) d10(c101) d15(c151 c152)");
     QTest::newRow("1 recorders' video channels") << 1 << recorders << "d1 d9" << "1$1$0$11 1$1$0$12";
     QTest::newRow("1 one channel") << 1 << recorders << "c12" << "1$1$0$12";
     QTest::newRow("1 an unavailable recorder") << 1 << recorders << "c91" << "no signal";
     QTest::newRow("1 unticked again") << 1 << recorders << "d1 c11" << "1$1$0$12";
-    QTest::newRow("2 whole recorders") << 2 << "d1 d9" << "d1 d9" << "1$1$0$0";
+    QTest::newRow("2 whole recorders") << 2 << "d1 d9 d10" << "d1 d9" << "1$1$0$0";
 
     const QString cameras = QStringLiteral("d2(c21 c22) d3(c31 c32)");
     QTest::newRow("3 a camera with one video channel, by device") << 3 << cameras << "d2" << "2$1$0$0";
@@ -235,7 +242,7 @@ void tst_AlarmCopyToPopup::targetsPerMode_data()
     QTest::newRow("4 an input whose id is an alarm host's") << 4 << alarmHosts << "c4" << "no signal";
     QTest::newRow("4 a host whose input was unticked") << 4 << alarmHosts << "d14 c144" << "no signal";
 
-    const QString inputs = QStringLiteral("d1(c2) d2(c22) d3 d4(c41 c42) d7 d8(c81) d9(c92) d14(c4 c144) d31");
+    const QString inputs = QStringLiteral("d1(c2) d2(c22) d3 d4(c41 c42) d7 d8(c81) d9(c92) d10 d14(c4 c144) d15 d31");
     // Read as a channel, device 2 would be the recorder's input 2.
     QTest::newRow("5 a device whose id is an input's") << 5 << inputs << "d2" << "2$3$0$22";
     QTest::newRow("5 an alarm host's defence areas") << 5 << inputs << "d4" << "4$3$0$41 4$3$0$42";
@@ -255,7 +262,7 @@ void tst_AlarmCopyToPopup::targetsPerMode_data()
     // a dialog opened anyway copies nothing.
     QTest::newRow("13 nothing to copy") << 13
         << "d1(c11 c12 c2) d2(c21 c22) d3(c31 c32) d4(c43 c41 c42) d5(c53 c51 c52) d6(c61) d7(c71) d8(c81) "
-           "d9(c91 c92) d14(c4 c144) d31"
+           "d9(c91 c92) d10(c101) d14(c4 c144) d15(c151 c152) d31"
         << "d31 d5" << "no signal";
 }
 
@@ -274,7 +281,7 @@ void tst_AlarmCopyToPopup::targetsPerMode()
     QCOMPARE(popup.dialog->GetMode(), mode);
 }
 
-// The editor's copy summary names the ticked targets that OK left out for their device alone.
+// The editor's copy summary counts every ticked target that OK left out for its device alone.
 void tst_AlarmCopyToPopup::unavailableCounted_data()
 {
     QTest::addColumn<int>("mode");
@@ -283,6 +290,8 @@ void tst_AlarmCopyToPopup::unavailableCounted_data()
     QTest::newRow("1 available channels") << 1 << "d1" << 0;
     QTest::newRow("1 one unavailable channel among others") << 1 << "d1 d9" << 1;
     QTest::newRow("2 an unavailable recorder") << 2 << "d9" << 1;
+    QTest::newRow("1 channels of two unavailable recorders") << 1 << "d9 d10" << 2;
+    QTest::newRow("2 two unavailable recorders") << 2 << "d1 d9 d10" << 2;
     QTest::newRow("5 an input of an unavailable device") << 5 << "c92" << 1;
 }
 
@@ -308,9 +317,13 @@ void tst_AlarmCopyToPopup::targetChannel_data()
     // Channel 2 is an input of this recorder, not a video channel of it; channel 21 is the
     // camera's: neither is a channel of the recorder by that id.
     QTest::newRow("a channel of another device") << "1$1$0$21" << 0;
-    QTest::newRow("a camera's channel: its id") << "3$1$0$32" << 32;
+    // Every channel a click selects is filed by its index, as the click files it.
+    QTest::newRow("a camera's second channel: its index") << "3$1$0$32" << 1;
+    QTest::newRow("an edge storage's second channel: its index") << "15$1$0$152" << 1;
+    QTest::newRow("a second door: its index") << "5$1$0$52" << 1;
+    QTest::newRow("a camera as a whole") << "2$1$0$0" << 0;
     QTest::newRow("an access controller") << "5$1$0$-1" << -1;
-    QTest::newRow("an alarm host's defence area") << "4$3$0$41" << 41;
+    QTest::newRow("an alarm host's defence area: its id") << "4$3$0$42" << 42;
 }
 
 void tst_AlarmCopyToPopup::targetChannel()

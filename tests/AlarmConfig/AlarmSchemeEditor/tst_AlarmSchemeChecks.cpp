@@ -8,7 +8,13 @@
 
 #include "AlarmScheme/AlarmSchemeCommon.h"
 #include "AlarmScheme/IAlarmSchemeStore.h"
+#include "simhost/Runtime/HostRuntime.h"
+#include "simhost/Site/SiteModel.h"
+#include "RuntimeServices.h"
+#include "SiteFixtureBuilders.h"
 
+#include <QLabel>
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace AlarmConfigUI;
@@ -105,6 +111,12 @@ private slots:
     void changesRevisionStaysWithoutNewEdits();
     void conflicts_data();
     void conflicts();
+    void recordedChannelByItsIndex_data();
+    void recordedChannelByItsIndex();
+    void conflictsPastTheLimitCounted_data();
+    void conflictsPastTheLimitCounted();
+    void countedAsTheyWouldBeListed();
+    void headingSaysWhenOnlyPartIsListed();
     void conflictWords();
     void summary_data();
     void summary();
@@ -264,6 +276,146 @@ void tst_AlarmSchemeChecks::conflicts()
     for (const AlarmSchemeConflict& conflict : found)
         foundKinds << conflict.eKind;
     QCOMPARE(foundKinds, kinds);
+}
+
+// A scheme's own channel is the one its identifier names, by the index a click on it files,
+// whatever the key's channel field holds: copies have filed channel ids there. Without the
+// device manager, or for a channel it does not know, the field.
+void tst_AlarmSchemeChecks::recordedChannelByItsIndex_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("channelField");
+    QTest::addColumn<bool>("resolved");
+    QTest::addColumn<QString>("recorded");
+
+    QTest::newRow("a camera's channel filed by its id") << "3$1$0$302" << 302 << true << "3$1$0$1";
+    QTest::newRow("an edge storage's channel filed by its id") << "15$1$0$1502" << 1502 << true << "15$1$0$1";
+    QTest::newRow("a channel filed by its index") << "3$1$0$302" << 1 << true << "3$1$0$1";
+    // Ids are unique per kind only: 1502 is no channel of the camera.
+    QTest::newRow("another device's channel id") << "3$1$0$1502" << 4 << true << "3$1$0$4";
+    QTest::newRow("a channel the host does not know") << "3$1$0$399" << 1 << true << "3$1$0$1";
+    QTest::newRow("a whole recorder") << "1$1$0$0" << -1 << true << "1$1$0$0";
+    QTest::newRow("no device manager: the field") << "3$1$0$302" << 302 << false << "3$1$0$302";
+}
+
+void tst_AlarmSchemeChecks::recordedChannelByItsIndex()
+{
+    QFETCH(QString, id);
+    QFETCH(int, channelField);
+    QFETCH(bool, resolved);
+    QFETCH(QString, recorded);
+
+    SimHost::SiteModel site;
+    using SimHost::SiteModel;
+    TestSupport::Require(site.addDevice(TestSupport::Device(1, QStringLiteral("Recorder"), 2)));
+    TestSupport::Require(site.addDevice(TestSupport::Device(3, QStringLiteral("Twin camera"), 1)));
+    TestSupport::Require(site.addChannel(TestSupport::Channel(301, 3, SiteModel::VideoChannel, 0, QStringLiteral("Left"))));
+    TestSupport::Require(site.addChannel(TestSupport::Channel(302, 3, SiteModel::VideoChannel, 1, QStringLiteral("Right"))));
+    TestSupport::Require(site.addDevice(TestSupport::Device(15, QStringLiteral("Edge storage"), 21)));
+    TestSupport::Require(site.addChannel(TestSupport::Channel(1501, 15, SiteModel::VideoChannel, 0, QStringLiteral("Shelf"))));
+    TestSupport::Require(site.addChannel(TestSupport::Channel(1502, 15, SiteModel::VideoChannel, 1, QStringLiteral("Dock"))));
+    SimHost::HostRuntime::Instance().InstallSite(site);
+    VeskLogic::IDeviceManager* devices = resolved ? TestSupport::RuntimeServices().deviceManager : nullptr;
+
+    const AlarmSchemeKey key = Key(id, kMotion, channelField);
+    QCOMPARE(AlarmSchemeConflicts::RecordedChannel(key, devices), recorded);
+    // The check finds the scheme that records that channel in a window as well.
+    AlarmSchemeTable table;
+    table.insert(key, Recording(Armed(0x7F, 0, 86399), recorded));
+    const QList<AlarmSchemeConflict> found = AlarmSchemeConflicts::Find(table, AlarmSchemeConflicts::kListedAtMost, devices);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().strTarget, recorded);
+}
+
+// Five conflicts: three channels recorded twice, a door and an output fought over; a door pair
+// without shared hours is none. Past the limit they are counted, not listed.
+void tst_AlarmSchemeChecks::conflictsPastTheLimitCounted_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("none listed") << 0 << 0;
+    QTest::newRow("the first recordings") << 2 << 2;
+    QTest::newRow("into the doors") << 4 << 4;
+    QTest::newRow("all") << 5 << 5;
+    QTest::newRow("room to spare") << 200 << 5;
+}
+
+void tst_AlarmSchemeChecks::conflictsPastTheLimitCounted()
+{
+    QFETCH(int, limit);
+    QFETCH(int, listed);
+
+    AlarmSchemeTable table;
+    for (const char* id : {"1$1$0$101", "1$1$0$102", "1$1$0$103"})
+        table.insert(Key(QString::fromLatin1(id), kMotion, 0), Recording(Armed(0x7F, 0, 86399), QStringLiteral("1$1$0$0")));
+    const QString door = QStringLiteral("601");
+    table.insert(Key(QStringLiteral("6$1$0$601"), kMotion), WithDoor(Armed(kWeekdays, 0, 86399), door, true));
+    table.insert(Key(QStringLiteral("6$1$0$601"), 2), WithDoor(Armed(kWeekdays, 0, 86399), door, false));
+    table.insert(Key(QStringLiteral("6$1$0$601"), 3), WithDoor(Armed(kWeekend, 0, 86399), door, false));
+    table.insert(Key(kCamA, 2), WithOutput(Armed(0x7F, 0, 86399), kSiren, 20));
+    table.insert(Key(kCamB, 2), WithOutput(Armed(0x7F, 0, 86399), kSiren, 60));
+
+    int total = -1;
+    const QList<AlarmSchemeConflict> found = AlarmSchemeConflicts::Find(table, limit, nullptr, &total);
+    QCOMPARE(found.size(), listed);
+    QCOMPARE(total, 5);
+    // The listed ones are the first of the whole list.
+    const QList<AlarmSchemeConflict> all = AlarmSchemeConflicts::Find(table);
+    for (int i = 0; i < listed; ++i) {
+        QCOMPARE(found.at(i).eKind, all.at(i).eKind);
+        QCOMPARE(found.at(i).keyFirst, all.at(i).keyFirst);
+        QCOMPARE(found.at(i).keySecond, all.at(i).keySecond);
+    }
+    QCOMPARE(AlarmSchemeConflicts::Find(table, limit).size(), listed);
+}
+
+// The count past the limit goes by groups of uses, not by pairs: on a table with repeated and
+// distinct schedules, disagreeing and agreeing uses, and schemes that name one output twice, it
+// gives what listing every conflict gives.
+void tst_AlarmSchemeChecks::countedAsTheyWouldBeListed()
+{
+    QRandomGenerator random(21);
+    AlarmSchemeTable table;
+    for (int i = 0; i < 400; ++i) {
+        const int week = random.bounded(4);
+        AlarmInfo record = week == 0 ? Armed(kWeekdays, 0, 86399)
+            : week == 1             ? Armed(kWeekend, 0, 86399)
+            : week == 2             ? Armed(0x7F, 3600 * random.bounded(24), 86399)
+                                    : Armed(0x7F, 0, 86399);
+        if (random.bounded(3) == 0)
+            record = WithDoor(record, QString::number(601 + random.bounded(3)), random.bounded(2) == 0);
+        const QString output = QStringLiteral("%1$3$0$0").arg(104 + random.bounded(4));
+        record = WithOutput(record, output, random.bounded(2) == 0 ? 20 : 60);
+        if (i % 50 == 0)
+            record = WithOutput(record, output, 90);
+        if (i % 40 == 0)
+            record = Recording(record, QStringLiteral("1$1$0$0"));
+        table.insert(Key(QStringLiteral("1$1$0$%1").arg(101 + i / 8), 1 + i % 8), record);
+    }
+    const int listed = AlarmSchemeConflicts::Find(table, 1000000).size();
+    QVERIFY(listed > AlarmSchemeConflicts::kListedAtMost);
+    int total = -1;
+    QCOMPARE(AlarmSchemeConflicts::Find(table, AlarmSchemeConflicts::kListedAtMost, nullptr, &total).size(),
+             AlarmSchemeConflicts::kListedAtMost);
+    QCOMPARE(total, listed);
+}
+
+void tst_AlarmSchemeChecks::headingSaysWhenOnlyPartIsListed()
+{
+    AlarmSchemeTable table;
+    table.insert(Key(kCamA, kMotion), WithOutput(Armed(0x7F, 0, 86399), kSiren, 20));
+    table.insert(Key(kCamB, kMotion), WithOutput(Armed(0x7F, 0, 86399), kSiren, 60));
+    const QList<AlarmSchemeConflict> found = AlarmSchemeConflicts::Find(table);
+    QCOMPARE(found.size(), 1);
+    const auto heading = [&found](int total) {
+        QAlarmSchemeConflictDialog dialog(HostServiceRegistry(), found, total);
+        const QLabel* label = dialog.findChild<QLabel*>(QStringLiteral("lblConflicts"));
+        return label ? label->text() : QStringLiteral("no heading");
+    };
+    QCOMPARE(heading(1), QStringLiteral("The schemes are saved. 1 conflict(s) between armed schemes would show when "
+                                        "their events come in at the same time:"));
+    QCOMPARE(heading(250), QStringLiteral("The schemes are saved. 250 conflict(s) between armed schemes would show "
+                                          "when their events come in at the same time (1 of 250 shown):"));
 }
 
 void tst_AlarmSchemeChecks::conflictWords()

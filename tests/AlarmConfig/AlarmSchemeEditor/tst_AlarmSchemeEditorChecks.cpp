@@ -84,6 +84,7 @@ private slots:
     void hostTearsDownItsWindowWhileAsking();
     void copySummary();
     void conflictsListedAfterSave();
+    void storedCopyRecordingItsChannelTwice();
 
 private:
     void NewEditor();
@@ -631,6 +632,33 @@ void tst_AlarmSchemeEditorChecks::conflictsListedAfterSave()
     QCOMPARE(list->GetCurrentType(), EventType::VideoLoss);
     QVERIFY(Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus")->isToggled());
     QVERIFY(dialog->isVisible());
+}
+
+// A copy stored before copies were filed as a click files them holds the channel's id in its
+// channel field; Save still sees that it records its own channel in a window too.
+void tst_AlarmSchemeEditorChecks::storedCopyRecordingItsChannelTwice()
+{
+    AlarmSchemeTable table;
+    AlarmInfo records;
+    records.bEnable = true;
+    records.notify.bSaveRecord = true;
+    VideoBindInfo window;
+    window.strId = QStringLiteral("3$1$0$1");  // the twin camera's right channel, as bindings name it
+    window.bRecord = true;
+    records.videoLink.mapBind.insert(0, window);
+    table.insert(Key(QStringLiteral("3$1$0$302"), EventType::MotionDetection, 3, 302), records);
+    AlarmSchemeManager::Instance()->StoreSchemes(table, 0);
+    NewEditor();
+    QWidget* editor = m_editor;
+    QVERIFY(ClickChannel(editor, 102));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+
+    QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+    QTRY_VERIFY(editor->findChild<QAlarmSchemeConflictDialog*>());
+    auto* tree = Child<QTreeWidget>(editor->findChild<QAlarmSchemeConflictDialog*>(), "treeConflicts");
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QVERIFY2(tree->topLevelItem(0)->text(0).startsWith(QStringLiteral("\"Twin camera/Right\" is recorded twice")),
+             qPrintable(tree->topLevelItem(0)->text(0)));
 }
 
 QTEST_MAIN(tst_AlarmSchemeEditorChecks)

@@ -64,6 +64,8 @@ SiteModel TestSite()
     channel(2301, 23, SiteModel::VideoChannel, 0, "Hall");
     channel(2302, 23, SiteModel::VideoChannel, 1, "Garage");
     add(Device(24, "Second door station", 10));
+    channel(1501, 15, SiteModel::VideoChannel, 0, "Shelf");
+    channel(1502, 15, SiteModel::VideoChannel, 1, "Dock");
     return site;
 }
 
@@ -145,6 +147,7 @@ private slots:
     void doorOpeningCopiesTheDoorOpeningTypes();
     void oneCopyToDialogAtATime();
     void removedDeviceFromTheHostsThread();
+    void sourceRemovedWhileTheCopysStoreFails();
     void deviceRemovedWhileThePageIsBuilt();
     void updatedAlarmHostHidesItsNewVideo();
     void duplicateRecordingNotice_data();
@@ -266,20 +269,22 @@ void tst_AlarmSchemeSave::copyToEachKindOfSource_data()
     QTest::addColumn<QString>("ticks");      // ticked in the dialog
     QTest::addColumn<QStringList>("copies"); // the targets' keys: "id/channel"
 
-    // Recorders' channels are filed under their index, the 64-bit device id is kept whole.
+    // A channel is filed under its index, as a click on it files it; the 64-bit device id is
+    // kept whole.
     QTest::newRow("1 recorder channel") << "c101" << "1$1$0$101"
-        << QString("c102 c2302 c401 c%1").arg(kWideDevice + 1)
-        << QStringList{"1$1$0$102/1", "23$1$0$2302/1", "4$1$0$401/0", QString("%1$1$0$%2/0").arg(kWideDevice).arg(kWideDevice + 1)};
+        << QString("c102 c2302 c401 c1502 c%1").arg(kWideDevice + 1)
+        << QStringList{"1$1$0$102/1", "23$1$0$2302/1", "4$1$0$401/0", "15$1$0$1502/1",
+                       QString("%1$1$0$%2/0").arg(kWideDevice).arg(kWideDevice + 1)};
     QTest::newRow("2 whole recorder") << "d14 btnDevError" << "14$1$0$0" << "d1 d23"
                                       << QStringList{"1$1$0$0/0", "23$1$0$0/0"};
-    QTest::newRow("3 camera") << "d2" << "2$1$0$0" << "d3" << QStringList{"3$1$0$301/301", "3$1$0$302/302"};
+    QTest::newRow("3 camera") << "d2" << "2$1$0$0" << "d3" << QStringList{"3$1$0$301/0", "3$1$0$302/1"};
     QTest::newRow("5 alarm input") << "d1 btnAlarmIn" << "1$3$0$103" << "c202 c2001"
                                    << QStringList{"2$3$0$202/202", "20$3$0$2001/2001"};
     QTest::newRow("6 controller's input") << "d6 btnAlarmIn" << "6$3$1$602" << "c603" << QStringList{"6$3$1$603/603"};
     QTest::newRow("7 access controller") << "d7 listAlarm" << "7$1$0$-1" << "d6" << QStringList{"6$1$0$-1/-1"};
-    QTest::newRow("8 door") << "c601" << "6$1$0$601" << "c701" << QStringList{"7$1$0$701/701"};
+    QTest::newRow("8 door") << "c601" << "6$1$0$601" << "c701" << QStringList{"7$1$0$701/0"};
     QTest::newRow("9 smart lock") << "d8 listAlarm" << "8$1$0$0" << "d21" << QStringList{"21$1$0$0/0"};
-    QTest::newRow("10 smart-lock channel") << "c801 listAlarm" << "8$1$0$801" << "c2101" << QStringList{"21$1$0$2101/2101"};
+    QTest::newRow("10 smart-lock channel") << "c801 listAlarm" << "8$1$0$801" << "c2101" << QStringList{"21$1$0$2101/0"};
     // A villa station's list shows none of a door station's events: it takes nothing.
     QTest::newRow("11 door station") << "d9 listAlarm" << "9$1$0$0" << "d24 d10" << QStringList{"24$1$0$0/0"};
     QTest::newRow("12 indoor monitor") << "d11 listAlarm" << "11$1$0$0" << "d22" << QStringList{"22$1$0$0/0"};
@@ -482,7 +487,7 @@ void tst_AlarmSchemeSave::doorOpeningCopiesTheDoorOpeningTypes()
     CopyTo(editor, "c701");
 
     QStringList expected;
-    for (const char* id : {"6$1$0$601/%1/0", "7$1$0$701/%1/701"}) {
+    for (const char* id : {"6$1$0$601/%1/0", "7$1$0$701/%1/0"}) {
         const QList<int> types = AlarmSchemeCommon::ACSOpenDoorEvent() << EventType::DoorOpen;
         for (int type : types)
             expected << QString::fromLatin1(id).arg(type);
@@ -490,7 +495,7 @@ void tst_AlarmSchemeSave::doorOpeningCopiesTheDoorOpeningTypes()
     expected.sort();
     QStringList armed = Armed(ReadStore(m_storePath));
     armed.sort();
-    // The source's own key fields: the door's index on its controller.
+    // The source's and the target's key fields: each door's index on its controller.
     QCOMPARE(armed, expected);
 
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
@@ -545,6 +550,35 @@ void tst_AlarmSchemeSave::removedDeviceFromTheHostsThread()
     QVERIFY(ClickDevice(editor, 6));
     QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
     QCOMPARE(Armed(ReadStore(m_storePath)), QStringList{"6$3$1$602/2/-1"});
+}
+
+// OK copies; the store fails and its message box runs its own event loop, in which the host
+// removes the source's device and the editor lets the dialog go. The dialog's OK is still
+// running under the box: the dialog must outlive it (under AddressSanitizer a freed one is a
+// heap-use-after-free), and goes once OK has returned.
+void tst_AlarmSchemeSave::sourceRemovedWhileTheCopysStoreFails()
+{
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked-copy.sqlite"));
+    QVERIFY(QDir().mkpath(blocked));
+    SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(blocked));
+    QWidget* editor = m_editor.get();
+    QVERIFY(ClickChannel(editor, 101));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    QTest::mouseClick(Child(editor, "btnCopyTo"), Qt::LeftButton);
+    const QPointer<QAlarmCopyToPopup> popup = Popup(editor);
+    QVERIFY(popup);
+
+    bool heard = false;
+    const auto failed = TestSupport::DoOnNextModal([&](QWidget* box) {
+        heard = SimHost::HostRuntime::Instance().LogicThread().PostDeviceRemoval(1)
+            && QTest::qWaitFor([editor] { return !Child(editor, "wndSettings")->isEnabled(); });
+        QTest::mouseClick(Child(box, "btnOk"), Qt::LeftButton);
+    });
+    CopyTo(editor, QStringLiteral("c102"));
+    QVERIFY2(failed->Answered(), qPrintable(failed->Error()));
+    QVERIFY(failed->ModalText().startsWith(QStringLiteral("The alarm schemes could not be saved")));
+    QVERIFY(heard);
+    QTRY_VERIFY(popup.isNull());
 }
 
 // The host removes a device from its own thread while the page loads the schemes: the page
