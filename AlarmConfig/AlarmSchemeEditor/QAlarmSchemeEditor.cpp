@@ -813,23 +813,11 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
 
 // ---- Duplicate recording -------------------------------------------------------------------
 
-QString QAlarmSchemeEditor::RecordingChannelText() const
-{
-    AlarmSourceId source;
-    if (!AlarmSourceId::Parse(m_keySource.strId, &source))
-        return QString();
-    ChannelInfo channel;
-    // Ids are unique per kind only: a channel of another device is no channel of this source.
-    const bool found = m_services.deviceManager && m_services.deviceManager->GetChannelInfo(source.Number(), &channel) == 0
-        && channel.llDevId == source.DeviceId();
-    return source.WithNumber(found ? channel.iIndex : 0).ToString();
-}
-
 QList<int> QAlarmSchemeEditor::WindowsRecordingSource()
 {
     AlarmNotifyInfo notify;
     m_pNotifyEditor->SaveNotify(&notify);
-    const QString channel = RecordingChannelText();
+    const QString channel = AlarmSchemeConflicts::RecordedChannel(m_keySource, m_services.deviceManager);
     if (!notify.bSaveRecord || channel.isEmpty())
         return {};
     VideoLinkInfo video;

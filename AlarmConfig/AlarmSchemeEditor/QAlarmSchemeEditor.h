@@ -183,8 +183,6 @@ private:
     // The event types the lists of the source with this identifier show: what a copy from or
     // to it carries. Empty for an identifier of no source.
     QList<int> TypesShownBy(const QString& strId) const;
-    // The current source as the video bindings name a channel: its channel index as field 4.
-    QString RecordingChannelText() const;
     // The video windows that record the current source while the notify tab records it too;
     // none when the notify tab does not record.
     QList<int> WindowsRecordingSource();
