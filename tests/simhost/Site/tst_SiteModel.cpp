@@ -53,7 +53,7 @@ SiteModel loadFixture()
 {
     SiteModel site;
     QString error;
-    if (!SiteLoader::load(QFINDTESTDATA("site.json"), site, error))
+    if (!SiteLoader::load(QStringLiteral(SITE_FIXTURE), site, error))
         qWarning("%s", qPrintable(error));
     return site;
 }
@@ -79,7 +79,7 @@ void tst_SiteModel::loadsEveryField()
 {
     SiteModel site;
     QString error;
-    QVERIFY2(SiteLoader::load(QFINDTESTDATA("site.json"), site, error), qPrintable(error));
+    QVERIFY2(SiteLoader::load(QStringLiteral(SITE_FIXTURE), site, error), qPrintable(error));
 
     const SiteModel::Settings& settings = site.settings();
     QCOMPARE(settings.language, QStringLiteral("de"));
