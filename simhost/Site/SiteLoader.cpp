@@ -545,7 +545,7 @@ bool Reader::readGroups(const Json* groups, const Path& path, qint64 parentId)
         if (first != m_groupPos.constEnd()) {
             return fail(at(groupPath, "id"), QStringLiteral("duplicate id %1 (first at %2)")
                                                  .arg(group.id)
-                                                 .arg(m_groups.at(*first).path));
+                                                 .arg(elidedPlace(m_groups.at(*first).path)));
         }
         if (!readString(object, groupPath, "name", true, group.name))
             return false;

@@ -93,9 +93,9 @@ GroupTreeModel::~GroupTreeModel()
 {
     // First of all, so that no host thread calls in while the model is taken apart.
     delete d->m_pUpdateRelay;
-    beginResetModel();
+    // Without signals, as the item model's own destructor deletes its items: a receiver may be
+    // the parent that is deleting this model.
     d->DeleteAllRows();
-    endResetModel();
 }
 
 void GroupTreeModel::SetExpandInterface(ACSTreeModelExpand* expand)
@@ -394,7 +394,8 @@ void GroupTreeModelPrivate::Forget(QStandardItem* item)
     });
 }
 
-// Within a reset: the rows leave the model in one piece, then go from the bottom up.
+// Within a reset or the destructor: the rows leave the model in one piece, unannounced, then go
+// from the bottom up.
 void GroupTreeModelPrivate::DeleteAllRows()
 {
     QList<QStandardItem*> items;

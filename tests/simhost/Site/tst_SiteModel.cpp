@@ -355,7 +355,7 @@ void tst_SiteModel::refusesBrokenSite_data()
         << "site.json: line 1, column 64: JSON syntax error: lone surrogate";
     // The parser takes a NUL byte for the end of its input.
     QTest::newRow("NUL byte and a second document after the document")
-        << QByteArray("{\"version\": 1}\0{\"version\": 1, \"devices\": 7}", 45)
+        << QByteArray(R"({"version": 1})") + '\0' + R"({"version": 1, "devices": 7})"
         << "site.json: line 1, column 15: JSON syntax error: text after the top-level value";
     QTest::newRow("second document after white space")
         << QByteArray("{\"version\": 1}\n {\"version\": 1}")

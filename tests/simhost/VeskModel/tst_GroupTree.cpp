@@ -4,7 +4,6 @@
 
 #include "SiteFixtureBuilders.h"
 #include "TreeDriving.h"
-#include "simhost/Site/SiteGenerator.h"
 #include "simhost/Site/SiteLoader.h"
 #include "simhost/Site/SiteModel.h"
 #include "VeskComponent/GroupTreeCtrl.h"
@@ -26,6 +25,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -1052,16 +1052,22 @@ void tst_GroupTree::expansionRemembered()
 void tst_GroupTree::deepChainOfGroups()
 {
     constexpr int kDepth = 100000;
-    SiteModel chain;
-    for (qint64 id = 1; id <= kDepth; ++id)
-        Require(chain.addGroup({id, QStringLiteral("Level %1").arg(id), id - 1}));
-    Require(chain.addDevice(Device(101, QStringLiteral("Bottom camera"), 1, kDepth)));
-    Require(chain.addChannel(Channel(1, 101, kVideo, 0, QStringLiteral("Bottom view"))));
+    // Groups written flat, each naming the one before it as its parent. Written without a
+    // temporary per group: under the address sanitizer every allocation records its stack.
+    QByteArray json = R"({"version": 1, "groups": [{"id": 1, "name": "Level 1"})";
+    json.reserve(6 * 1024 * 1024);
+    char entry[128];
+    for (int id = 2; id <= kDepth; ++id) {
+        std::snprintf(entry, sizeof entry, R"(, {"id": %d, "name": "Level %d", "parent": %d})", id, id, id - 1);
+        json += entry;
+    }
+    std::snprintf(entry, sizeof entry, R"(], "devices": [{"id": 101, "name": "Bottom camera", "type": 1, "group": %d}])",
+                  kDepth);
+    json += entry;
+    json += R"(, "channels": [{"id": 1, "device": 101, "kind": 1, "index": 0, "name": "Bottom view"}]})";
     SiteModel site;
     QString error;
-    QVERIFY2(SimHost::SiteLoader::fromJson(SimHost::SiteGenerator::toJson(chain, QJsonDocument::Compact),
-                                           QStringLiteral("chain.json"), site, error),
-             qPrintable(error));
+    QVERIFY2(SimHost::SiteLoader::fromJson(json, QStringLiteral("chain.json"), site, error), qPrintable(error));
     QCOMPARE(site.groupCount(), kDepth);
 
     cleanup();
