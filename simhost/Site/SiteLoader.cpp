@@ -387,8 +387,9 @@ bool Reader::readIntValue(const Json& value, const Path& path, int min, int& out
     if (!readInteger(value, path, number))
         return false;
     if (number > INT_MAX || number < INT_MIN) {
-        return fail(path, QStringLiteral("%1 is out of range (at most %2)")
+        return fail(path, QStringLiteral("%1 is out of range (%2 to %3)")
                               .arg(number)
+                              .arg(min)
                               .arg(INT_MAX));
     }
     if (number < min) {

@@ -226,7 +226,10 @@ void tst_SiteModel::refusesBrokenSite_data()
         << "site.json: devices[0].id: expected a positive id, got -4";
     QTest::newRow("integer beyond its field")
         << devices(R"({"id": 1, "name": "R", "type": 3000000000})")
-        << "site.json: devices[0].type: 3000000000 is out of range (at most 2147483647)";
+        << "site.json: devices[0].type: 3000000000 is out of range (0 to 2147483647)";
+    QTest::newRow("integer below its field")
+        << channels(R"({"id": 1, "device": 101, "kind": -3000000000, "index": 0, "name": "A"})")
+        << "site.json: channels[0].kind: -3000000000 is out of range (-2147483648 to 2147483647)";
     QTest::newRow("integer beyond 64 bits")
         << devices(R"({"id": 1, "name": "R", "type": 123456789012345678901234567890})")
         << "site.json: devices[0].type: 1.23457e+29 is out of the integer range";
