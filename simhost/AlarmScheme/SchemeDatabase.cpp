@@ -1,9 +1,9 @@
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 
 #include "simhost/AlarmScheme/AlarmInfoCodec.h"
+#include "simhost/Common/HostFolder.h"
 
 #include <QAtomicInt>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -148,7 +148,7 @@ bool SchemeDatabase::Open()
     const bool isNew = !file.exists() || file.size() == 0;
     bool opened = false;
     if (isNew) {
-        if (!QDir().mkpath(file.absolutePath()))
+        if (!HostFolder::MakePath(file.absolutePath()))
             Fail(QStringLiteral("cannot create the folder %1").arg(file.absolutePath()));
         else if (!(m_readOnlyReason = ReadOnlyReason()).isEmpty())
             Fail(QStringLiteral("cannot create the store: %1").arg(m_readOnlyReason));

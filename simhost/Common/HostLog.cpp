@@ -1,16 +1,22 @@
 #include "Common/HostLog.h"
 
+#include "simhost/Common/HostFolder.h"
 #include "simhost/Common/HostLogSettings.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +28,7 @@ struct LogFile
 {
     QMutex mutex;
     QFile file;
+    QString openPath;  // the file is opened by its handle, so it does not know its name
     // The path that could not be opened, reported once on stderr until the path changes.
     QString failedPath;
 };
@@ -75,19 +82,26 @@ QString OneLine(QString text)
 
 bool OpenFor(LogFile& log, const QString& path)
 {
-    if (log.file.isOpen() && log.file.fileName() == path)
+    if (log.file.isOpen() && log.openPath == path)
         return true;
     log.file.close();
-    log.file.setFileName(path);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (log.file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    log.openPath.clear();
+    SimHost::HostFolder::MakePath(QFileInfo(path).absolutePath());
+    // Made by the open call itself with a mode, which the umask can only narrow: a log that
+    // others may write to could be made to say anything.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    if (fd >= 0 && log.file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        log.openPath = path;
         log.failedPath.clear();
         return true;
     }
+    const QString reason = fd < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : log.file.errorString();
+    if (fd >= 0)
+        ::close(fd);
     if (log.failedPath != path) {
         log.failedPath = path;
-        std::fprintf(stderr, "host log: cannot open %s: %s\n", qPrintable(path),
-                     qPrintable(log.file.errorString()));
+        std::fprintf(stderr, "host log: cannot open %s: %s\n", qPrintable(path), qPrintable(reason));
     }
     return false;
 }

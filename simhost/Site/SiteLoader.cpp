@@ -2,14 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QVector>
 
 #include <rapidjson/document.h>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -23,6 +27,12 @@ constexpr qint64 MaxId = (qint64(1) << 53) - 1;
 constexpr int MaxTextLength = 256;
 // Far deeper than any site's group tree (each level of groups takes two).
 constexpr int MaxDepth = 64;
+// Texts of the file quoted in a message (field names, and the places made of them) and lists of
+// ids are cut to these lengths, so that a message fits on a screen whatever the file holds.
+constexpr int MaxQuotedLength = 40;
+constexpr int MaxPlaceLength = 200;
+constexpr int MaxListedIds = 10;
+constexpr QChar Ellipsis(0x2026);
 
 // Keeps the members of an object in file order, repeated names included, so that a repeated
 // field is seen rather than silently replaced by its last occurrence.
@@ -74,6 +84,30 @@ const Json* member(const Json& object, const char* key)
 QString text(const Json& string)
 {
     return QString::fromUtf8(string.GetString(), int(string.GetStringLength()));
+}
+
+// The first `length` - 1 characters and an ellipsis, when the text is longer; never half a
+// surrogate pair.
+QString elided(const QString& text, int length = MaxQuotedLength)
+{
+    if (text.size() <= length)
+        return text;
+    int kept = length - 1;
+    if (text.at(kept - 1).isHighSurrogate())
+        --kept;
+    return text.left(kept) + Ellipsis;
+}
+
+// A place keeps its start and its end, where the fault is.
+QString elidedPlace(const QString& place)
+{
+    if (place.size() <= MaxPlaceLength)
+        return place;
+    const int head = MaxPlaceLength / 2;
+    int tail = MaxPlaceLength - head - 1;
+    if (place.at(place.size() - tail).isLowSurrogate())
+        --tail;
+    return elided(place, head + 1) + place.right(tail);
 }
 
 // The parser pairs a high surrogate escape with its low one or refuses the file, but takes a
@@ -131,7 +165,7 @@ public:
             if (part.index >= 0)
                 joined = at(joined, part.index);
             else
-                joined += (joined.isEmpty() ? QString() : QStringLiteral(".")) + text(*part.key);
+                joined += (joined.isEmpty() ? QString() : QStringLiteral(".")) + elided(text(*part.key));
         }
         return joined;
     }
@@ -256,7 +290,7 @@ private:
 bool Reader::fail(const QString& path, const QString& fault)
 {
     m_error = path.isEmpty() ? QStringLiteral("%1: %2").arg(m_source, fault)
-                             : QStringLiteral("%1: %2: %3").arg(m_source, path, fault);
+                             : QStringLiteral("%1: %2: %3").arg(m_source, elidedPlace(path), fault);
     return false;
 }
 
@@ -278,7 +312,7 @@ bool Reader::checkFields(const Json& object, const Path& path,
             seen[index] = true;
             continue;
         }
-        const QString keyText = text(it->name);
+        const QString keyText = elided(text(it->name));
         const QString before = path.toString();
         const QString keyPath = before.isEmpty() ? keyText : before + QLatin1Char('.') + keyText;
         if (index < seen.size())
@@ -318,8 +352,14 @@ bool Reader::readInteger(const Json& value, const Path& path, qint64& out)
     }
     if (value.IsUint64())
         return fail(path, QStringLiteral("%1 is out of the integer range").arg(value.GetUint64()));
-    if (value.IsDouble())
+    if (value.IsDouble()) {
+        // Beyond the 64-bit integers the parser keeps every number as a double, however it is
+        // written; such a number is out of range either way.
+        const double number = value.GetDouble();
+        if (std::abs(number) >= 9223372036854775808.0)
+            return fail(path, QStringLiteral("%1 is out of the integer range").arg(number));
         return fail(path, QStringLiteral("expected an integer written without a fraction or an exponent"));
+    }
     return fail(path, QStringLiteral("expected an integer"));
 }
 
@@ -346,11 +386,15 @@ bool Reader::readIntValue(const Json& value, const Path& path, int min, int& out
     qint64 number = 0;
     if (!readInteger(value, path, number))
         return false;
-    if (number < min || number > INT_MAX) {
-        return fail(path, min == INT_MIN
-                              ? QStringLiteral("%1 is out of the integer range").arg(number)
-                              : QStringLiteral("expected an integer of at least %1, got %2")
-                                    .arg(min).arg(number));
+    if (number > INT_MAX || number < INT_MIN) {
+        return fail(path, QStringLiteral("%1 is out of range (%2 to %3)")
+                              .arg(number)
+                              .arg(min)
+                              .arg(INT_MAX));
+    }
+    if (number < min) {
+        return fail(path, QStringLiteral("expected an integer of at least %1, got %2")
+                              .arg(min).arg(number));
     }
     out = int(number);
     return true;
@@ -502,7 +546,7 @@ bool Reader::readGroups(const Json* groups, const Path& path, qint64 parentId)
         if (first != m_groupPos.constEnd()) {
             return fail(at(groupPath, "id"), QStringLiteral("duplicate id %1 (first at %2)")
                                                  .arg(group.id)
-                                                 .arg(m_groups.at(*first).path));
+                                                 .arg(elidedPlace(m_groups.at(*first).path)));
         }
         if (!readString(object, groupPath, "name", true, group.name))
             return false;
@@ -549,17 +593,25 @@ bool Reader::addGroups(SiteModel& site)
         }
         if (pos >= 0 && state.at(pos) == OnPath) {
             // The chain runs into itself at pos: report the cycle at its first group in the file.
+            // A long cycle lists its first groups, then its last one.
             const int cycleStart = chain.indexOf(pos);
+            const int length = chain.size() - cycleStart;
             int first = pos;
             QStringList ids;
             for (int i = cycleStart; i < chain.size(); ++i) {
                 first = qMin(first, chain.at(i));
-                ids.append(QString::number(m_groups.at(chain.at(i)).group.id));
+                const int step = i - cycleStart;
+                if (length <= MaxListedIds || step < MaxListedIds - 2 || i == chain.size() - 1)
+                    ids.append(QString::number(m_groups.at(chain.at(i)).group.id));
+                else if (step == MaxListedIds - 2)
+                    ids.append(Ellipsis);
             }
             ids.append(QString::number(m_groups.at(pos).group.id));
+            const QString fault = length <= MaxListedIds
+                ? QStringLiteral("groups form a cycle: %1")
+                : QStringLiteral("groups form a cycle of %1 groups: %2").arg(length);
             return fail(at(Path{nullptr, nullptr, -1, &m_groups.at(first).path}, "parent"),
-                        QStringLiteral("groups form a cycle: %1")
-                            .arg(ids.join(QLatin1String(" -> "))));
+                        fault.arg(ids.join(QLatin1String(" -> "))));
         }
         // Parents first: the chain runs from the group up, so add it from the top down.
         for (int i = chain.size() - 1; i >= 0; --i) {
@@ -763,37 +815,111 @@ bool Reader::read(const Json& root, SiteModel& site)
         && readEmaps(root, site);
 }
 
+// Reads the whole file, or refuses it once it holds more than a site file may: a file can grow
+// after its size was read, and some files (of /proc) tell no size.
+bool readSiteFile(QFile& file, qint64 sizeHint, QByteArray& json, QString& fault)
+{
+    constexpr qint64 Chunk = qint64(1) << 20;
+    qint64 total = 0;
+    json.resize(int(qMin(sizeHint, SiteLoader::MaxFileSize) + 1));
+    for (;;) {
+        if (total == json.size()) {
+            if (total > SiteLoader::MaxFileSize) {
+                fault = QStringLiteral("the file is larger than a site file may be (at most %1 bytes)")
+                            .arg(SiteLoader::MaxFileSize);
+                return false;
+            }
+            json.resize(int(qMin(total + qMax(total, Chunk), SiteLoader::MaxFileSize + 1)));
+        }
+        const qint64 read = file.read(json.data() + total, json.size() - total);
+        if (read < 0) {
+            fault = QStringLiteral("cannot read the site file: %1").arg(file.errorString());
+            return false;
+        }
+        if (read == 0)
+            break;
+        total += read;
+    }
+    json.resize(int(total));
+    return true;
+}
+
+QString syntaxError(const QByteArray& json, const QString& sourceName, std::size_t errorOffset,
+                    const QString& fault)
+{
+    const int offset = int(qBound(std::size_t(0), errorOffset, std::size_t(json.size())));
+    const int lineStart = offset == 0 ? 0 : json.lastIndexOf('\n', offset - 1) + 1;
+    const int line = json.left(offset).count('\n') + 1;
+    const int column = QString::fromUtf8(json.mid(lineStart, offset - lineStart)).size() + 1;
+    return QStringLiteral("%1: line %2, column %3: JSON syntax error: %4")
+        .arg(sourceName)
+        .arg(line)
+        .arg(column)
+        .arg(fault);
+}
+
 } // namespace
 
 bool SiteLoader::load(const QString& path, SiteModel& site, QString& error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: cannot open the site file: %2")
-                    .arg(QDir::toNativeSeparators(path), file.errorString());
+    const QString name = QDir::toNativeSeparators(path);
+    // Before opening: opening a FIFO waits for a writer, and a device can be read forever.
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        error = QStringLiteral("%1: a folder, not a site file").arg(name);
         return false;
     }
-    return fromJson(file.readAll(), QDir::toNativeSeparators(path), site, error);
+    if (info.exists() && !info.isFile()) {
+        error = QStringLiteral("%1: not a regular file (a device, pipe or socket)").arg(name);
+        return false;
+    }
+    if (info.exists() && info.size() > MaxFileSize) {
+        error = QStringLiteral("%1: the file has %2 bytes, more than a site file may have "
+                               "(at most %3 bytes)")
+                    .arg(name)
+                    .arg(info.size())
+                    .arg(MaxFileSize);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1: cannot open the site file: %2").arg(name, file.errorString());
+        return false;
+    }
+    QByteArray json;
+    QString fault;
+    if (!readSiteFile(file, info.size(), json, fault)) {
+        error = QStringLiteral("%1: %2").arg(name, fault);
+        return false;
+    }
+    return fromJson(json, name, site, error);
 }
 
 bool SiteLoader::fromJson(const QByteArray& json, const QString& sourceName, SiteModel& site,
                           QString& error)
 {
     // Iterative: the parser's own depth is then bounded by memory, not by the stack; the
-    // document scan refuses nesting that the reader's recursion could not take.
+    // document scan refuses nesting that the reader's recursion could not take. The parser
+    // takes a NUL byte for the end of its input, so it stops after the top-level value and
+    // what follows is checked here.
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(
-        json.constData(), size_t(json.size()));
+    rapidjson::MemoryStream bytes(json.constData(), std::size_t(json.size()));
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
+    document.ParseStream<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag
+                             | rapidjson::kParseStopWhenDoneFlag,
+                         rapidjson::UTF8<>>(input);
     if (document.HasParseError()) {
-        const int offset = int(qBound(size_t(0), document.GetErrorOffset(), size_t(json.size())));
-        const int lineStart = offset == 0 ? 0 : json.lastIndexOf('\n', offset - 1) + 1;
-        const int line = json.left(offset).count('\n') + 1;
-        const int column = QString::fromUtf8(json.mid(lineStart, offset - lineStart)).size() + 1;
-        error = QStringLiteral("%1: line %2, column %3: JSON syntax error: %4")
-                    .arg(sourceName)
-                    .arg(line)
-                    .arg(column)
-                    .arg(syntaxFault(document.GetParseError()));
+        error = syntaxError(json, sourceName, document.GetErrorOffset(),
+                            syntaxFault(document.GetParseError()));
+        return false;
+    }
+    const std::size_t end = input.Tell();
+    const auto after = std::find_if(json.cbegin() + std::ptrdiff_t(end), json.cend(), [](char c) {
+        return c != ' ' && c != '\t' && c != '\n' && c != '\r';
+    });
+    if (after != json.cend()) {
+        error = syntaxError(json, sourceName, std::size_t(after - json.cbegin()),
+                            syntaxFault(rapidjson::kParseErrorDocumentRootNotSingular));
         return false;
     }
     if (!document.IsObject()) {

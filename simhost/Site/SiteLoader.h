@@ -16,6 +16,9 @@ class SiteLoader
 public:
     // The site file format version this host reads.
     static constexpr int Version = 1;
+    // The largest site file read, in bytes: well beyond the largest site (100,000 devices
+    // with their channels take about 300 MB).
+    static constexpr qint64 MaxFileSize = qint64(1) << 30;
 
     static bool load(const QString& path, SiteModel& site, QString& error);
     // `sourceName` names the data in messages, as a file name would.

@@ -12,11 +12,19 @@
 #include <QStandardItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace VeskComponent {
 
 namespace {
 
 using VeskModel::GroupTreeModel;
+
+// The levels a search opens above a match, from the top: far more than any site's groups. The
+// view and its proxy recurse once per open level, so a path as deep as a site file can chain
+// its groups (any depth) stays closed below these.
+constexpr std::size_t kMaxOpenedLevels = 64;
 
 QSet<qint64> ToQSet(const std::set<int64_t>& ids)
 {
@@ -364,10 +372,22 @@ void GroupTreeCtrlPrivate::ApplyExpansion()
             m_pView->expand(m_pFilter->mapFromSource(item->index()));
     }
     if (!m_pFilter->SearchText().isEmpty()) {
+        // From the top down, so that each node's parent is known to the proxy when the node
+        // is looked up. Matches share most of their paths: each node is opened once.
         const QList<QStandardItem*> matches = m_pFilter->SearchMatches();
+        QSet<const QStandardItem*> opened;
+        std::vector<QStandardItem*> path;
         for (QStandardItem* match : matches) {
+            path.clear();
             for (QStandardItem* parent = match->parent(); parent; parent = parent->parent())
-                m_pView->expand(m_pFilter->mapFromSource(parent->index()));
+                path.push_back(parent);
+            const std::size_t levels = std::min(path.size(), kMaxOpenedLevels);
+            for (auto it = path.crbegin(); it != path.crbegin() + std::ptrdiff_t(levels); ++it) {
+                if (!opened.contains(*it)) {
+                    opened.insert(*it);
+                    m_pView->expand(m_pFilter->mapFromSource((*it)->index()));
+                }
+            }
         }
     }
     m_bExpanding = false;

@@ -3,13 +3,13 @@
 #include "VeskLogic/IDeviceManager.h"
 #include "VeskModel/GroupTreeModel.h"
 #include "simhost/VeskModel/GroupTreeItem.h"
+#include "simhost/VeskModel/ItemSubtree.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QStandardItem>
 
 #include <algorithm>
-#include <functional>
 
 namespace VeskComponent {
 
@@ -434,41 +434,53 @@ void GroupTreeFilterModel::EnsureShown() const
     else
         std::fill(m_vecShown.begin(), m_vecShown.end(), 0);
     m_iShownCount = 0;
-    const int end = int(m_vecOrder.size());
-    for (int top = 0; top < end; top = m_vecEnd[top]) {
-        if (!narrowing || ShownBit(m_vecSerial[top]))
-            WorkOutNode(top, false, narrowing);
-    }
+    WorkOutNodes(narrowing);
     m_strShownFor = m_strSearch;
     m_bShownValid = true;
 }
 
-// Whether the node shows; on the way marks of nodes that show nodes below them follow those.
-// While narrowing, the node showed before and the lists have not changed since.
-bool GroupTreeFilterModel::WorkOutNode(int position, bool aboveMatches, bool narrowing) const
+// Which nodes show, in two passes over the pre-order, so that no depth of the tree costs
+// stack: down, the nodes that are visited and whether they or a node above them match; up,
+// children before their parents, whether each shows, and the marks of nodes that show nodes
+// below them follow those. A node that fails the lists hides everything below it. While
+// narrowing, only the nodes of the earlier set are visited and the lists have not changed.
+void GroupTreeFilterModel::WorkOutNodes(bool narrowing) const
 {
-    GroupTreeItem* node = m_vecOrder[position];
-    if (!narrowing && !PassesLists(node))
-        return false;
-    bool matches = aboveMatches || m_strSearch.isEmpty();
-    if (!matches && node->Text().contains(m_strSearch, Qt::CaseInsensitive)) {
-        matches = true;
-        if (m_listMatches.size() < kMaxMatches)
-            m_listMatches.append(node);
+    enum Flag : quint8 { Matches = 1, ChildShown = 2 };
+    std::vector<int> visited;
+    const int end = int(m_vecOrder.size());
+    for (int position = 0; position < end;) {
+        GroupTreeItem* node = m_vecOrder[position];
+        if (narrowing ? !ShownBit(m_vecSerial[position]) : !PassesLists(node)) {
+            position = m_vecEnd[position];
+            continue;
+        }
+        const int parent = m_vecParent[position];
+        bool matches = parent >= 0 ? (m_vecFlags[parent] & Matches) != 0 : m_strSearch.isEmpty();
+        if (!matches && node->Text().contains(m_strSearch, Qt::CaseInsensitive)) {
+            matches = true;
+            if (m_listMatches.size() < kMaxMatches)
+                m_listMatches.append(node);
+        }
+        m_vecFlags[position] = matches ? Matches : 0;
+        visited.push_back(position);
+        ++position;
     }
-    bool anyChildShown = false;
-    for (int child = position + 1; child < m_vecEnd[position]; child = m_vecEnd[child]) {
-        if ((!narrowing || ShownBit(m_vecSerial[child])) && WorkOutNode(child, matches, narrowing))
-            anyChildShown = true;
+    for (auto it = visited.crbegin(); it != visited.crend(); ++it) {
+        const int position = *it;
+        const bool anyChildShown = (m_vecFlags[position] & ChildShown) != 0;
+        const bool shown = m_vecOrder[position]->NodeType() == GroupTreeModel::NodeGroup
+            ? anyChildShown
+            : ((m_vecFlags[position] & Matches) != 0 || anyChildShown);
+        SetShownBit(m_vecSerial[position], shown);
+        if (shown) {
+            ++m_iShownCount;
+            if (m_vecParent[position] >= 0)
+                m_vecFlags[m_vecParent[position]] |= ChildShown;
+        }
+        if (m_bCheckable && anyChildShown)
+            FollowShownChildren(position);
     }
-    const bool shown = node->NodeType() == GroupTreeModel::NodeGroup ? anyChildShown
-                                                                      : (matches || anyChildShown);
-    SetShownBit(m_vecSerial[position], shown);
-    if (shown)
-        ++m_iShownCount;
-    if (m_bCheckable && anyChildShown)
-        FollowShownChildren(position);
-    return shown;
 }
 
 bool GroupTreeFilterModel::PassesLists(const GroupTreeItem* node) const
@@ -631,30 +643,44 @@ void GroupTreeFilterModel::EnsureOrder() const
     m_vecSerial.reserve(nodes);
     m_vecEnd.reserve(nodes);
     m_vecParent.reserve(nodes);
-    AppendToOrder(m_pModel->invisibleRootItem(), -1);
+    AppendToOrder(m_pModel->invisibleRootItem());
 }
 
-// Appends the nodes below `item` (at `position`, -1 for the root); an item that is not the
-// model's node is left out with all below it, as it never shows.
-void GroupTreeFilterModel::AppendToOrder(const QStandardItem* item, int position) const
+// Appends the nodes below `root` in pre-order; an item that is not the model's node is left
+// out with all below it, as it never shows. Without recursion: a chain of groups may be as deep
+// as the site makes it.
+void GroupTreeFilterModel::AppendToOrder(const QStandardItem* root) const
 {
-    const int rows = item->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        GroupTreeItem* node = GroupTreeItem::Of(item->child(row));
+    struct Level
+    {
+        const QStandardItem* item;
+        int position;  // -1 for the root
+        int nextRow;
+    };
+    std::vector<Level> levels{{root, -1, 0}};
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.nextRow == level.item->rowCount()) {
+            if (level.position >= 0)
+                m_vecEnd[std::size_t(level.position)] = int(m_vecOrder.size());
+            levels.pop_back();
+            continue;
+        }
+        GroupTreeItem* node = GroupTreeItem::Of(level.item->child(level.nextRow++));
         if (!node)
             continue;
-        const int childPosition = int(m_vecOrder.size());
+        const int position = int(m_vecOrder.size());
         m_vecOrder.push_back(node);
         m_vecSerial.push_back(node->Serial());
-        m_vecEnd.push_back(childPosition + 1);
-        m_vecParent.push_back(position);
+        m_vecEnd.push_back(position + 1);
+        m_vecParent.push_back(level.position);
         const std::size_t serial = std::size_t(node->Serial());
         if (serial >= m_vecPosition.size())
             m_vecPosition.resize(serial + 1, -1);
-        m_vecPosition[serial] = childPosition;
-        AppendToOrder(node, childPosition);
-        m_vecEnd[std::size_t(childPosition)] = int(m_vecOrder.size());
+        m_vecPosition[serial] = position;
+        levels.push_back({node, position, 0});
     }
+    m_vecFlags.resize(m_vecOrder.size());
 }
 
 int GroupTreeFilterModel::PositionOf(const QStandardItem* item) const
@@ -686,19 +712,17 @@ void GroupTreeFilterModel::ForgetRows(const QModelIndex& sourceParent, int first
         sourceParent.isValid() ? m_pModel->itemFromIndex(sourceParent) : m_pModel->invisibleRootItem();
     if (!parentItem)
         return;
-    std::function<void(QStandardItem*)> forget = [&](QStandardItem* item) {
+    const auto forget = [this](QStandardItem* item) {
         // Its serial goes to a later node, which starts unchecked and not shown.
         const int serial = SerialOf(item);
         SetMark(serial, Qt::Unchecked);
         if (serial >= 0)
             SetShownBit(serial, false);
         m_listMatches.removeAll(item);
-        for (int row = 0; row < item->rowCount(); ++row)
-            forget(item->child(row));
     };
     for (int row = first; row <= last; ++row) {
         if (QStandardItem* item = parentItem->child(row))
-            forget(item);
+            VeskModel::ItemSubtree::ForEach(item, forget);
     }
     m_bOrderStale = true;
 }

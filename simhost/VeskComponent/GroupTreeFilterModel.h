@@ -109,9 +109,9 @@ private:
     void MarkRowsStale();
     void EnsureShown() const;
     void EnsureOrder() const;
-    void AppendToOrder(const QStandardItem* item, int position) const;
+    void AppendToOrder(const QStandardItem* root) const;
     int PositionOf(const QStandardItem* item) const;
-    bool WorkOutNode(int position, bool aboveMatches, bool narrowing) const;
+    void WorkOutNodes(bool narrowing) const;
     bool PassesLists(const VeskModel::GroupTreeItem* node) const;
     void RememberShown() const;
     const std::vector<quint64>* NarrowestEarlierSet() const;
@@ -151,6 +151,7 @@ private:
     mutable std::vector<int> m_vecEnd;
     mutable std::vector<int> m_vecParent;
     mutable std::vector<int> m_vecPosition;
+    mutable std::vector<quint8> m_vecFlags;  // by position: scratch of the shown set's passes
     mutable bool m_bOrderStale = true;
     // State of the model's nodes, indexed by their serial (GroupTreeItem); nodes past the end
     // are not shown and unchecked.

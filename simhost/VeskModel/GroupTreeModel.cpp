@@ -8,6 +8,7 @@
 #include "simhost/VeskLogic/SiteDeviceManager.h"
 #include "simhost/VeskModel/DeviceUpdateRelay.h"
 #include "simhost/VeskModel/GroupTreeItem.h"
+#include "simhost/VeskModel/ItemSubtree.h"
 
 #include <QDataStream>
 #include <QMimeData>
@@ -42,6 +43,7 @@ public:
     }
 
     void CollectTopItems(QList<QStandardItem*>& topItems);
+    void DeleteAllRows();
     QStandardItem* CreateDeviceItem(qint64 deviceId);
     void AppendChannelItems(QStandardItem* deviceItem, qint64 deviceId, int deviceType);
     QStandardItem* CreateNode(int nodeType, qint64 id, const QString& text);
@@ -91,6 +93,9 @@ GroupTreeModel::~GroupTreeModel()
 {
     // First of all, so that no host thread calls in while the model is taken apart.
     delete d->m_pUpdateRelay;
+    // Without signals, as the item model's own destructor deletes its items: a receiver may be
+    // the parent that is deleting this model.
+    d->DeleteAllRows();
 }
 
 void GroupTreeModel::SetExpandInterface(ACSTreeModelExpand* expand)
@@ -167,8 +172,8 @@ void GroupTreeModel::Reload()
     // one-row insertion hands the model on to the grandchildren of an item.
     beginResetModel();
     {
+        d->DeleteAllRows();
         const QSignalBlocker blocker(this);
-        removeRows(0, rowCount());
         setColumnCount(1);
         for (QStandardItem* item : qAsConst(topItems))
             appendRow(item);
@@ -376,17 +381,33 @@ QStandardItem* GroupTreeModelPrivate::CreateNode(int nodeType, qint64 id, const 
 
 void GroupTreeModelPrivate::Forget(QStandardItem* item)
 {
-    if (const GroupTreeItem* node = GroupTreeItem::Of(item))
-        m_vecFreeSerials.append(node->Serial());
-    const int nodeType = item->data(GroupTreeModel::RoleNodeType).toInt();
-    if (nodeType >= GroupTreeModel::NodeGroup && nodeType <= GroupTreeModel::NodeEmap) {
-        QHash<qint64, QStandardItem*>& nodes = m_hashNodes[nodeType];
-        auto found = nodes.find(item->data(GroupTreeModel::RoleNodeId).toLongLong());
-        if (found != nodes.end() && found.value() == item)
-            nodes.erase(found);
+    ItemSubtree::ForEach(item, [this](QStandardItem* below) {
+        if (const GroupTreeItem* node = GroupTreeItem::Of(below))
+            m_vecFreeSerials.append(node->Serial());
+        const int nodeType = below->data(GroupTreeModel::RoleNodeType).toInt();
+        if (nodeType >= GroupTreeModel::NodeGroup && nodeType <= GroupTreeModel::NodeEmap) {
+            QHash<qint64, QStandardItem*>& nodes = m_hashNodes[nodeType];
+            auto found = nodes.find(below->data(GroupTreeModel::RoleNodeId).toLongLong());
+            if (found != nodes.end() && found.value() == below)
+                nodes.erase(found);
+        }
+    });
+}
+
+// Within a reset or the destructor: the rows leave the model in one piece, unannounced, then go
+// from the bottom up.
+void GroupTreeModelPrivate::DeleteAllRows()
+{
+    QList<QStandardItem*> items;
+    {
+        const QSignalBlocker blocker(q);
+        items = q->takeColumn(0);
+        q->setRowCount(0);
     }
-    for (int row = 0; row < item->rowCount(); ++row)
-        Forget(item->child(row));
+    for (QStandardItem* item : qAsConst(items)) {
+        if (item)
+            ItemSubtree::Delete(item);
+    }
 }
 
 void GroupTreeModelPrivate::ForgetAll()

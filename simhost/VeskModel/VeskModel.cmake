@@ -15,6 +15,8 @@ target_sources(simhost PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/GroupTreeItem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GroupTreeItem.h
     ${CMAKE_CURRENT_LIST_DIR}/GroupTreeModel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ItemSubtree.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ItemSubtree.h
     ${CMAKE_CURRENT_LIST_DIR}/TreeNodeIcons.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TreeNodeIcons.h
     ${VESK_COMPONENT_DIR}/GroupTreeCtrl.cpp

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -147,6 +148,7 @@ private slots:
 
     void everyFieldSurvivesStoreAndLoad();
     void storeWritesOnlyWhatChanged();
+    void newStoreKeepsOtherUsersOut();
     void storeWithoutLoadReplacesTheWholeTable();
     void storeOfATableChangedInEveryWayHoldsExactlyThatTable();
     void refusedFileIsReportedAndLeftUntouched_data();
@@ -196,6 +198,24 @@ void tst_SchemeDatabase::everyFieldSurvivesStoreAndLoad()
         QCOMPARE(stored.iChannel, it.key().iChannel);
         const QString difference = recordDifference(loaded.value(it.key()), it.value());
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+}
+
+// Under a umask of 000 a folder made the usual way is writable by every user, who could then
+// put another store in its place.
+void tst_SchemeDatabase::newStoreKeepsOtherUsersOut()
+{
+    const mode_t previous = ::umask(0);
+    const auto restore = qScopeGuard([previous] { ::umask(previous); });
+    const QString path = m_dir->filePath(QStringLiteral("data/stores/schemes.sqlite"));
+    AlarmSchemeTable table;
+    table.insert(Key(QStringLiteral("77$1$0$3"), 10, 77, 3), FullRecord());
+    QCOMPARE(SchemeDatabase(path).StoreSchemes(table, 0), 0);
+
+    for (const QString& made : {m_dir->filePath(QStringLiteral("data")), m_dir->filePath(QStringLiteral("data/stores")), path}) {
+        const QFile::Permissions permissions = QFileInfo(made).permissions();
+        QVERIFY2(permissions & QFile::WriteOwner, qPrintable(made));
+        QVERIFY2(!(permissions & (QFile::WriteGroup | QFile::WriteOther)), qPrintable(made));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using SimHost::HostLogSettings;
@@ -90,6 +92,7 @@ private slots:
 
     void logAppendsOneFormattedLine();
     void logFollowsTheChosenFile();
+    void logKeepsOtherUsersOut();
     void longMessageIsCutAtAWholeCharacter();
     void lineBreaksStayInsideTheLine();
     void stderrGetsTheSevereLevels_data();
@@ -219,6 +222,24 @@ void tst_HostCommon::logFollowsTheChosenFile()
     QVERIFY(first.at(0).endsWith(QStringLiteral(": first")));
     QCOMPARE(second.size(), 1);
     QVERIFY(second.at(0).endsWith(QStringLiteral(": second")));
+}
+
+// Under a umask of 000 a folder or file made the usual way is writable by every user, who could
+// then make the log say anything.
+void tst_HostCommon::logKeepsOtherUsersOut()
+{
+    const mode_t previous = ::umask(0);
+    const auto restore = qScopeGuard([previous] { ::umask(previous); });
+    const QString path = m_dir->filePath(QStringLiteral("var/logs/host.log"));
+    HostLogSettings::SetFilePath(path);
+    HostLog::Log("a.cpp", 1, "First", "M", 4, "first");
+
+    QCOMPARE(FileLines(path).size(), 1);
+    for (const QString& made : {m_dir->filePath(QStringLiteral("var")), m_dir->filePath(QStringLiteral("var/logs")), path}) {
+        const QFile::Permissions permissions = QFileInfo(made).permissions();
+        QVERIFY2(permissions & QFile::WriteOwner, qPrintable(made));
+        QVERIFY2(!(permissions & (QFile::WriteGroup | QFile::WriteOther)), qPrintable(made));
+    }
 }
 
 // A message beyond the buffer is cut, marked, and keeps no half of a UTF-8 sequence: with

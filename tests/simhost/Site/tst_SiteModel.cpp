@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace SimHost {
 
 // Readable output when a record comparison fails.
@@ -53,7 +55,7 @@ SiteModel loadFixture()
 {
     SiteModel site;
     QString error;
-    if (!SiteLoader::load(QFINDTESTDATA("site.json"), site, error))
+    if (!SiteLoader::load(QStringLiteral(SITE_FIXTURE), site, error))
         qWarning("%s", qPrintable(error));
     return site;
 }
@@ -70,6 +72,8 @@ private slots:
     void refusesBrokenSite_data();
     void refusesBrokenSite();
     void refusesMissingFile();
+    void refusesWhatIsNoSiteFile_data();
+    void refusesWhatIsNoSiteFile();
     void removingDeviceDropsItsChannels();
     void generatedSiteRoundTrips();
     void generatorIsDeterministicAndMixed();
@@ -79,7 +83,7 @@ void tst_SiteModel::loadsEveryField()
 {
     SiteModel site;
     QString error;
-    QVERIFY2(SiteLoader::load(QFINDTESTDATA("site.json"), site, error), qPrintable(error));
+    QVERIFY2(SiteLoader::load(QStringLiteral(SITE_FIXTURE), site, error), qPrintable(error));
 
     const SiteModel::Settings& settings = site.settings();
     QCOMPARE(settings.language, QStringLiteral("de"));
@@ -154,7 +158,8 @@ void tst_SiteModel::emptySiteGetsDefaults()
 {
     SiteModel site = loadFixture();
     QString error;
-    QVERIFY2(SiteLoader::fromJson(R"({"version": 1})", QStringLiteral("site.json"), site, error),
+    // White space may follow the document.
+    QVERIFY2(SiteLoader::fromJson("{\"version\": 1}\n \t\r\n", QStringLiteral("site.json"), site, error),
              qPrintable(error));
     // The fixture's site is replaced, not merged into.
     QVERIFY(site.isEmpty());
@@ -219,6 +224,18 @@ void tst_SiteModel::refusesBrokenSite_data()
     QTest::newRow("device id negative")
         << devices(R"({"id": -4, "name": "R", "type": 2})")
         << "site.json: devices[0].id: expected a positive id, got -4";
+    QTest::newRow("integer beyond its field")
+        << devices(R"({"id": 1, "name": "R", "type": 3000000000})")
+        << "site.json: devices[0].type: 3000000000 is out of range (0 to 2147483647)";
+    QTest::newRow("integer below its field")
+        << channels(R"({"id": 1, "device": 101, "kind": -3000000000, "index": 0, "name": "A"})")
+        << "site.json: channels[0].kind: -3000000000 is out of range (-2147483648 to 2147483647)";
+    QTest::newRow("integer beyond 64 bits")
+        << devices(R"({"id": 1, "name": "R", "type": 123456789012345678901234567890})")
+        << "site.json: devices[0].type: 1.23457e+29 is out of the integer range";
+    QTest::newRow("id beyond 64 bits")
+        << devices(R"({"id": -99999999999999999999, "name": "R", "type": 2})")
+        << "site.json: devices[0].id: -1e+20 is out of the integer range";
     QTest::newRow("device id beyond exact JSON numbers")
         << devices(R"({"id": 9007199254740992, "name": "R", "type": 2})")
         << "site.json: devices[0].id: id 9007199254740992 is too large";
@@ -339,6 +356,30 @@ void tst_SiteModel::refusesBrokenSite_data()
     QTest::newRow("lone high surrogate in a name")
         << devices(R"({"id": 1, "type": 2, "name": "Lobby \ud83d."})")
         << "site.json: line 1, column 64: JSON syntax error: lone surrogate";
+    // The parser takes a NUL byte for the end of its input.
+    QTest::newRow("NUL byte and a second document after the document")
+        << QByteArray(R"({"version": 1})") + '\0' + R"({"version": 1, "devices": 7})"
+        << "site.json: line 1, column 15: JSON syntax error: text after the top-level value";
+    QTest::newRow("second document after white space")
+        << QByteArray("{\"version\": 1}\n {\"version\": 1}")
+        << "site.json: line 2, column 2: JSON syntax error: text after the top-level value";
+
+    // Texts of the file and lists of ids are quoted short enough for a message box.
+    QTest::newRow("unknown field of a million characters")
+        << devices(R"({"id": 1, "name": "R", "type": 2, ")" + QByteArray(1000000, 'k') + R"(": 0})")
+        << "site.json: devices[0]." + QString(39, QLatin1Char('k')) + QStringLiteral("…: unknown field (known here: id, ");
+    QTest::newRow("password below a long field name")
+        << QByteArray(R"({"version": 1, ")" + QByteArray(1000000, 'k') + R"(": {"password": ""}})")
+        << QString(39, QLatin1Char('k')) + QStringLiteral("….password: secrets do not belong");
+    QByteArray cycle;
+    for (int id = 1; id <= 5000; ++id)
+        cycle += QStringLiteral(R"(%1{"id": %2, "name": "G", "parent": %3})")
+                     .arg(id == 1 ? QString() : QStringLiteral(", ")).arg(id).arg(id % 5000 + 1).toUtf8();
+    QTest::newRow("cycle of 5000 groups")
+        << groups(cycle)
+        << "site.json: groups[0].parent: groups form a cycle of 5000 groups: "
+           "1 -> 2 -> 3 -> 4 -> 5 -> 6 -> 7 -> 8 -> … -> 5000 -> 1";
+
     QTest::newRow("nested beyond any site")
         << QByteArray(R"({"version": 1, "groups": )" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}")
         << QStringLiteral("site.json: groups%1: nested too deeply (at most 64 levels)")
@@ -368,6 +409,7 @@ void tst_SiteModel::refusesBrokenSite()
     QString error;
     QVERIFY(!SiteLoader::fromJson(json, QStringLiteral("site.json"), site, error));
     QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY2(error.size() < 400, qPrintable(error.left(400)));
     QVERIFY(site == before);
 }
 
@@ -379,6 +421,48 @@ void tst_SiteModel::refusesMissingFile()
     QVERIFY(!SiteLoader::load(path, site, error));
     QVERIFY2(error.startsWith(QDir::toNativeSeparators(path) + QStringLiteral(": cannot open")),
              qPrintable(error));
+}
+
+void tst_SiteModel::refusesWhatIsNoSiteFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("fault");
+
+    // Reading a FIFO waits for a writer that never comes; a device never ends.
+    QTest::newRow("FIFO") << "fifo" << "not a regular file (a device, pipe or socket)";
+    QTest::newRow("endless device") << "/dev/zero" << "not a regular file (a device, pipe or socket)";
+    QTest::newRow("folder") << "folder" << "a folder, not a site file";
+    QTest::newRow("file above the size limit")
+        << "large"
+        << QStringLiteral("the file has %1 bytes, more than a site file may have (at most %2 bytes)")
+               .arg(SiteLoader::MaxFileSize + 1)
+               .arg(SiteLoader::MaxFileSize);
+}
+
+void tst_SiteModel::refusesWhatIsNoSiteFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, fault);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = kind.startsWith(QLatin1Char('/')) ? kind : dir.filePath(kind);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(kind));
+    } else if (kind == QLatin1String("large")) {
+        // Sparse: the size without the disk space.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(SiteLoader::MaxFileSize + 1));
+    }
+    SiteModel site = loadFixture();
+    const SiteModel before = site;
+    QString error;
+    QVERIFY(!SiteLoader::load(path, site, error));
+    QCOMPARE(error, QDir::toNativeSeparators(path) + QStringLiteral(": ") + fault);
+    QVERIFY(site == before);
 }
 
 void tst_SiteModel::removingDeviceDropsItsChannels()

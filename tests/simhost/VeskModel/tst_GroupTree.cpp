@@ -4,6 +4,7 @@
 
 #include "SiteFixtureBuilders.h"
 #include "TreeDriving.h"
+#include "simhost/Site/SiteLoader.h"
 #include "simhost/Site/SiteModel.h"
 #include "VeskComponent/GroupTreeCtrl.h"
 #include "VeskLogic/ChannelInfo.h"
@@ -19,10 +20,12 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardItem>
+#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QtTest>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -191,6 +194,7 @@ private slots:
     void twoTreesOnOneModel();
     void nodeOfAnotherModel();
     void expansionRemembered();
+    void deepChainOfGroups();
 
 private:
     GroupTreeCtrl* MakeTree(GroupTreeModel* model);
@@ -1040,6 +1044,74 @@ void tst_GroupTree::expansionRemembered()
     QVERIFY(View(later.get())->isExpanded(ViewIndex(later.get(), 1, 1)));
     QVERIFY(!View(later.get())->isExpanded(ViewIndex(later.get(), 1, 2)));
     QVERIFY(!View(later.get())->isExpanded(ViewIndex(later.get(), 2, 104)));
+}
+
+// A site file may chain groups through their parents to any depth. Loading it, building the
+// tree and every walk the tree control makes over it must not take a stack frame per level:
+// that overflows long before 100,000 levels (sooner under the address sanitizer).
+void tst_GroupTree::deepChainOfGroups()
+{
+    constexpr int kDepth = 100000;
+    // Groups written flat, each naming the one before it as its parent. Written without a
+    // temporary per group: under the address sanitizer every allocation records its stack.
+    QByteArray json = R"({"version": 1, "groups": [{"id": 1, "name": "Level 1"})";
+    json.reserve(6 * 1024 * 1024);
+    char entry[128];
+    for (int id = 2; id <= kDepth; ++id) {
+        std::snprintf(entry, sizeof entry, R"(, {"id": %d, "name": "Level %d", "parent": %d})", id, id, id - 1);
+        json += entry;
+    }
+    std::snprintf(entry, sizeof entry, R"(], "devices": [{"id": 101, "name": "Bottom camera", "type": 1, "group": %d}])",
+                  kDepth);
+    json += entry;
+    json += R"(, "channels": [{"id": 1, "device": 101, "kind": 1, "index": 0, "name": "Bottom view"}]})";
+    SiteModel site;
+    QString error;
+    QVERIFY2(SimHost::SiteLoader::fromJson(json, QStringLiteral("chain.json"), site, error), qPrintable(error));
+    QCOMPARE(site.groupCount(), kDepth);
+
+    cleanup();
+    m_manager = std::make_unique<SiteDeviceManager>(site);
+    m_model = std::make_unique<GroupTreeModel>(m_manager.get(), GroupTreeModel::ModeAccessControl);
+    m_tree.reset(MakeTree(m_model.get()));
+    QVERIFY(Show(m_tree.get()));
+    QStandardItem* camera = Node(2, 101);
+    QVERIFY(camera);
+    int depth = 0;
+    for (const QStandardItem* above = camera->parent(); above; above = above->parent())
+        ++depth;
+    QCOMPARE(depth, kDepth);
+    QCOMPARE(m_tree->GetAllVisibleItem().size(), kDepth + 2);
+
+    // Ticking the top reaches the bottom.
+    m_tree->EnableCheckBox(true);
+    m_tree->CheckItem(Node(1, 1), true);
+    QCOMPARE(m_tree->GetAllCheckedItem().size(), kDepth + 2);
+
+    // A search opens the path to its match, but only so far down: the view and its proxy
+    // recurse once per open level.
+    auto* search = m_tree->findChild<QLineEdit*>(QStringLiteral("edtSearch"));
+    search->setText(QStringLiteral("Bottom view"));
+    QCOMPARE(m_tree->GetVisibleItem(camera).size(), 2);
+    QTreeView* view = View(m_tree.get());
+    auto* shown = qobject_cast<QSortFilterProxyModel*>(view->model());
+    QVERIFY(shown);
+    // Looked up from the model: a search of the view's model would itself recurse.
+    const auto isOpen = [&](qint64 groupId) {
+        return view->isExpanded(shown->mapFromSource(Node(GroupTreeModel::NodeGroup, groupId)->index()));
+    };
+    QVERIFY(isOpen(1));
+    QVERIFY(isOpen(64));
+    QVERIFY(!isOpen(65));
+    search->clear();
+    QVERIFY(!isOpen(1));
+
+    // Without its one device the chain shows nothing.
+    m_model->RemoveDevice(101);
+    QVERIFY(!Node(2, 101));
+    QVERIFY(m_tree->GetAllVisibleItem().isEmpty());
+    m_model->Reload();
+    QCOMPARE(m_model->rowCount(), 1);
 }
 
 QTEST_MAIN(tst_GroupTree)
