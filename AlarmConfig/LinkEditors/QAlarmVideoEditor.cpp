@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegExpValidator>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStandardItem>
 #include <QVBoxLayout>
@@ -403,6 +404,12 @@ int QAlarmVideoEditor::SaveVideoLink(VideoLinkInfo* p)
 {
     if (!p)
         return -1;
+    {
+        // The page commits on clicks that take no focus: a value still in an open cell is the
+        // operator's all the same. Written, not edited: the page is collecting the record.
+        const QSignalBlocker quiet(this);
+        m_pUi->tableView->CommitOpenEditors();
+    }
     if (!m_linkInfo.bLinkTVWall)
         m_linkInfo.iLinkTime = kDefaultLinkTime;
     *p = m_linkInfo;

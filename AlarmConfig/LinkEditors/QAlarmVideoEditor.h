@@ -41,7 +41,8 @@ public:
 
     // A record without a layout gets the host's default one. A null pointer does nothing.
     void LoadVideoLink(const VideoLinkInfo* p);
-    // Returns 0, or -1 for a null pointer. Without the TV-wall link the link time is 30.
+    // Returns 0, or -1 for a null pointer. Without the TV-wall link the link time is 30. A value
+    // in an open cell of the table is taken first.
     int SaveVideoLink(VideoLinkInfo* p);
 
     // The record's videoLink.

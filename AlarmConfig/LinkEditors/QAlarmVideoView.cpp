@@ -59,6 +59,20 @@ void QAlarmVideoView::setModel(QAbstractItemModel* model)
     BuildRowWidgets(model ? model->rowCount() : 0);
 }
 
+void QAlarmVideoView::CommitOpenEditors()
+{
+    QAbstractItemModel* model = this->model();
+    if (!model)
+        return;
+    // The row widgets live in other columns: a widget in one of these is a cell editor.
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column : {QAlarmVideoModel::ColPreset, QAlarmVideoModel::ColStream, QAlarmVideoModel::ColLastTime}) {
+            if (QWidget* editor = indexWidget(model->index(row, column)))
+                commitData(editor);
+        }
+    }
+}
+
 void QAlarmVideoView::OnModelRowCountChanged(int iRowCount)
 {
     BuildRowWidgets(iRowCount);

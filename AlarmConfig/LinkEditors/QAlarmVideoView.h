@@ -18,6 +18,9 @@ public:
     ~QAlarmVideoView() override;
 
     void setModel(QAbstractItemModel* model) override;
+    // Writes what an open cell editor holds into the model, as leaving the cell would; the
+    // editor stays open.
+    void CommitOpenEditors();
 
 signals:
     void SignalDelBtnClicked(int row);

@@ -11,6 +11,7 @@
 #include "TreeDriving.h"
 #include "VideoLinkFixture.h"
 
+#include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvLineEdit.h"
 #include "KvGUI/KvMenu.h"
 #include "KvGUI/KvSwitchButton.h"
@@ -207,6 +208,8 @@ private slots:
     void selectionInStep();
     void treeHidesWhatCannotBeShown();
     void destroyedWithBoundRowsAndAnOpenEditor();
+    void openCellIsWrittenWithTheRecord_data();
+    void openCellIsWrittenWithTheRecord();
     void withoutHostServices();
 
 private:
@@ -596,6 +599,42 @@ void tst_AlarmVideoEditor::destroyedWithBoundRowsAndAnOpenEditor()
     QPointer<QAbstractItemView> tableGuard(table);
     page.reset();
     QVERIFY(!tableGuard);
+}
+
+void tst_AlarmVideoEditor::openCellIsWrittenWithTheRecord_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("written");
+
+    QTest::newRow("in the range") << "300" << 300;
+    QTest::newRow("below the minimum: limited") << "3" << 5;
+}
+
+// The page's category and tab buttons take no focus: a click on one collects the record, and
+// then loads it again, while a cell of the table is still open.
+void tst_AlarmVideoEditor::openCellIsWrittenWithTheRecord()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, written);
+
+    Page page(m_services);
+    page.editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.editor.get()));
+    const VideoLinkInfo record = Record(4, {{1, Bind(ChannelId(kRecorder, 0))}});
+    page.editor->LoadVideoLink(&record);
+    QAbstractItemView* table = page.Table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(0, QAlarmVideoModel::ColLastTime)).center());
+    auto* spin = table->viewport()->findChild<QSpinBox*>();
+    QVERIFY(spin);
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+
+    QSignalSpy edited(page.editor.get(), &QAlarmVideoEditor::SignalEdited);
+    AlarmInfo collected;
+    page.editor->WriteRecord(collected);
+    QCOMPARE(collected.videoLink.mapBind.value(1).iLastTime, written);
+    QCOMPARE(edited.count(), 0);
 }
 
 // A host that offers none of its services yet: the page still opens, shows what a record
