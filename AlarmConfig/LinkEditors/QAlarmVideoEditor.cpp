@@ -394,6 +394,8 @@ void QAlarmVideoEditor::ShowRecord(const VideoLinkInfo& record)
         m_pUi->btnLinkTVWall->setToggleNoSignal(m_linkInfo.bLinkTVWall);
         m_pUi->wgtLinkTime->setVisible(m_linkInfo.bLinkTVWall);
         m_pUi->edtLinkTime->setText(QString::number(m_linkInfo.bLinkTVWall ? m_linkInfo.iLinkTime : kDefaultLinkTime));
+        // A link stored without bindings could be neither used nor switched off.
+        ResetWhenEmpty();
     } else {
         m_pUi->wgtLinkTVWallInfo->hide();
     }
@@ -706,6 +708,7 @@ void QAlarmVideoEditor::OnUpdateSplit(const SplitInfo_t& split)
     windows->SetSelectRangeEnable(sel, true);
     m_linkInfo.splitInfo = split;
     UpdateTVWallSwitch();
+    ResetWhenEmpty();
     emit SignalEdited();
 }
 

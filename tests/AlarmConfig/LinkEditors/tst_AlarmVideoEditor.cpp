@@ -200,7 +200,8 @@ private slots:
     void keptBindingsStayWithTheirRecord();
     void dragWindowOntoAnother();
     void removeBindsByWindowMenu();
-    void deletingTheLastRowEndsTheTvWallLink();
+    void noBindingsLeftEndsTheTvWallLink_data();
+    void noBindingsLeftEndsTheTvWallLink();
     void linkTime_data();
     void linkTime();
     void recordWithoutLayoutGetsTheDefault_data();
@@ -442,31 +443,61 @@ void tst_AlarmVideoEditor::removeBindsByWindowMenu()
     QCOMPARE(page.Rows(), 1);
 }
 
-void tst_AlarmVideoEditor::deletingTheLastRowEndsTheTvWallLink()
+void tst_AlarmVideoEditor::noBindingsLeftEndsTheTvWallLink_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("boundWnd");
+
+    QTest::newRow("the last row deleted") << "delete" << 1;
+    // The switch stayed on, disabled, and the record kept a link with nothing to show.
+    QTest::newRow("a smaller layout cuts the last binding off") << "layout" << 6;
+    QTest::newRow("a record stored with the link and no bindings") << "load" << -1;
+}
+
+void tst_AlarmVideoEditor::noBindingsLeftEndsTheTvWallLink()
+{
+    QFETCH(QString, how);
+    QFETCH(int, boundWnd);
+
     Page page(m_services);
-    VideoLinkInfo record = Record(4, {{1, Bind(ChannelId(kRecorder, 0))}});
+    VideoLinkInfo record = Record(9);
+    if (boundWnd >= 0)
+        record.mapBind.insert(boundWnd, Bind(ChannelId(kRecorder, 0)));
     record.bLinkTVWall = true;
     record.iLinkTime = 60;
     page.editor->LoadVideoLink(&record);
     auto* tvWall = page.Child<KvGUI::KvSwitchButton>("btnLinkTVWall");
-    QVERIFY(tvWall->isEnabled());
-    QVERIFY(tvWall->isToggled());
-    QVERIFY(page.Child<QWidget>("wgtLinkTime")->isVisible());
-    QCOMPARE(page.Child<KvGUI::KvLineEdit>("edtLinkTime")->text(), QStringLiteral("60"));
-    QCOMPARE(page.Saved().iLinkTime, 60);
+    if (boundWnd >= 0) {
+        QVERIFY(tvWall->isEnabled());
+        QVERIFY(tvWall->isToggled());
+        QVERIFY(page.Child<QWidget>("wgtLinkTime")->isVisible());
+        QCOMPARE(page.Child<KvGUI::KvLineEdit>("edtLinkTime")->text(), QStringLiteral("60"));
+        QCOMPARE(page.Saved().iLinkTime, 60);
+    }
 
-    QWidget* cell = page.Table()->indexWidget(page.Table()->model()->index(0, QAlarmVideoModel::ColOperation));
-    QTest::mouseClick(cell->findChild<QPushButton*>(QStringLiteral("btnDel")), Qt::LeftButton);
+    if (how == QLatin1String("delete")) {
+        QWidget* cell = page.Table()->indexWidget(page.Table()->model()->index(0, QAlarmVideoModel::ColOperation));
+        QTest::mouseClick(cell->findChild<QPushButton*>(QStringLiteral("btnDel")), Qt::LeftButton);
+        QCOMPARE(page.Caption(boundWnd), QString());
+    } else if (how == QLatin1String("layout")) {
+        page.PickLayout(4);
+    }
 
     QCOMPARE(page.Rows(), 0);
-    QCOMPARE(page.Caption(1), QString());
     QVERIFY(!tvWall->isEnabled());
     QVERIFY(!tvWall->isToggled());
     QVERIFY(!page.Child<QWidget>("wgtLinkTime")->isVisible());
     const VideoLinkInfo saved = page.Saved();
     QVERIFY(!saved.bLinkTVWall);
     QCOMPARE(saved.iLinkTime, 30);
+
+    if (how == QLatin1String("layout")) {
+        // The binding comes back with the layout; the link stays off until switched on.
+        page.PickLayout(9);
+        QCOMPARE(page.Rows(), 1);
+        QVERIFY(tvWall->isEnabled());
+        QVERIFY(!tvWall->isToggled());
+    }
 }
 
 void tst_AlarmVideoEditor::linkTime_data()
