@@ -11,6 +11,7 @@
 #include <memory>
 
 class QStandardItem;
+struct tagMimeData;
 
 namespace VeskComponent {
 class GroupTreeCtrl;
@@ -92,6 +93,7 @@ private:
     void BindGroupChannels(qint64 groupId);
     void BindVisibleNodes(QStandardItem* top);
     void BindNode(int nodeType, qint64 id);
+    bool IsOffered(const tagMimeData& node) const;
     void UpdateWndMsg(int iWnd);
     void SelectRowOfSelectedWnd();
     void UpdateTVWallSwitch();

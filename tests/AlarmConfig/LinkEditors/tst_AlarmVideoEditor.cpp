@@ -146,14 +146,24 @@ struct Page
     // Drops the tree's own drag data for a node on a window, as a drag from the tree does.
     void DropNode(int type, qint64 id, int wnd) const
     {
-        const QModelIndex index = Node(type, id);
-        std::unique_ptr<QMimeData> mime(TreeView()->model()->mimeData({index}));
+        std::unique_ptr<QMimeData> mime(TreeView()->model()->mimeData({Node(type, id)}));
+        Drop(mime.get(), wnd);
+    }
+    // Drops drag data naming any node, shown by the tree or not, as another drag source may.
+    void DropNamedNode(int type, qint64 id, int wnd) const
+    {
+        QMimeData mime;
+        mime.setData(QLatin1String(GroupTreeModel::kMimeType), GroupTreeModel::CreateMimeData({tagMimeData{id, type}}));
+        Drop(&mime, wnd);
+    }
+    void Drop(const QMimeData* mime, int wnd) const
+    {
         const QPoint target = Windows()->GetWndRect(wnd).center();
-        QDragEnterEvent enter(target, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(target, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Windows(), &enter);
-        QDragMoveEvent move(target, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(target, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Windows(), &move);
-        QDropEvent drop(target, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(target, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Windows(), &drop);
     }
 
@@ -195,6 +205,7 @@ private slots:
     void bindByDrop_data();
     void bindByDrop();
     void groupWithMoreChannelsThanWindows();
+    void groupBindsEachChannelOnce();
     void noSelectedWindowBindsNothing();
     void smallerLayoutKeepsBindingsAside();
     void keptBindingsStayWithTheirRecord();
@@ -207,7 +218,8 @@ private slots:
     void recordWithoutLayoutGetsTheDefault_data();
     void recordWithoutLayoutGetsTheDefault();
     void selectionInStep();
-    void treeHidesWhatCannotBeShown();
+    void treeOffersWhatCanBeShown_data();
+    void treeOffersWhatCanBeShown();
     void destroyedWithBoundRowsAndAnOpenEditor();
     void openCellIsWrittenWithTheRecord_data();
     void openCellIsWrittenWithTheRecord();
@@ -344,6 +356,20 @@ void tst_AlarmVideoEditor::groupWithMoreChannelsThanWindows()
     QCOMPARE(page.Binds(), QStringLiteral("1:2$1$0$0/2 2:2$1$0$1/2 3:2$1$0$2/2"));
     QCOMPARE(page.Caption(3), QStringLiteral("Lobby recorder: Cam 3"));
     QCOMPARE(page.Caption(0), QString());
+}
+
+// A camera's node and its channel's node are the same picture: bound both, the camera took two
+// windows.
+void tst_AlarmVideoEditor::groupBindsEachChannelOnce()
+{
+    Page page(m_services);
+    const VideoLinkInfo record = Record(16);
+    page.editor->LoadVideoLink(&record);
+    page.SelectWnd(0);
+    page.TreeMenu(kGroup, 1, QStringLiteral("Bind All Channels"));
+    QCOMPARE(page.Binds(), QStringLiteral("0:2$1$0$0/2 1:2$1$0$1/2 2:2$1$0$2/2 3:2$1$0$3/2 4:2$1$0$4/2 5:2$1$0$5/2 "
+                                          "6:1$1$0$0/2 7:3$1$0$0/2 8:5000000001$1$0$0/2 9:6$1$0$0/2 10:9$1$0$0/-2"));
+    QCOMPARE(page.Caption(6), QStringLiteral("Gate camera: ") + CameraChannelName());
 }
 
 void tst_AlarmVideoEditor::noSelectedWindowBindsNothing()
@@ -593,15 +619,52 @@ void tst_AlarmVideoEditor::selectionInStep()
     QCOMPARE(table->currentIndex().row(), 0);
 }
 
-void tst_AlarmVideoEditor::treeHidesWhatCannotBeShown()
+void tst_AlarmVideoEditor::treeOffersWhatCanBeShown_data()
 {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("binds");  // dropped on window 3
+
+    QTest::newRow("video channel") << kChannelNode << qint64(21) << true << "3:2$1$0$0/2";
+    QTest::newRow("door with reader right") << kChannelNode << qint64(131) << true << "3:3$1$0$0/2";
+    QTest::newRow("e-map") << kEmapNode << kEmap << true << "3:9$1$0$0/-2";
+    QTest::newRow("recorder") << kDevice << kRecorder << true
+                              << "3:2$1$0$0/2 4:2$1$0$1/2 5:2$1$0$2/2 6:2$1$0$3/2 7:2$1$0$4/2 8:2$1$0$5/2";
+    // Bound, these named the recorder's video channel 0, which shares their index.
+    QTest::newRow("alarm input") << kChannelNode << qint64(20) << false << "";
+    for (int kind : {0, 2, 5, 8})
+        QTest::addRow("channel of kind %d", kind) << kChannelNode << qint64(80 + kind) << false << "";
+    QTest::newRow("door without reader right") << kChannelNode << qint64(132) << false << "";
+    QTest::newRow("alarm host") << kDevice << kAlarmHost << false << "";
+    QTest::newRow("channel of a hidden alarm host") << kChannelNode << qint64(71) << false << "";
+    QTest::newRow("unknown e-map") << kEmapNode << qint64(99) << false << "";
+}
+
+// The tree shows only what a window can show, and a drop, whose data may name any node, binds
+// only what the tree shows.
+void tst_AlarmVideoEditor::treeOffersWhatCanBeShown()
+{
+    QFETCH(int, type);
+    QFETCH(qint64, id);
+    QFETCH(bool, shown);
+    QFETCH(QString, binds);
+
+    SiteModel site = Site(6);
+    for (int kind : {0, 2, 5, 8})
+        TestSupport::Require(site.addChannel(
+            TestSupport::Channel(80 + kind, kRecorder, kind, 0, QStringLiteral("Kind %1").arg(kind))));
+    Install(site);
+    m_treeModel = std::make_unique<GroupTreeModel>(SimHost::HostRuntime::Instance().DeviceManager(),
+                                                   GroupTreeModel::ModeAccessControl);
+    m_services.groupTreeModel = m_treeModel.get();
+
     Page page(m_services);
     // The tree filters at the next turn of the event loop.
     QTRY_VERIFY(!page.Node(kDevice, kAlarmHost).isValid());
-    QVERIFY(!page.Node(kChannelNode, 132).isValid());
-    QVERIFY(!page.Node(kChannelNode, 20).isValid());  // the recorder's alarm input
-    QVERIFY(page.Node(kDevice, kRecorder).isValid());
-    QVERIFY(page.Node(kChannelNode, 131).isValid());
+    QCOMPARE(page.Node(type, id).isValid(), shown);
+    page.DropNamedNode(type, id, 3);
+    QCOMPARE(page.Binds(), binds);
 }
 
 // The host closes the page while rows are bound and a cell editor is open. The editor
