@@ -254,9 +254,9 @@ QAlarmVideoEditor::QAlarmVideoEditor(const HostServiceRegistry& services, QWidge
     m_pModel = new QAlarmVideoModel(m_services, this);
     QAlarmVideoView* table = m_pUi->tableView;
     table->setModel(m_pModel);
-    table->setColumnWidth(QAlarmVideoModel::ColWindow, 75);
-    table->setColumnWidth(QAlarmVideoModel::ColName, 200);
-    table->setColumnWidth(QAlarmVideoModel::ColStream, 120);
+    table->SetColumnMinimumWidth(QAlarmVideoModel::ColWindow, 75);
+    table->SetColumnMinimumWidth(QAlarmVideoModel::ColName, 200);
+    table->SetColumnMinimumWidth(QAlarmVideoModel::ColStream, 120);
 
     m_pUi->btnLinkTVWall->setEnabled(false);
     m_pUi->wgtLinkTime->hide();

@@ -8,6 +8,7 @@
 
 #include "ModalAnswer.h"
 #include "OffscreenNotices.h"
+#include "ScopedTranslation.h"
 #include "TreeDriving.h"
 #include "VideoLinkFixture.h"
 
@@ -23,10 +24,13 @@
 
 #include <QAbstractItemView>
 #include <QDragEnterEvent>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
@@ -220,6 +224,8 @@ private slots:
     void selectionInStep();
     void treeOffersWhatCanBeShown_data();
     void treeOffersWhatCanBeShown();
+    void tableShowsItsTextsWhole_data();
+    void tableShowsItsTextsWhole();
     void destroyedWithBoundRowsAndAnOpenEditor();
     void openCellIsWrittenWithTheRecord_data();
     void openCellIsWrittenWithTheRecord();
@@ -665,6 +671,70 @@ void tst_AlarmVideoEditor::treeOffersWhatCanBeShown()
     QCOMPARE(page.Node(type, id).isValid(), shown);
     page.DropNamedNode(type, id, 3);
     QCOMPARE(page.Binds(), binds);
+}
+
+void tst_AlarmVideoEditor::tableShowsItsTextsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("namesWhole");
+
+    // At the page's narrowest the names give way, down to their minimum.
+    for (const char* language : {"en", "zh_CN"}) {
+        QTest::addRow("%s, 1100 px", language) << QString::fromLatin1(language) << 1100 << false;
+        QTest::addRow("%s, 1537 px", language) << QString::fromLatin1(language) << 1537 << true;
+    }
+}
+
+// The columns had fixed widths: headers were cut ("Window I", "o Open Vi"), and names and
+// streams elided while the last column had hundreds of pixels to spare.
+void tst_AlarmVideoEditor::tableShowsItsTextsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    QFETCH(bool, namesWhole);
+
+    std::unique_ptr<TestSupport::ScopedTranslation> translation;
+    if (language != QLatin1String("en")) {
+        translation = std::make_unique<TestSupport::ScopedTranslation>(QStringLiteral("AlarmConfigUI_") + language);
+        QVERIFY2(translation->IsLoaded(), qPrintable(translation->File()));
+    }
+    Page page(m_services);
+    const VideoLinkInfo record =
+        Record(9, {{0, Bind(ChannelId(kCamera, 0))}, {1, Bind(ChannelId(kRecorder, 4), 3)},
+                   {4, Bind(QStringLiteral("9$1$0$0"), -2)}, {5, Bind(QStringLiteral("6$1$0$0"), 0)}});
+    page.editor->LoadVideoLink(&record);
+    page.editor->resize(width, 710);
+    QCoreApplication::processEvents();
+
+    auto* table = static_cast<QTreeView*>(page.Table());
+    QHeaderView* header = table->header();
+    QAbstractItemModel* model = table->model();
+    int total = 0;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        total += table->columnWidth(column);
+        // The header elides its text to what its style leaves for the label.
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = Qt::Horizontal;
+        option.section = column;
+        option.text = model->headerData(column, Qt::Horizontal).toString();
+        option.rect = QRect(0, 0, header->sectionSize(column), header->height());
+        const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        QCOMPARE(option.fontMetrics.elidedText(option.text, Qt::ElideRight, label.width()), option.text);
+        if (column == QAlarmVideoModel::ColName && !namesWhole)
+            continue;
+        for (int row = 0; row < model->rowCount(); ++row)
+            QVERIFY2(table->sizeHintForIndex(model->index(row, column)).width() <= table->columnWidth(column),
+                     qPrintable(model->index(row, column).data().toString()));
+    }
+    QVERIFY(table->columnWidth(QAlarmVideoModel::ColWindow) >= 75);
+    QVERIFY(table->columnWidth(QAlarmVideoModel::ColName) >= 200);
+    QVERIFY(table->columnWidth(QAlarmVideoModel::ColStream) >= 120);
+    // The last column takes what is left: no gap after it, and no scrolling where all fits.
+    QVERIFY(total >= table->viewport()->width());
+    if (namesWhole)
+        QCOMPARE(total, table->viewport()->width());
 }
 
 // The host closes the page while rows are bound and a cell editor is open. The editor

@@ -90,6 +90,7 @@ private slots:
     void durationSpinBox();
     void durationTypedBeyondTheRange_data();
     void durationTypedBeyondTheRange();
+    void columnsFollowTheFont();
 };
 
 void tst_AlarmVideoView::initTestCase()
@@ -355,6 +356,20 @@ void tst_AlarmVideoView::durationTypedBeyondTheRange()
                           QPoint(10, table.view.viewport()->height() - 5));
     QTRY_VERIFY(!table.view.viewport()->findChild<QSpinBoxWithTip*>());
     QCOMPARE(table.binds.value(1).iLastTime, stored);
+}
+
+// A skin's style sheet sets the table's fonts once it is shown.
+void tst_AlarmVideoView::columnsFollowTheFont()
+{
+    Table table;
+    table.view.resize(1400, 210);
+    QFont large = table.view.font();
+    large.setPixelSize(QFontInfo(large).pixelSize() * 2);
+    const int before = table.view.columnWidth(QAlarmVideoModel::ColAutoOpen);
+    table.view.setFont(large);
+    const QString header = table.model.headerData(QAlarmVideoModel::ColAutoOpen, Qt::Horizontal).toString();
+    QVERIFY(table.view.columnWidth(QAlarmVideoModel::ColAutoOpen) > before);
+    QVERIFY(table.view.columnWidth(QAlarmVideoModel::ColAutoOpen) >= QFontMetrics(large).horizontalAdvance(header));
 }
 
 QTEST_MAIN(tst_AlarmVideoView)
