@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegExpValidator>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStandardItem>
 #include <QVBoxLayout>
@@ -58,15 +59,13 @@ constexpr int kRightButton = 2;
 // Alarm controllers by model name: the video tree hides them whatever their type says.
 const char* const kAlarmControllerModels[] = {"IP-8", "IP-16", "IP-32", "IP-64"};
 
-// The video tree offers every channel kind of the host (0 to 8) but alarm inputs (3) and alarm
-// outputs (4), less the given doors. An alarm input has no video: bound, its identifier would
-// name the video channel that shares its index.
+// The video tree offers video channels, doors and smart locks, less the given doors. A channel
+// of another kind has no video: bound, its identifier would name the video channel that shares
+// its index.
 void ShowLinkableChannels(VeskComponent::GroupTreeCtrl& tree, const QSet<qint64>& hiddenDoors)
 {
     using namespace HostCodes;
-    HostWidgetAccess::ShowChannels(tree,
-                                   {ChannelKind0, ChannelVideo, ChannelKind2, ChannelKind5, ChannelDoor, ChannelSmartLock,
-                                    ChannelKind8}, hiddenDoors);
+    HostWidgetAccess::ShowChannels(tree, {ChannelVideo, ChannelDoor, ChannelSmartLock}, hiddenDoors);
 }
 
 // Recorders and encoders: their channels are bound one by one, never the device as a whole.
@@ -255,9 +254,9 @@ QAlarmVideoEditor::QAlarmVideoEditor(const HostServiceRegistry& services, QWidge
     m_pModel = new QAlarmVideoModel(m_services, this);
     QAlarmVideoView* table = m_pUi->tableView;
     table->setModel(m_pModel);
-    table->setColumnWidth(QAlarmVideoModel::ColWindow, 75);
-    table->setColumnWidth(QAlarmVideoModel::ColName, 200);
-    table->setColumnWidth(QAlarmVideoModel::ColStream, 120);
+    table->SetColumnMinimumWidth(QAlarmVideoModel::ColWindow, 75);
+    table->SetColumnMinimumWidth(QAlarmVideoModel::ColName, 200);
+    table->SetColumnMinimumWidth(QAlarmVideoModel::ColStream, 120);
 
     m_pUi->btnLinkTVWall->setEnabled(false);
     m_pUi->wgtLinkTime->hide();
@@ -393,6 +392,8 @@ void QAlarmVideoEditor::ShowRecord(const VideoLinkInfo& record)
         m_pUi->btnLinkTVWall->setToggleNoSignal(m_linkInfo.bLinkTVWall);
         m_pUi->wgtLinkTime->setVisible(m_linkInfo.bLinkTVWall);
         m_pUi->edtLinkTime->setText(QString::number(m_linkInfo.bLinkTVWall ? m_linkInfo.iLinkTime : kDefaultLinkTime));
+        // A link stored without bindings could be neither used nor switched off.
+        ResetWhenEmpty();
     } else {
         m_pUi->wgtLinkTVWallInfo->hide();
     }
@@ -403,6 +404,12 @@ int QAlarmVideoEditor::SaveVideoLink(VideoLinkInfo* p)
 {
     if (!p)
         return -1;
+    {
+        // The page commits on clicks that take no focus: a value still in an open cell is the
+        // operator's all the same. Written, not edited: the page is collecting the record.
+        const QSignalBlocker quiet(this);
+        m_pUi->tableView->CommitOpenEditors();
+    }
     if (!m_linkInfo.bLinkTVWall)
         m_linkInfo.iLinkTime = kDefaultLinkTime;
     *p = m_linkInfo;
@@ -494,13 +501,18 @@ void QAlarmVideoEditor::BindVisibleNodes(QStandardItem* top)
         return;
     const int windows = m_pUi->wndSplitWindow->GetShowWindowNum();
     const QList<QStandardItem*> nodes = m_pVideoTree->GetVisibleItem(top);
-    for (QStandardItem* node : nodes) {
+    for (int i = 0; i < nodes.size(); ++i) {
         if (wnd >= windows)
             break;
+        QStandardItem* node = nodes.at(i);
         const qint64 id = NodeId(node->index());
         switch (NodeType(node->index())) {
         case GroupTreeModel::NodeDevice:
             if (DeviceType(m_services.deviceManager, id) != HostCodes::DeviceIpCamera)
+                continue;
+            // A camera is bound by its channels where they show (they come next), so that each
+            // is bound once; the camera as a whole only where none shows.
+            if (i + 1 < nodes.size() && nodes.at(i + 1)->parent() == node)
                 continue;
             BindDevice(id, wnd);
             break;
@@ -699,6 +711,7 @@ void QAlarmVideoEditor::OnUpdateSplit(const SplitInfo_t& split)
     windows->SetSelectRangeEnable(sel, true);
     m_linkInfo.splitInfo = split;
     UpdateTVWallSwitch();
+    ResetWhenEmpty();
     emit SignalEdited();
 }
 
@@ -707,9 +720,17 @@ void QAlarmVideoEditor::OnAcceptDropSplitWnd(void* pData, void* pFlag)
     if (!pData || SelectedWnd() < 0 || reinterpret_cast<quintptr>(pFlag) != quintptr(QVideoWindow::DropTreeNode))
         return;
     tagMimeData node;
-    if (!GroupTreeModel::ParserMimeData(*static_cast<const QByteArray*>(pData), node))
+    if (!GroupTreeModel::ParserMimeData(*static_cast<const QByteArray*>(pData), node) || !IsOffered(node))
         return;
     BindNode(node.iNodeType, node.llId);
+}
+
+// Dropped data names any node of any tree, or none: only what the video tree shows is bound.
+bool QAlarmVideoEditor::IsOffered(const tagMimeData& node) const
+{
+    GroupTreeModel* model = m_services.groupTreeModel;
+    QStandardItem* item = model ? model->GetItem(node.iNodeType, node.llId) : nullptr;
+    return item && m_pVideoTree && m_pVideoTree->GetVisibleItem(item).contains(item);
 }
 
 void QAlarmVideoEditor::OnGroupTreeDBClick(const QModelIndex& index)

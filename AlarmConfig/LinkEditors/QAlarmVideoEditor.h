@@ -11,6 +11,7 @@
 #include <memory>
 
 class QStandardItem;
+struct tagMimeData;
 
 namespace VeskComponent {
 class GroupTreeCtrl;
@@ -41,7 +42,8 @@ public:
 
     // A record without a layout gets the host's default one. A null pointer does nothing.
     void LoadVideoLink(const VideoLinkInfo* p);
-    // Returns 0, or -1 for a null pointer. Without the TV-wall link the link time is 30.
+    // Returns 0, or -1 for a null pointer. Without the TV-wall link the link time is 30. A value
+    // in an open cell of the table is taken first.
     int SaveVideoLink(VideoLinkInfo* p);
 
     // The record's videoLink.
@@ -91,6 +93,7 @@ private:
     void BindGroupChannels(qint64 groupId);
     void BindVisibleNodes(QStandardItem* top);
     void BindNode(int nodeType, qint64 id);
+    bool IsOffered(const tagMimeData& node) const;
     void UpdateWndMsg(int iWnd);
     void SelectRowOfSelectedWnd();
     void UpdateTVWallSwitch();

@@ -6,10 +6,17 @@
 #include "KvGUI/KvSwitchButton.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
 
 namespace AlarmConfigUI {
 
@@ -42,6 +49,9 @@ QAlarmVideoView::QAlarmVideoView(QWidget* parent)
     : KvGUI::KvTableView(parent)
 {
     setItemDelegate(new QAlarmVideoViewDelegate(this));
+    // FitColumns gives the last column the room left; a stretched one could get less than its
+    // header needs.
+    header()->setStretchLastSection(false);
 }
 
 QAlarmVideoView::~QAlarmVideoView() = default;
@@ -57,11 +67,79 @@ void QAlarmVideoView::setModel(QAbstractItemModel* model)
         connect(videoModel, &QAlarmVideoModel::SignalRowCountChanged, this,
                 &QAlarmVideoView::OnModelRowCountChanged);
     BuildRowWidgets(model ? model->rowCount() : 0);
+    FitColumns();
+}
+
+void QAlarmVideoView::SetColumnMinimumWidth(int column, int width)
+{
+    m_mapMinWidth.insert(column, width);
+    FitColumns();
+}
+
+// What the header section needs to show its text whole: the text's width in the header's font
+// and what the style keeps around the label (margins, padding, border).
+int QAlarmVideoView::HeaderWidthHint(int column) const
+{
+    QHeaderView* head = header();
+    QStyleOptionHeader option;
+    option.initFrom(head);
+    option.orientation = Qt::Horizontal;
+    option.section = column;
+    option.textAlignment = head->defaultAlignment();
+    option.text = model()->headerData(column, Qt::Horizontal).toString();
+    constexpr int kProbeWidth = 1000;
+    option.rect = QRect(0, 0, kProbeWidth, std::max(head->height(), 1));
+    const QRect label = head->style()->subElementRect(QStyle::SE_HeaderLabel, &option, head);
+    // The header elides a text that is a fraction of a pixel too wide.
+    const int text = int(std::ceil(QFontMetricsF(head->font(), head).horizontalAdvance(option.text)));
+    return text + kProbeWidth - label.width();
+}
+
+void QAlarmVideoView::FitColumns()
+{
+    QAbstractItemModel* model = this->model();
+    const int columns = model ? model->columnCount() : 0;
+    if (columns < 1)
+        return;
+    QVector<int> widths(columns);
+    int total = 0;
+    for (int column = 0; column < columns; ++column) {
+        widths[column] = std::max({m_mapMinWidth.value(column), HeaderWidthHint(column), sizeHintForColumn(column)});
+        total += widths.at(column);
+    }
+    const int room = viewport()->width();
+    const int name = QAlarmVideoModel::ColName;
+    const int last = columns - 1;
+    // Names are the one text without a bound: where the room is short they give way (elided)
+    // down to their minimum, so that every other column still shows whole.
+    if (name < last && total > room)
+        widths[name] = std::max(m_mapMinWidth.value(name), widths.at(name) - (total - room));
+    int used = 0;
+    for (int column = 0; column < last; ++column) {
+        setColumnWidth(column, widths.at(column));
+        used += widths.at(column);
+    }
+    setColumnWidth(last, std::max(widths.at(last), room - used));
+}
+
+void QAlarmVideoView::CommitOpenEditors()
+{
+    QAbstractItemModel* model = this->model();
+    if (!model)
+        return;
+    // The row widgets live in other columns: a widget in one of these is a cell editor.
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column : {QAlarmVideoModel::ColPreset, QAlarmVideoModel::ColStream, QAlarmVideoModel::ColLastTime}) {
+            if (QWidget* editor = indexWidget(model->index(row, column)))
+                commitData(editor);
+        }
+    }
 }
 
 void QAlarmVideoView::OnModelRowCountChanged(int iRowCount)
 {
     BuildRowWidgets(iRowCount);
+    FitColumns();
 }
 
 // Makes the switches and the delete button of every row that lacks them; a model reset takes
@@ -166,12 +244,11 @@ void QAlarmVideoView::mouseMoveEvent(QMouseEvent* event)
         emit SignalClicked(index);
 }
 
+// Also after a change of fonts: the header's new height resizes the viewport.
 void QAlarmVideoView::resizeEvent(QResizeEvent* event)
 {
     KvGUI::KvTableView::resizeEvent(event);
-    QAbstractItemModel* model = this->model();
-    if (model && header() && model->columnCount() > 0)
-        setColumnWidth(model->columnCount() - 1, header()->defaultSectionSize());
+    FitColumns();
 }
 
 } // namespace AlarmConfigUI

@@ -5,6 +5,7 @@
 #include "SystemCommonWidgets/QSpinBoxWithTip.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -23,6 +24,16 @@ constexpr int kMaxLastTime = 43200;
 bool IsOptionColumn(int column)
 {
     return column == QAlarmVideoModel::ColPreset || column == QAlarmVideoModel::ColStream;
+}
+
+// The cell's choices and, taken off their end, its current text; false when it lists none.
+bool SplitOptions(const QModelIndex& index, QStringList* choices, QString* current)
+{
+    *choices = index.data(Qt::EditRole).toStringList();
+    if (choices->isEmpty())
+        return false;
+    *current = choices->takeLast();
+    return true;
 }
 
 } // namespace
@@ -66,16 +77,38 @@ void QAlarmVideoViewDelegate::setEditorData(QWidget* editor, const QModelIndex& 
         QNoFocusItemDelegate::setEditorData(editor, index);
         return;
     }
-    QStringList options = index.data(Qt::EditRole).toStringList();
-    if (options.isEmpty()) {
+    QStringList options;
+    QString current;
+    if (!SplitOptions(index, &options, &current)) {
         QNoFocusItemDelegate::setEditorData(editor, index);
         return;
     }
-    const QString current = options.takeLast();
+    // A stored value the device no longer offers (a stream it lost, a preset out of range) is
+    // shown as it is: with no current entry the box would read empty, and leaving it would
+    // store that.
+    if (!options.contains(current))
+        options << current;
     // Again after each choice is committed, while the combo box is still open.
     combo->clear();
     combo->addItems(options);
     combo->setCurrentIndex(options.indexOf(current));
+}
+
+void QAlarmVideoViewDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor)) {
+        // A number still being typed is not the value yet: take it, limited to the range, as
+        // Enter does, also when the editor is left by a click.
+        spin->interpretText();
+    } else if (auto* combo = qobject_cast<QComboBox*>(editor); combo && IsOptionColumn(index.column())) {
+        // Only a new choice is written: the current entry of a value that has no choice of its
+        // own would not read back as that value.
+        QStringList options;
+        QString current;
+        if (combo->currentIndex() < 0 || (SplitOptions(index, &options, &current) && combo->currentText() == current))
+            return;
+    }
+    QNoFocusItemDelegate::setModelData(editor, model, index);
 }
 
 void QAlarmVideoViewDelegate::CommitChoice()

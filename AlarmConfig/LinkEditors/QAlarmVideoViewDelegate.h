@@ -5,8 +5,10 @@
 namespace AlarmConfigUI {
 
 // The video linkage table's editors: combo boxes of the preset and stream options the model
-// lists (the current one selected), and a spin box for the duration in seconds. A choice in a
-// combo box reaches the model at once; the spin box's value when it is left or confirmed.
+// lists (the current one selected, with an entry of its own when it is not among them), and a
+// spin box for the duration in seconds. A choice in a combo box reaches the model at once, and
+// a combo box left without a new choice changes nothing; the spin box's value, limited to its
+// range, when it is left or confirmed.
 class QAlarmVideoViewDelegate : public QNoFocusItemDelegate
 {
     Q_OBJECT
@@ -18,6 +20,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
     // Hands the combo box that sent the choice to the view to write into the model.

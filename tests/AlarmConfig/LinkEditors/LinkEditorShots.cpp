@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 #include <QTreeView>
 
 #include <functional>
@@ -213,7 +214,8 @@ bool ShootAlarmOutEditor(SkinShots& shots)
 }
 
 // ---- Video linkage page: a few bindings (a camera and an e-map with non-ASCII names, recorder
-// channels, a multiplay stream, one row recorded) and the TV-wall link on, at two sizes ----
+// channels, a multiplay stream, one row recorded) and the TV-wall link on, at two sizes, in English
+// and Chinese ----
 
 VideoLinkInfo ShownVideoLink()
 {
@@ -237,8 +239,8 @@ VideoLinkInfo ShownVideoLink()
     return record;
 }
 
-bool ShootVideo(SkinShots& shots, const AlarmConfigUI::HostServiceRegistry& services, const QString& skin,
-                const QSize& size)
+bool ShootVideo(SkinShots& shots, const AlarmConfigUI::HostServiceRegistry& services, const QString& language,
+                const QString& skin, const QSize& size)
 {
     AlarmConfigUI::QAlarmVideoEditor page(services);
     page.setAutoFillBackground(true);
@@ -251,7 +253,10 @@ bool ShootVideo(SkinShots& shots, const AlarmConfigUI::HostServiceRegistry& serv
     if (auto* tree = page.findChild<QTreeView*>(QStringLiteral("treeView")))
         tree->expandAll();
     QApplication::processEvents();
-    return shots.Save(page, QStringLiteral("VideoEditor_%1_%2x%3.png").arg(skin).arg(size.width()).arg(size.height()));
+    return shots.Save(page, QStringLiteral("VideoEditor_%1_%2_%3x%4.png")
+                                .arg(skin, language)
+                                .arg(size.width())
+                                .arg(size.height()));
 }
 
 bool ShootVideoEditor(SkinShots& shots)
@@ -261,12 +266,27 @@ bool ShootVideoEditor(SkinShots& shots)
     GroupTreeModel treeModel(SimHost::HostRuntime::Instance().DeviceManager(), GroupTreeModel::ModeDevice);
     AlarmConfigUI::HostServiceRegistry services = VideoLinkFixture::Services();
     services.groupTreeModel = &treeModel;
-    return shots.EachSkin([&](const QString& skin) {
-        bool ok = true;
-        for (const QSize& size : {QSize(1100, 640), QSize(1537, 710)})
-            ok = ShootVideo(shots, services, skin, size) && ok;
-        return ok;
-    });
+    // The table's texts are longest in English and widest per character in Chinese.
+    bool ok = true;
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("zh_CN")}) {
+        QTranslator plugin;
+        QTranslator host;
+        if (language != QLatin1String("en")) {
+            plugin.load(QStringLiteral("translations/AlarmConfigUI_%1.qm").arg(language));
+            host.load(QStringLiteral("translations/simhost_%1.qm").arg(language));
+            QApplication::installTranslator(&plugin);
+            QApplication::installTranslator(&host);
+        }
+        ok = shots.EachSkin([&](const QString& skin) {
+            bool shot = true;
+            for (const QSize& size : {QSize(1100, 640), QSize(1537, 710)})
+                shot = ShootVideo(shots, services, language, skin, size) && shot;
+            return shot;
+        }) && ok;
+        QApplication::removeTranslator(&plugin);
+        QApplication::removeTranslator(&host);
+    }
+    return ok;
 }
 
 // ---- Door linkage page: three linked doors of two access controllers (one kept closed), then

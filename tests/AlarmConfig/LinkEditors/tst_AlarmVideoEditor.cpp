@@ -8,9 +8,11 @@
 
 #include "ModalAnswer.h"
 #include "OffscreenNotices.h"
+#include "ScopedTranslation.h"
 #include "TreeDriving.h"
 #include "VideoLinkFixture.h"
 
+#include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvLineEdit.h"
 #include "KvGUI/KvMenu.h"
 #include "KvGUI/KvSwitchButton.h"
@@ -22,10 +24,13 @@
 
 #include <QAbstractItemView>
 #include <QDragEnterEvent>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
@@ -145,14 +150,24 @@ struct Page
     // Drops the tree's own drag data for a node on a window, as a drag from the tree does.
     void DropNode(int type, qint64 id, int wnd) const
     {
-        const QModelIndex index = Node(type, id);
-        std::unique_ptr<QMimeData> mime(TreeView()->model()->mimeData({index}));
+        std::unique_ptr<QMimeData> mime(TreeView()->model()->mimeData({Node(type, id)}));
+        Drop(mime.get(), wnd);
+    }
+    // Drops drag data naming any node, shown by the tree or not, as another drag source may.
+    void DropNamedNode(int type, qint64 id, int wnd) const
+    {
+        QMimeData mime;
+        mime.setData(QLatin1String(GroupTreeModel::kMimeType), GroupTreeModel::CreateMimeData({tagMimeData{id, type}}));
+        Drop(&mime, wnd);
+    }
+    void Drop(const QMimeData* mime, int wnd) const
+    {
         const QPoint target = Windows()->GetWndRect(wnd).center();
-        QDragEnterEvent enter(target, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(target, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Windows(), &enter);
-        QDragMoveEvent move(target, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(target, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Windows(), &move);
-        QDropEvent drop(target, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(target, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Windows(), &drop);
     }
 
@@ -194,19 +209,26 @@ private slots:
     void bindByDrop_data();
     void bindByDrop();
     void groupWithMoreChannelsThanWindows();
+    void groupBindsEachChannelOnce();
     void noSelectedWindowBindsNothing();
     void smallerLayoutKeepsBindingsAside();
     void keptBindingsStayWithTheirRecord();
     void dragWindowOntoAnother();
     void removeBindsByWindowMenu();
-    void deletingTheLastRowEndsTheTvWallLink();
+    void noBindingsLeftEndsTheTvWallLink_data();
+    void noBindingsLeftEndsTheTvWallLink();
     void linkTime_data();
     void linkTime();
     void recordWithoutLayoutGetsTheDefault_data();
     void recordWithoutLayoutGetsTheDefault();
     void selectionInStep();
-    void treeHidesWhatCannotBeShown();
+    void treeOffersWhatCanBeShown_data();
+    void treeOffersWhatCanBeShown();
+    void tableShowsItsTextsWhole_data();
+    void tableShowsItsTextsWhole();
     void destroyedWithBoundRowsAndAnOpenEditor();
+    void openCellIsWrittenWithTheRecord_data();
+    void openCellIsWrittenWithTheRecord();
     void withoutHostServices();
 
 private:
@@ -342,6 +364,20 @@ void tst_AlarmVideoEditor::groupWithMoreChannelsThanWindows()
     QCOMPARE(page.Caption(0), QString());
 }
 
+// A camera's node and its channel's node are the same picture: bound both, the camera took two
+// windows.
+void tst_AlarmVideoEditor::groupBindsEachChannelOnce()
+{
+    Page page(m_services);
+    const VideoLinkInfo record = Record(16);
+    page.editor->LoadVideoLink(&record);
+    page.SelectWnd(0);
+    page.TreeMenu(kGroup, 1, QStringLiteral("Bind All Channels"));
+    QCOMPARE(page.Binds(), QStringLiteral("0:2$1$0$0/2 1:2$1$0$1/2 2:2$1$0$2/2 3:2$1$0$3/2 4:2$1$0$4/2 5:2$1$0$5/2 "
+                                          "6:1$1$0$0/2 7:3$1$0$0/2 8:5000000001$1$0$0/2 9:6$1$0$0/2 10:9$1$0$0/-2"));
+    QCOMPARE(page.Caption(6), QStringLiteral("Gate camera: ") + CameraChannelName());
+}
+
 void tst_AlarmVideoEditor::noSelectedWindowBindsNothing()
 {
     Page page(m_services);
@@ -439,31 +475,61 @@ void tst_AlarmVideoEditor::removeBindsByWindowMenu()
     QCOMPARE(page.Rows(), 1);
 }
 
-void tst_AlarmVideoEditor::deletingTheLastRowEndsTheTvWallLink()
+void tst_AlarmVideoEditor::noBindingsLeftEndsTheTvWallLink_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("boundWnd");
+
+    QTest::newRow("the last row deleted") << "delete" << 1;
+    // The switch stayed on, disabled, and the record kept a link with nothing to show.
+    QTest::newRow("a smaller layout cuts the last binding off") << "layout" << 6;
+    QTest::newRow("a record stored with the link and no bindings") << "load" << -1;
+}
+
+void tst_AlarmVideoEditor::noBindingsLeftEndsTheTvWallLink()
+{
+    QFETCH(QString, how);
+    QFETCH(int, boundWnd);
+
     Page page(m_services);
-    VideoLinkInfo record = Record(4, {{1, Bind(ChannelId(kRecorder, 0))}});
+    VideoLinkInfo record = Record(9);
+    if (boundWnd >= 0)
+        record.mapBind.insert(boundWnd, Bind(ChannelId(kRecorder, 0)));
     record.bLinkTVWall = true;
     record.iLinkTime = 60;
     page.editor->LoadVideoLink(&record);
     auto* tvWall = page.Child<KvGUI::KvSwitchButton>("btnLinkTVWall");
-    QVERIFY(tvWall->isEnabled());
-    QVERIFY(tvWall->isToggled());
-    QVERIFY(page.Child<QWidget>("wgtLinkTime")->isVisible());
-    QCOMPARE(page.Child<KvGUI::KvLineEdit>("edtLinkTime")->text(), QStringLiteral("60"));
-    QCOMPARE(page.Saved().iLinkTime, 60);
+    if (boundWnd >= 0) {
+        QVERIFY(tvWall->isEnabled());
+        QVERIFY(tvWall->isToggled());
+        QVERIFY(page.Child<QWidget>("wgtLinkTime")->isVisible());
+        QCOMPARE(page.Child<KvGUI::KvLineEdit>("edtLinkTime")->text(), QStringLiteral("60"));
+        QCOMPARE(page.Saved().iLinkTime, 60);
+    }
 
-    QWidget* cell = page.Table()->indexWidget(page.Table()->model()->index(0, QAlarmVideoModel::ColOperation));
-    QTest::mouseClick(cell->findChild<QPushButton*>(QStringLiteral("btnDel")), Qt::LeftButton);
+    if (how == QLatin1String("delete")) {
+        QWidget* cell = page.Table()->indexWidget(page.Table()->model()->index(0, QAlarmVideoModel::ColOperation));
+        QTest::mouseClick(cell->findChild<QPushButton*>(QStringLiteral("btnDel")), Qt::LeftButton);
+        QCOMPARE(page.Caption(boundWnd), QString());
+    } else if (how == QLatin1String("layout")) {
+        page.PickLayout(4);
+    }
 
     QCOMPARE(page.Rows(), 0);
-    QCOMPARE(page.Caption(1), QString());
     QVERIFY(!tvWall->isEnabled());
     QVERIFY(!tvWall->isToggled());
     QVERIFY(!page.Child<QWidget>("wgtLinkTime")->isVisible());
     const VideoLinkInfo saved = page.Saved();
     QVERIFY(!saved.bLinkTVWall);
     QCOMPARE(saved.iLinkTime, 30);
+
+    if (how == QLatin1String("layout")) {
+        // The binding comes back with the layout; the link stays off until switched on.
+        page.PickLayout(9);
+        QCOMPARE(page.Rows(), 1);
+        QVERIFY(tvWall->isEnabled());
+        QVERIFY(!tvWall->isToggled());
+    }
 }
 
 void tst_AlarmVideoEditor::linkTime_data()
@@ -559,15 +625,116 @@ void tst_AlarmVideoEditor::selectionInStep()
     QCOMPARE(table->currentIndex().row(), 0);
 }
 
-void tst_AlarmVideoEditor::treeHidesWhatCannotBeShown()
+void tst_AlarmVideoEditor::treeOffersWhatCanBeShown_data()
 {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("binds");  // dropped on window 3
+
+    QTest::newRow("video channel") << kChannelNode << qint64(21) << true << "3:2$1$0$0/2";
+    QTest::newRow("door with reader right") << kChannelNode << qint64(131) << true << "3:3$1$0$0/2";
+    QTest::newRow("e-map") << kEmapNode << kEmap << true << "3:9$1$0$0/-2";
+    QTest::newRow("recorder") << kDevice << kRecorder << true
+                              << "3:2$1$0$0/2 4:2$1$0$1/2 5:2$1$0$2/2 6:2$1$0$3/2 7:2$1$0$4/2 8:2$1$0$5/2";
+    // Bound, these named the recorder's video channel 0, which shares their index.
+    QTest::newRow("alarm input") << kChannelNode << qint64(20) << false << "";
+    for (int kind : {0, 2, 5, 8})
+        QTest::addRow("channel of kind %d", kind) << kChannelNode << qint64(80 + kind) << false << "";
+    QTest::newRow("door without reader right") << kChannelNode << qint64(132) << false << "";
+    QTest::newRow("alarm host") << kDevice << kAlarmHost << false << "";
+    QTest::newRow("channel of a hidden alarm host") << kChannelNode << qint64(71) << false << "";
+    QTest::newRow("unknown e-map") << kEmapNode << qint64(99) << false << "";
+}
+
+// The tree shows only what a window can show, and a drop, whose data may name any node, binds
+// only what the tree shows.
+void tst_AlarmVideoEditor::treeOffersWhatCanBeShown()
+{
+    QFETCH(int, type);
+    QFETCH(qint64, id);
+    QFETCH(bool, shown);
+    QFETCH(QString, binds);
+
+    SiteModel site = Site(6);
+    for (int kind : {0, 2, 5, 8})
+        TestSupport::Require(site.addChannel(
+            TestSupport::Channel(80 + kind, kRecorder, kind, 0, QStringLiteral("Kind %1").arg(kind))));
+    Install(site);
+    m_treeModel = std::make_unique<GroupTreeModel>(SimHost::HostRuntime::Instance().DeviceManager(),
+                                                   GroupTreeModel::ModeAccessControl);
+    m_services.groupTreeModel = m_treeModel.get();
+
     Page page(m_services);
     // The tree filters at the next turn of the event loop.
     QTRY_VERIFY(!page.Node(kDevice, kAlarmHost).isValid());
-    QVERIFY(!page.Node(kChannelNode, 132).isValid());
-    QVERIFY(!page.Node(kChannelNode, 20).isValid());  // the recorder's alarm input
-    QVERIFY(page.Node(kDevice, kRecorder).isValid());
-    QVERIFY(page.Node(kChannelNode, 131).isValid());
+    QCOMPARE(page.Node(type, id).isValid(), shown);
+    page.DropNamedNode(type, id, 3);
+    QCOMPARE(page.Binds(), binds);
+}
+
+void tst_AlarmVideoEditor::tableShowsItsTextsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("namesWhole");
+
+    // At the page's narrowest the names give way, down to their minimum.
+    for (const char* language : {"en", "zh_CN"}) {
+        QTest::addRow("%s, 1100 px", language) << QString::fromLatin1(language) << 1100 << false;
+        QTest::addRow("%s, 1537 px", language) << QString::fromLatin1(language) << 1537 << true;
+    }
+}
+
+// The columns had fixed widths: headers were cut ("Window I", "o Open Vi"), and names and
+// streams elided while the last column had hundreds of pixels to spare.
+void tst_AlarmVideoEditor::tableShowsItsTextsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    QFETCH(bool, namesWhole);
+
+    std::unique_ptr<TestSupport::ScopedTranslation> translation;
+    if (language != QLatin1String("en")) {
+        translation = std::make_unique<TestSupport::ScopedTranslation>(QStringLiteral("AlarmConfigUI_") + language);
+        QVERIFY2(translation->IsLoaded(), qPrintable(translation->File()));
+    }
+    Page page(m_services);
+    const VideoLinkInfo record =
+        Record(9, {{0, Bind(ChannelId(kCamera, 0))}, {1, Bind(ChannelId(kRecorder, 4), 3)},
+                   {4, Bind(QStringLiteral("9$1$0$0"), -2)}, {5, Bind(QStringLiteral("6$1$0$0"), 0)}});
+    page.editor->LoadVideoLink(&record);
+    page.editor->resize(width, 710);
+    QCoreApplication::processEvents();
+
+    auto* table = static_cast<QTreeView*>(page.Table());
+    QHeaderView* header = table->header();
+    QAbstractItemModel* model = table->model();
+    int total = 0;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        total += table->columnWidth(column);
+        // The header elides its text to what its style leaves for the label.
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = Qt::Horizontal;
+        option.section = column;
+        option.text = model->headerData(column, Qt::Horizontal).toString();
+        option.rect = QRect(0, 0, header->sectionSize(column), header->height());
+        const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        QCOMPARE(option.fontMetrics.elidedText(option.text, Qt::ElideRight, label.width()), option.text);
+        if (column == QAlarmVideoModel::ColName && !namesWhole)
+            continue;
+        for (int row = 0; row < model->rowCount(); ++row)
+            QVERIFY2(table->sizeHintForIndex(model->index(row, column)).width() <= table->columnWidth(column),
+                     qPrintable(model->index(row, column).data().toString()));
+    }
+    QVERIFY(table->columnWidth(QAlarmVideoModel::ColWindow) >= 75);
+    QVERIFY(table->columnWidth(QAlarmVideoModel::ColName) >= 200);
+    QVERIFY(table->columnWidth(QAlarmVideoModel::ColStream) >= 120);
+    // The last column takes what is left: no gap after it, and no scrolling where all fits.
+    QVERIFY(total >= table->viewport()->width());
+    if (namesWhole)
+        QCOMPARE(total, table->viewport()->width());
 }
 
 // The host closes the page while rows are bound and a cell editor is open. The editor
@@ -596,6 +763,42 @@ void tst_AlarmVideoEditor::destroyedWithBoundRowsAndAnOpenEditor()
     QPointer<QAbstractItemView> tableGuard(table);
     page.reset();
     QVERIFY(!tableGuard);
+}
+
+void tst_AlarmVideoEditor::openCellIsWrittenWithTheRecord_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("written");
+
+    QTest::newRow("in the range") << "300" << 300;
+    QTest::newRow("below the minimum: limited") << "3" << 5;
+}
+
+// The page's category and tab buttons take no focus: a click on one collects the record, and
+// then loads it again, while a cell of the table is still open.
+void tst_AlarmVideoEditor::openCellIsWrittenWithTheRecord()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, written);
+
+    Page page(m_services);
+    page.editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.editor.get()));
+    const VideoLinkInfo record = Record(4, {{1, Bind(ChannelId(kRecorder, 0))}});
+    page.editor->LoadVideoLink(&record);
+    QAbstractItemView* table = page.Table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(0, QAlarmVideoModel::ColLastTime)).center());
+    auto* spin = table->viewport()->findChild<QSpinBox*>();
+    QVERIFY(spin);
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+
+    QSignalSpy edited(page.editor.get(), &QAlarmVideoEditor::SignalEdited);
+    AlarmInfo collected;
+    page.editor->WriteRecord(collected);
+    QCOMPARE(collected.videoLink.mapBind.value(1).iLastTime, written);
+    QCOMPARE(edited.count(), 0);
 }
 
 // A host that offers none of its services yet: the page still opens, shows what a record

@@ -85,7 +85,12 @@ private slots:
     void deleteButtonNamesItsRow();
     void presetComboOpensOnFirstClick();
     void streamComboOffersTheDevicesStreams();
+    void optionCellLeftWithoutAChoice_data();
+    void optionCellLeftWithoutAChoice();
     void durationSpinBox();
+    void durationTypedBeyondTheRange_data();
+    void durationTypedBeyondTheRange();
+    void columnsFollowTheFont();
 };
 
 void tst_AlarmVideoView::initTestCase()
@@ -249,6 +254,47 @@ void tst_AlarmVideoView::streamComboOffersTheDevicesStreams()
     QTRY_COMPARE(table.binds.value(0).iStreamType, 1);
 }
 
+void tst_AlarmVideoView::optionCellLeftWithoutAChoice_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("shown");
+
+    const int stream = QAlarmVideoModel::ColStream;
+    // A recorder offers its main and first assist stream only.
+    QTest::newRow("recorder with a camera's second stream") << stream << 3 << -1 << "Assist Stream2";
+    QTest::newRow("a stream code without a text") << stream << 7 << -1 << "Unknow Stream";
+    QTest::newRow("a preset beyond the choices") << int(QAlarmVideoModel::ColPreset) << 2 << 200 << "200";
+}
+
+// A stored value that is not among the choices opened with no current entry, and leaving the
+// cell then stored the empty text: the stream became -1, the preset "none".
+void tst_AlarmVideoView::optionCellLeftWithoutAChoice()
+{
+    QFETCH(int, column);
+    QFETCH(int, stream);
+    QFETCH(int, preset);
+    QFETCH(QString, shown);
+
+    Table table;
+    VideoBindInfo bind = Bind(QStringLiteral("%1$1$0$0").arg(kRecorder), stream);
+    bind.iPreset = preset;
+    table.model.SetBind(1, bind);
+    QTest::mouseClick(table.view.viewport(), Qt::LeftButton, Qt::NoModifier, table.CellCentre(0, column));
+    auto* combo = table.view.viewport()->findChild<QComboBox*>();
+    QVERIFY(combo);
+    QCOMPARE(combo->currentText(), shown);
+    QCOMPARE(combo->findText(shown), combo->count() - 1);
+
+    QTest::mouseClick(table.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table.CellCentre(1, QAlarmVideoModel::ColWindow));
+    QTRY_VERIFY(!table.view.viewport()->findChild<QComboBox*>());
+    QCOMPARE(table.binds.value(1).iStreamType, stream);
+    QCOMPARE(table.binds.value(1).iPreset, preset);
+    QCOMPARE(table.model.index(0, column).data().toString(), shown);
+}
+
 void tst_AlarmVideoView::durationSpinBox()
 {
     Table table;
@@ -266,6 +312,64 @@ void tst_AlarmVideoView::durationSpinBox()
     spin->setValue(600);
     QTest::keyClick(spin, Qt::Key_Return);
     QTRY_COMPARE(table.binds.value(1).iLastTime, 600);
+}
+
+void tst_AlarmVideoView::durationTypedBeyondTheRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("3, Enter: limited") << "3" << "enter" << 5;
+    QTest::newRow("3, click on another cell: limited") << "3" << "cell" << 5;
+    QTest::newRow("3, click beside the rows: limited") << "3" << "beside" << 5;
+    QTest::newRow("99999, click on another cell: limited") << "99999" << "cell" << 43200;
+    QTest::newRow("600, click on another cell") << "600" << "cell" << 600;
+}
+
+// A number below the minimum may still grow into the range, so it is limited when the editor
+// is left; a click used to leave it without that, keeping the old value.
+void tst_AlarmVideoView::durationTypedBeyondTheRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, leave);
+    QFETCH(int, stored);
+
+    Table table;
+    table.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table.view));
+    QTest::mouseClick(table.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table.CellCentre(0, QAlarmVideoModel::ColLastTime));
+    auto* spin = table.view.viewport()->findChild<QSpinBoxWithTip*>();
+    QVERIFY(spin);
+    QTRY_VERIFY(spin->hasFocus());
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+
+    if (leave == QLatin1String("enter"))
+        QTest::keyClick(spin, Qt::Key_Return);
+    else if (leave == QLatin1String("cell"))
+        QTest::mouseClick(table.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table.CellCentre(1, QAlarmVideoModel::ColWindow));
+    else
+        QTest::mouseClick(table.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, table.view.viewport()->height() - 5));
+    QTRY_VERIFY(!table.view.viewport()->findChild<QSpinBoxWithTip*>());
+    QCOMPARE(table.binds.value(1).iLastTime, stored);
+}
+
+// A skin's style sheet sets the table's fonts once it is shown.
+void tst_AlarmVideoView::columnsFollowTheFont()
+{
+    Table table;
+    table.view.resize(1400, 210);
+    QFont large = table.view.font();
+    large.setPixelSize(QFontInfo(large).pixelSize() * 2);
+    const int before = table.view.columnWidth(QAlarmVideoModel::ColAutoOpen);
+    table.view.setFont(large);
+    const QString header = table.model.headerData(QAlarmVideoModel::ColAutoOpen, Qt::Horizontal).toString();
+    QVERIFY(table.view.columnWidth(QAlarmVideoModel::ColAutoOpen) > before);
+    QVERIFY(table.view.columnWidth(QAlarmVideoModel::ColAutoOpen) >= QFontMetrics(large).horizontalAdvance(header));
 }
 
 QTEST_MAIN(tst_AlarmVideoView)
