@@ -29,9 +29,10 @@ constexpr int kWidgetMax = 16777215;
 // The columns' starting widths; the settings column takes the rest of the page.
 constexpr int kDevTreeWidth = 200;
 constexpr int kOptionWidth = 200;
-// The narrowest the operator can make them: the tree's names and the categories stay readable.
-constexpr int kDevTreeMinWidth = 120;
-constexpr int kOptionMinWidth = 140;
+// The narrowest the operator can make them: the tree's names and the categories' names stay
+// readable, and with the settings column they fit the page of a 1024 x 700 window.
+constexpr int kDevTreeMinWidth = 110;
+constexpr int kOptionMinWidth = 170;
 constexpr int kTabWidth = 120;
 constexpr int kTabCount = 5;
 

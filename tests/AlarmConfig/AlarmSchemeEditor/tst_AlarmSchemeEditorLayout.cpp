@@ -225,8 +225,9 @@ void tst_AlarmSchemeEditorLayout::draggedColumnsAreKept()
 {
     NewEditor(QSize(1280, 860));
     auto* splitter = Child<QSplitter>(m_editor, "splitterColumns");
-    DragHandle(splitter, 1, 60);
+    // The option pane's right border first: the left one then takes from the pane alone.
     DragHandle(splitter, 2, 100);
+    DragHandle(splitter, 1, 60);
     const int tree = Child(m_editor, "wndDevTree")->width();
     const int options = Child(m_editor, "wndOption")->width();
     QVERIFY2(tree >= 259 && tree <= 261, qPrintable(QString::number(tree)));
