@@ -2,6 +2,8 @@
 // icons, so that no binary art lives in the sources, and fills the page's style sheet template
 // with the same colours. Usage: skinmaker <output Skin folder> <style sheet template>.
 
+#include "SkinPalette.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -16,56 +18,9 @@
 
 namespace {
 
-struct SkinColours
-{
-    QString name;
-    bool dark;
-    QColor accent;        // the one highlight colour of both skins
-    QColor accentHover;
-    QColor accentPressed;
-    QColor armed;         // "this scheme is switched on"
-    QColor danger;
-    QColor dangerPressed;
-    QColor panel;         // the background the images usually sit on
-    QColor panelAlt;
-    QColor pageBack;
-    QColor text;
-    QColor textMuted;
-    QColor textDisabled;
-    QColor border;
-    QColor borderStrong;
-    QColor tabFill;
-    QColor tabHover;
-    QColor tabBorder;
-};
-
-SkinColours WhiteSkin()
-{
-    return {QStringLiteral("White"), false,
-            QColor("#2F7BEA"), QColor("#4A8FF0"), QColor("#1F63C9"),
-            QColor("#21A35E"), QColor("#E0484E"), QColor("#B8343A"),
-            QColor("#FFFFFF"), QColor("#F5F7FA"), QColor("#E9EDF2"),
-            QColor("#2B3138"), QColor("#6B7480"), QColor("#AEB5BE"),
-            QColor("#DCE1E7"), QColor("#B9C1CB"),
-            QColor("#E8ECF1"), QColor("#F1F4F8"), QColor("#CFD6DF")};
-}
-
-SkinColours DarkSkin()
-{
-    return {QStringLiteral("Dark"), true,
-            QColor("#2F7BEA"), QColor("#4A8FF0"), QColor("#1F63C9"),
-            QColor("#2EB872"), QColor("#EA5A5F"), QColor("#C2393F"),
-            QColor("#202328"), QColor("#262A30"), QColor("#15171A"),
-            QColor("#D7DBE0"), QColor("#959DA7"), QColor("#5A616A"),
-            QColor("#343A42"), QColor("#4B525C"),
-            QColor("#2A2E34"), QColor("#32373E"), QColor("#3C434B")};
-}
-
-QColor WithAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
+using SkinPalette::SheetColours;
+using SkinPalette::SkinColours;
+using SkinPalette::WithAlpha;
 
 // Every image is drawn on a transparent canvas with antialiasing.
 QImage Canvas(int w, int h)
@@ -636,79 +591,6 @@ QImage DeviceIcon()
 
 // ---------------------------------------------------------------------------------------------
 
-// The colours of the page's style sheet by the names its template uses: those the images are
-// drawn with, and the few that only the style sheet paints.
-QHash<QString, QColor> SheetColours(const SkinColours& c)
-{
-    const bool dark = c.dark;
-    return {
-        {QStringLiteral("accent"), c.accent},
-        {QStringLiteral("accentHover"), c.accentHover},
-        {QStringLiteral("accentPressed"), c.accentPressed},
-        {QStringLiteral("accentDisabled"), QColor(dark ? "#2C4468" : "#B7CDF0")},
-        {QStringLiteral("onAccent"), QColor(Qt::white)},
-        {QStringLiteral("text"), c.text},
-        {QStringLiteral("textMuted"), c.textMuted},
-        {QStringLiteral("textDisabled"), c.textDisabled},
-        {QStringLiteral("panel"), c.panel},
-        {QStringLiteral("panelAlt"), c.panelAlt},
-        {QStringLiteral("pageBack"), c.pageBack},
-        {QStringLiteral("border"), c.border},
-        {QStringLiteral("borderStrong"), c.borderStrong},
-        {QStringLiteral("tabBorder"), c.tabBorder},
-        {QStringLiteral("selection"), QColor(dark ? "#1E3354" : "#E3EDFC")},
-        {QStringLiteral("rowPressed"), QColor(dark ? "#24406A" : "#D6E5FB")},
-        {QStringLiteral("hoverFill"), QColor(dark ? "#2A2F36" : "#EEF3FA")},
-        {QStringLiteral("categoryHover"), QColor(dark ? "#2C3137" : "#EDF1F6")},
-        {QStringLiteral("gridLine"), QColor(dark ? "#2E333A" : "#E6EAEF")},
-        {QStringLiteral("tableAlternate"), QColor(dark ? "#24282D" : "#F7F9FB")},
-        {QStringLiteral("editBack"), QColor(dark ? "#1A1D21" : "#FFFFFF")},
-        {QStringLiteral("editHoverBorder"), QColor(dark ? "#6A737E" : "#8E99A6")},
-        {QStringLiteral("scrollHandle"), QColor(dark ? "#454C55" : "#CDD3DB")},
-        {QStringLiteral("scrollHandleHover"), QColor(dark ? "#5C646E" : "#A9B2BD")},
-        {QStringLiteral("toolTipBack"), QColor(dark ? "#3A4048" : "#2B3138")},
-        {QStringLiteral("separatorShadow"), QColor(dark ? "#0F1114" : "#DCE1E7")},
-        {QStringLiteral("separatorLight"), QColor(dark ? "#2E333A" : "#FFFFFF")},
-        {QStringLiteral("tabBarBack"), QColor(dark ? "#1B1E22" : "#F5F7FA")},
-        // A field that holds a value the operator must correct.
-        {QStringLiteral("invalid"), QColor(dark ? "#E5534B" : "#D93025")},
-        {QStringLiteral("invalidBack"), QColor(dark ? "#3A2224" : "#FDECEA")},
-        // Save's ring while edits are not stored: apart from the accent it sits on in both skins.
-        {QStringLiteral("unsaved"), QColor(dark ? "#F0B429" : "#E69500")},
-        {QStringLiteral("timelineBack"), QColor(dark ? "#33383F" : "#F4F6F9")},
-        {QStringLiteral("timelineBorder"), QColor(dark ? "#3C434B" : "#D5DBE3")},
-        {QStringLiteral("timelineDisabledBack"), QColor(dark ? "#25292E" : "#F8F9FB")},
-        // The day timelines' periods and hour grid, and the hour ruler above them.
-        {QStringLiteral("dayFill"), QColor(dark ? "#3AAA24" : "#5DE6A3")},
-        {QStringLiteral("dayGrid"), QColor(dark ? "#DDDDDD" : "#E5E5E5")},
-        // The keyboard's cursor cell on the focused day: apart from the periods' green and
-        // the grid's grey in both skins.
-        {QStringLiteral("dayCursor"), QColor(dark ? "#F0B429" : "#1F6FEB")},
-        {QStringLiteral("rulerTickDark"), dark ? c.textMuted : QColor("#4B5057")},
-        {QStringLiteral("rulerTickLight"), dark ? c.borderStrong : QColor("#4B5057")},
-        {QStringLiteral("rulerText"), QColor(dark ? "#DDDDDD" : "#4A4A4A")},
-        {QStringLiteral("rulerTextDisabled"), QColor(dark ? "#787878" : "#4A4A4A")},
-        // The video split window: its tiles stay dark in both skins, so that video and white
-        // captions read well; the light skin lightens what lies around them.
-        {QStringLiteral("videoBack"), QColor(dark ? "#0E1013" : "#C9CED6")},
-        {QStringLiteral("videoEmptyCell"), QColor(dark ? "#14171B" : "#B9BFC8")},
-        {QStringLiteral("videoTileTop"), QColor(dark ? "#1F232A" : "#343942")},
-        {QStringLiteral("videoTileBottom"), QColor(dark ? "#171A1F" : "#2A2E36")},
-        {QStringLiteral("videoTileBorder"), QColor(dark ? "#2C313A" : "#464C57")},
-        {QStringLiteral("videoTileGrid"), WithAlpha(Qt::white, dark ? 10 : 14)},
-        {QStringLiteral("videoNumber"), QColor(dark ? "#6B7484" : "#9AA3B0")},
-        {QStringLiteral("videoCaptionBand"), WithAlpha(Qt::black, 150)},
-        {QStringLiteral("videoSelected"), QColor(dark ? "#3D8BFD" : "#1F6FEB")},
-        {QStringLiteral("videoTarget"), QColor(dark ? "#F0B429" : "#E69500")},
-        // The split layout tool bar's painted grids and its drop-down panel.
-        {QStringLiteral("splitLine"), QColor(dark ? "#8A93A3" : "#5B6470")},
-        {QStringLiteral("splitFill"), QColor(dark ? "#2A2F38" : "#E8EBEF")},
-        {QStringLiteral("splitAccent"), QColor(dark ? "#3D8BFD" : "#1F6FEB")},
-        {QStringLiteral("splitAccentFill"), QColor(dark ? "#1D3355" : "#D6E4FB")},
-        {QStringLiteral("splitPanel"), QColor(dark ? "#20242B" : "#FFFFFF")},
-    };
-}
-
 // The style sheet template with its @role@ tokens filled for one skin; an unknown token is an
 // error, so that a misspelt role cannot slip into a skin.
 bool FillStyleSheet(const QString& templ, const SkinColours& c, QString& sheet, QString& error)
@@ -825,8 +707,8 @@ int main(int argc, char* argv[])
     const QString sheetTemplate = QString::fromUtf8(templateFile.readAll());
 
     Writer out;
-    MakeSkin(out, root, WhiteSkin(), sheetTemplate);
-    MakeSkin(out, root, DarkSkin(), sheetTemplate);
+    MakeSkin(out, root, SkinPalette::WhiteSkin(), sheetTemplate);
+    MakeSkin(out, root, SkinPalette::DarkSkin(), sheetTemplate);
     const QString shared = root + QStringLiteral("/theme1/AlarmCtrl");
     out.Save(AlarmInputIcon(), shared, QStringLiteral("alarm.png"));
     out.Save(DeviceIcon(), shared, QStringLiteral("device.png"));

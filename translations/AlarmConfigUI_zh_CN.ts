@@ -568,6 +568,12 @@
 </context>
 <context>
     <name>QAlarmSchemeEditor</name>
+    <message numerus="yes">
+        <source>%n unsaved</source>
+        <translation>
+            <numerusform>%n 个未保存</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Channel Event</source>
         <translation>通道事件</translation>

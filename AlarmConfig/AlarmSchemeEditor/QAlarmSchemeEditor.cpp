@@ -316,7 +316,7 @@ void QAlarmSchemeEditor::LayoutTabs()
         button->ensurePolished();
         const int height = button->height();
         button->setGeometry(x, containerHeight - height, button->width(), height);
-        x += button->width() - 14;
+        x += button->width() - QAlarmSchemeEditorForm::kTabOverlap;
     }
     for (int i = m_listTabs.size() - 1; i >= 0; --i)
         m_listTabs.at(i).first->raise();
@@ -531,6 +531,7 @@ void QAlarmSchemeEditor::ShowUnsavedMark()
     const int count = m_document.UnsavedCount();
     QPushButton* save = m_pUi->btnSave;
     save->setToolTip(count > 0 ? tr("%n scheme(s) changed since the last save.", nullptr, count) : QString());
+    m_pUi->ShowUnsavedCount(count);
     const bool unsaved = count > 0;
     if (save->property("unsaved").toBool() == unsaved)
         return;

@@ -13,7 +13,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
 #include <QSpacerItem>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +26,25 @@ namespace AlarmConfigUI {
 namespace {
 
 constexpr int kWidgetMax = 16777215;
+// The columns' starting widths; the settings column takes the rest of the page.
+constexpr int kDevTreeWidth = 200;
+constexpr int kOptionWidth = 200;
+// The narrowest the operator can make them: the tree's names and the categories' names stay
+// readable, and with the settings column they fit the page of a 1024 x 700 window.
+constexpr int kDevTreeMinWidth = 110;
+constexpr int kOptionMinWidth = 170;
+constexpr int kTabWidth = 120;
+constexpr int kTabCount = 5;
+
+// The operator's own look of the page: the plug-in's file in the user's configuration folder.
+// It holds no schemes; those are in the shared store.
+QString LayoutFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        + QStringLiteral("/AlarmConfigUI.ini");
+}
+
+const QString kColumnsKey = QStringLiteral("SchemeEditor/Columns");
 
 } // namespace
 
@@ -43,7 +66,7 @@ QPushButton* QAlarmSchemeEditorForm::MakeTab(const char* name, const QString& te
     auto* button = new QPushButton(wndTabContainer);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(text);
-    button->setFixedWidth(120);
+    button->setFixedWidth(kTabWidth);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCheckable(true);
     buttonGroupTab->addButton(button);
@@ -70,17 +93,23 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(0, 1, 0, 0);
 
+    // The operator drags the columns' borders; the page keeps its minimum whatever it shows.
+    splitterColumns = new QSplitter(Qt::Horizontal, editor);
+    splitterColumns->setObjectName(QStringLiteral("splitterColumns"));
+    splitterColumns->setChildrenCollapsible(false);
+    splitterColumns->setHandleWidth(3);
+    horizontalLayout->addWidget(splitterColumns);
+
     // Column 1: the device tree (placed by the editor).
-    wndDevTree = new QWidget(editor);
+    wndDevTree = new QWidget(splitterColumns);
     wndDevTree->setObjectName(QStringLiteral("wndDevTree"));
-    wndDevTree->setMinimumSize(200, 0);
-    wndDevTree->setMaximumSize(200, kWidgetMax);
-    horizontalLayout->addWidget(wndDevTree);
+    wndDevTree->setMinimumSize(kDevTreeMinWidth, 0);
+    splitterColumns->addWidget(wndDevTree);
 
     // Column 2: event categories and their lists.
-    wndOption = new QWidget(editor);
+    wndOption = new QWidget(splitterColumns);
     wndOption->setObjectName(QStringLiteral("wndOption"));
-    wndOption->setFixedWidth(200);
+    wndOption->setMinimumWidth(kOptionMinWidth);
     verticalLayout = new QVBoxLayout(wndOption);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
@@ -155,16 +184,18 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     listNormal = MakeList("listNormal");
     verticalLayout_5->addWidget(listNormal);
     verticalLayout->addWidget(wndContainer);
-    horizontalLayout->addWidget(wndOption);
+    splitterColumns->addWidget(wndOption);
 
     // Column 3: the scheme of the chosen source and event type, and below it Copy to and Save.
     // The editor disables the scheme's pane when there is no scheme to edit; the two actions
     // stay outside it, so that edits can be saved or copied whatever the pane shows.
-    auto* verticalLayout_4 = new QVBoxLayout();
+    wndSettingsColumn = new QWidget(splitterColumns);
+    wndSettingsColumn->setObjectName(QStringLiteral("wndSettingsColumn"));
+    auto* verticalLayout_4 = new QVBoxLayout(wndSettingsColumn);
     verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
     verticalLayout_4->setSpacing(0);
     verticalLayout_4->setContentsMargins(0, 0, 0, 0);
-    wndSettings = new QWidget(editor);
+    wndSettings = new QWidget(wndSettingsColumn);
     wndSettings->setObjectName(QStringLiteral("wndSettings"));
     auto* verticalLayout_2 = new QVBoxLayout(wndSettings);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -180,12 +211,15 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     lblSettingType = new QLabel(wndSetingsHeader);
     lblSettingType->setObjectName(QStringLiteral("lblSettingType"));
     lblSettingType->setText(QStringLiteral("SettingType"));
+    // A long name is cut rather than widening the page.
+    lblSettingType->setMinimumWidth(1);
     horizontalLayout_2->addWidget(lblSettingType);
     btnOpenStatus = new KvGUI::KvSwitchButton(wndSetingsHeader);
     btnOpenStatus->setObjectName(QStringLiteral("btnOpenStatus"));
     btnOpenStatus->setFixedWidth(36);
     horizontalLayout_2->addWidget(btnOpenStatus);
-    horizontalLayout_2->addItem(new QSpacerItem(390, 19, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // The spacers take what is left over and ask for nothing: a narrow column cuts no text.
+    horizontalLayout_2->addItem(new QSpacerItem(0, 19, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout_2->addWidget(wndSetingsHeader);
 
     wndSettingDetail = new QWidget(wndSettings);
@@ -199,6 +233,8 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     wndTabContainer = new QWidget(wndSettingDetail);
     wndTabContainer->setObjectName(QStringLiteral("wndTabContainer"));
     wndTabContainer->setFixedHeight(38);
+    // Room for every tab at once, so that the page's minimum width is the same on every tab.
+    wndTabContainer->setMinimumWidth(kTabCount * kTabWidth - (kTabCount - 1) * kTabOverlap);
     buttonGroupTab = new QButtonGroup(editor);
     buttonGroupTab->setObjectName(QStringLiteral("buttonGroupTab"));
     buttonGroupTab->setExclusive(true);
@@ -210,20 +246,27 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     btnDefTime = MakeTab("btnDefTime", QAlarmSchemeEditorTr::tr("Defence Time"));
     verticalLayout_3->addWidget(wndTabContainer);
 
-    wndSubSetting = new QWidget(wndSettingDetail);
+    // The linkage editors differ in their minimum sizes: the shown one scrolls in its pane
+    // rather than widening the page (and its window) at every tab switch.
+    scrollSubSetting = new QScrollArea(wndSettingDetail);
+    scrollSubSetting->setObjectName(QStringLiteral("scrollSubSetting"));
+    scrollSubSetting->setFrameShape(QFrame::NoFrame);
+    scrollSubSetting->setWidgetResizable(true);
+    wndSubSetting = new QWidget(scrollSubSetting);
     wndSubSetting->setObjectName(QStringLiteral("wndSubSetting"));
     wndSubSetting->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    verticalLayout_3->addWidget(wndSubSetting);
+    scrollSubSetting->setWidget(wndSubSetting);
+    verticalLayout_3->addWidget(scrollSubSetting);
 
     verticalLayout_2->addWidget(wndSettingDetail);
     verticalLayout_4->addWidget(wndSettings);
 
-    widget = new QWidget(editor);
+    widget = new QWidget(wndSettingsColumn);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setContentsMargins(1, 0, 1, 1);
     auto* horizontalLayout_3 = new QHBoxLayout(widget);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
-    horizontalLayout_3->addItem(new QSpacerItem(292, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    horizontalLayout_3->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     btnReloadSchemes = new KvGUI::KvPushButton(widget);
     btnReloadSchemes->setObjectName(QStringLiteral("btnReloadSchemes"));
     btnReloadSchemes->setText(QAlarmSchemeEditorTr::tr("Load Again"));
@@ -239,13 +282,45 @@ void QAlarmSchemeEditorForm::Setup(QFrame* editor)
     btnCopyTo->setProperty("bHover", false);
     btnCopyTo->setProperty("bPressed", false);
     horizontalLayout_3->addWidget(btnCopyTo);
+    lblUnsaved = new QLabel(widget);
+    lblUnsaved->setObjectName(QStringLiteral("lblUnsaved"));
+    lblUnsaved->setAlignment(Qt::AlignCenter);
+    lblUnsaved->hide();
+    horizontalLayout_3->addWidget(lblUnsaved);
     btnSave = new UICommonMdl::KvImpPushButton(widget);
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnSave->setText(QAlarmSchemeEditorTr::tr("Save"));
     btnSave->setFixedSize(70, 24);
     horizontalLayout_3->addWidget(btnSave);
     verticalLayout_4->addWidget(widget);
-    horizontalLayout->addLayout(verticalLayout_4);
+    splitterColumns->addWidget(wndSettingsColumn);
+
+    // A wider or narrower window widens or narrows the settings column only.
+    splitterColumns->setStretchFactor(0, 0);
+    splitterColumns->setStretchFactor(1, 0);
+    splitterColumns->setStretchFactor(2, 1);
+    RestoreColumns(editor->width() - kDevTreeWidth - kOptionWidth);
+    QObject::connect(splitterColumns, &QSplitter::splitterMoved, splitterColumns, [this] { KeepColumns(); });
+}
+
+void QAlarmSchemeEditorForm::RestoreColumns(int settingsWidth)
+{
+    const QByteArray kept = QSettings(LayoutFile(), QSettings::IniFormat).value(kColumnsKey).toByteArray();
+    if (kept.isEmpty() || !splitterColumns->restoreState(kept))
+        splitterColumns->setSizes({kDevTreeWidth, kOptionWidth, settingsWidth});
+}
+
+void QAlarmSchemeEditorForm::KeepColumns() const
+{
+    QSettings settings(LayoutFile(), QSettings::IniFormat);
+    settings.setValue(kColumnsKey, splitterColumns->saveState());
+}
+
+void QAlarmSchemeEditorForm::ShowUnsavedCount(int count)
+{
+    lblUnsaved->setText(QAlarmSchemeEditorTr::tr("%n unsaved", nullptr, count));
+    lblUnsaved->setToolTip(btnSave->toolTip());
+    lblUnsaved->setVisible(count > 0);
 }
 
 QList<QPushButton*> QAlarmSchemeEditorForm::CategoryButtons() const

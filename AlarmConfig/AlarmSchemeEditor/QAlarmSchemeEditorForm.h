@@ -7,6 +7,8 @@ class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class QSplitter;
 class QTreeWidget;
 class QVBoxLayout;
 class QWidget;
@@ -26,10 +28,15 @@ class QAlarmListItemView;
 
 // The scheme editor's form: device tree column, option pane (event categories and their
 // lists), settings pane (the scheme's switch, the linkage tabs) with Copy to and Save in a row
-// below it, outside the pane.
+// below it, outside the pane. The three columns sit in a splitter whose sizes the operator's
+// settings keep.
 struct QAlarmSchemeEditorForm
 {
+    // Neighbouring tabs overlap by this much: their sloped sides interlock.
+    static constexpr int kTabOverlap = 14;
+
     QHBoxLayout* horizontalLayout = nullptr;
+    QSplitter* splitterColumns = nullptr;
     QWidget* wndDevTree = nullptr;
     QWidget* wndOption = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
@@ -65,13 +72,18 @@ struct QAlarmSchemeEditorForm
     QPushButton* btnLinkDoor = nullptr;
     QPushButton* btnAlarmOut = nullptr;
     QPushButton* btnDefTime = nullptr;
+    QScrollArea* scrollSubSetting = nullptr;
     QWidget* wndSubSetting = nullptr;
+    QWidget* wndSettingsColumn = nullptr;
     QWidget* widget = nullptr;
     KvGUI::KvPushButton* btnReloadSchemes = nullptr;
     KvGUI::KvPushButton* btnCopyTo = nullptr;
+    QLabel* lblUnsaved = nullptr;
     UICommonMdl::KvImpPushButton* btnSave = nullptr;
 
     void Setup(QFrame* editor);
+    // The count of unsaved schemes beside Save; nothing with none.
+    void ShowUnsavedCount(int count);
     // Category buttons in button-group order.
     QList<QPushButton*> CategoryButtons() const;
 
@@ -79,6 +91,8 @@ private:
     QPushButton* MakeCategory(const char* name, const QString& text);
     QPushButton* MakeTab(const char* name, const QString& text);
     QAlarmListItemView* MakeList(const char* name);
+    void RestoreColumns(int settingsWidth);
+    void KeepColumns() const;
 };
 
 } // namespace AlarmConfigUI

@@ -42,6 +42,19 @@ const Scene kScenes[] = {
     {"walk", "c1001", "btnVideo"},
 };
 
+// The page's room in the demo host's window of the named size, past its page list, menu and
+// status bar: the smallest and a large screen the page must fit.
+struct PageSize
+{
+    const char* window;
+    QSize page;
+};
+
+const PageSize kSizes[] = {
+    {"1024x700", QSize(844, 648)},
+    {"1920x1080", QSize(1740, 1028)},
+};
+
 // The walk's scheme as Save stores it: armed, with the alarm sound, the camera in window 1.
 void StoreWalkScheme()
 {
@@ -115,21 +128,24 @@ int main(int argc, char* argv[])
         }
         ok = shots.EachSkin([&shots, &services, &language](const QString& skin) {
             bool shot = true;
-            for (const Scene& scene : kScenes) {
-                AlarmConfigUI::QAlarmSchemeEditor editor(services);
-                editor.resize(1100, 820);
-                editor.show();
-                QApplication::processEvents();
-                if (*scene.node && !Select(&editor, QString::fromLatin1(scene.node))) {
-                    shots.Out() << "cannot select " << scene.node << '\n';
-                    shot = false;
-                    continue;
+            for (const PageSize& size : kSizes) {
+                for (const Scene& scene : kScenes) {
+                    AlarmConfigUI::QAlarmSchemeEditor editor(services);
+                    editor.resize(size.page);
+                    editor.show();
+                    QApplication::processEvents();
+                    if (*scene.node && !Select(&editor, QString::fromLatin1(scene.node))) {
+                        shots.Out() << "cannot select " << scene.node << '\n';
+                        shot = false;
+                        continue;
+                    }
+                    if (*scene.category)
+                        SchemeEditorFixture::Child<QAbstractButton>(&editor, scene.category)->click();
+                    QApplication::processEvents();
+                    shot = shots.Save(editor, QStringLiteral("SchemeEditor_%1_%2_%3_%4.png")
+                                                  .arg(skin, language, QLatin1String(size.window), scene.name))
+                        && shot;
                 }
-                if (*scene.category)
-                    SchemeEditorFixture::Child<QAbstractButton>(&editor, scene.category)->click();
-                QApplication::processEvents();
-                shot = shots.Save(editor, QStringLiteral("SchemeEditor_%1_%2_%3.png").arg(skin, language, scene.name))
-                    && shot;
             }
             return shot;
         }) && ok;

@@ -168,10 +168,16 @@ void tst_AlarmSchemeEditorChecks::markFollowsTheEdits()
     QVERIFY(ClickChannel(editor, 102));
     QVERIFY(!Marked(editor));
     QVERIFY(Child(editor, "btnSave")->toolTip().isEmpty());
+    auto* count = Child<QLabel>(editor, "lblUnsaved");
+    QVERIFY(!count->isVisible());
 
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QVERIFY(Marked(editor));
     QCOMPARE(Child(editor, "btnSave")->toolTip(), QStringLiteral("1 scheme(s) changed since the last save."));
+    // The count shows beside Save, and Save keeps its text.
+    QVERIFY(count->isVisible());
+    QCOMPARE(count->text(), QStringLiteral("1 unsaved"));
+    QCOMPARE(Child<QPushButton>(editor, "btnSave")->text(), QStringLiteral("Save"));
     // A tab's edit on another event type counts as another scheme.
     QTest::mouseClick(Row(editor, "listChannel", EventType::MotionDetection), Qt::LeftButton);
     // The scheme stays off: the question whether to switch it on is answered no.
@@ -180,12 +186,14 @@ void tst_AlarmSchemeEditorChecks::markFollowsTheEdits()
     QVERIFY2(stayOff->Answered(), qPrintable(stayOff->Error()));
     QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
     QCOMPARE(Child(editor, "btnSave")->toolTip(), QStringLiteral("2 scheme(s) changed since the last save."));
+    QCOMPARE(count->text(), QStringLiteral("2 unsaved"));
 
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QTest::mouseClick(Row(editor, "listChannel", EventType::MotionDetection), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnAlarmSound"), Qt::LeftButton);
     QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
     QVERIFY(!Marked(editor));
+    QVERIFY(!count->isVisible());
 }
 
 void tst_AlarmSchemeEditorChecks::markIsWhatSaveStores_data()
