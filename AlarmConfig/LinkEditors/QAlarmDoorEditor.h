@@ -47,7 +47,8 @@ public:
     ~QAlarmDoorEditor() override;
 
     // Shows a scheme's doors: ticks them in the tree and announces their rows in id text order.
-    // A door listed twice shows once, with the later entry's control.
+    // A door listed twice shows once, with the later entry's control; ids are compared by
+    // their numbers ("+23" is "23") and kept in the form the tree's nodes have.
     void LoadDoorLink(const std::list<DoorLinkInfo>& doorLink);
     // Replaces the list with the table's doors in id text order, once each, leaving out doors
     // the host no longer knows as doors. Rows still on their way count. Returns 0.

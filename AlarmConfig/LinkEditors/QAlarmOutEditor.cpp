@@ -3,6 +3,7 @@
 #include "AlarmConfig/Common/AlarmHostCodes.h"
 #include "AlarmConfig/Common/AlarmSourceId.h"
 #include "AlarmConfig/Common/HostWidgetAccess.h"
+#include "AlarmConfig/Common/StoredLinkIds.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvLineEdit.h"
 #include "KvGUI/KvNotification.h"
@@ -63,11 +64,11 @@ QString OutputId(const QStandardItem* item)
     return OutputId(NodeId(item));
 }
 
-// The channel id of an output identifier; -1 for any other text.
+// The channel id of an output identifier; -1 for any other text, another source's among them.
 qint64 ChannelIdOf(const QString& strId)
 {
     AlarmSourceId output;
-    if (!AlarmSourceId::Parse(strId, &output) || output.Class() != AlarmSourceId::ClassAlarm)
+    if (!AlarmSourceId::Parse(strId, &output) || output != AlarmSourceId::AlarmOutput(output.DeviceId()))
         return -1;
     return output.DeviceId();
 }
@@ -234,9 +235,11 @@ void QAlarmOutEditor::LoadAlarmOut(const QList<AlarmOutInfo>& listAlarmOut)
     m_mapAlarmOut.clear();
     for (const AlarmOutInfo& info : listAlarmOut) {
         AlarmOutInfo entry = info;
+        // Under the identifier the tree's node has, however it was stored.
+        entry.strId = StoredLinkIds::SourceKey(info.strId);
         // A stored time outside the range is shown and saved as the nearest allowed one.
         entry.iLastTime = qBound(kMinTime, info.iLastTime, kMaxTime);
-        m_mapAlarmOut.insert(info.strId, entry);
+        m_mapAlarmOut.insert(entry.strId, entry);
     }
     if (!m_pTree)
         return;

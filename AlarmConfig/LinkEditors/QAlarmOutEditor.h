@@ -43,7 +43,9 @@ public:
     explicit QAlarmOutEditor(const HostServiceRegistry& services, QWidget* parent = nullptr);
     ~QAlarmOutEditor() override;
 
-    // A later element with the same identifier replaces an earlier one. Emits nothing.
+    // A later element with the same identifier replaces an earlier one; identifiers are
+    // compared by their numbers ("02$3$0$0" is "2$3$0$0") and kept in the form the tree's nodes
+    // have. Emits nothing.
     void LoadAlarmOut(const QList<AlarmOutInfo>& listAlarmOut);
     // The linked outputs in identifier order, without those whose channel the host no longer
     // knows as an alarm output; returns 0.

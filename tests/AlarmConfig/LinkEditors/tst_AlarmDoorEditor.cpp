@@ -320,22 +320,29 @@ void tst_AlarmDoorEditor::loadAndSave_data()
     QTest::addColumn<QString>("doors");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("ticked");
     QTest::addColumn<QString>("saved");
 
     QTest::newRow("text order, across devices")
         << "61 closed, 7 open, 105 closed" << "1 105 Always Close | 2 61 Always Close | 3 7 Always Open"
-        << "Entrance/Side door | Car park/Barrier | Entrance/Back door" << "105 closed, 61 closed, 7 open";
+        << "Entrance/Side door | Car park/Barrier | Entrance/Back door" << "105 7 61"
+        << "105 closed, 61 closed, 7 open";
     QTest::newRow("the same door twice: the later entry wins")
         << "105 open, 23 open, 105 closed" << "1 105 Always Close | 2 23 Always Open"
-        << "Entrance/Side door | Entrance/Main door" << "105 closed, 23 open";
+        << "Entrance/Side door | Entrance/Main door" << "23 105" << "105 closed, 23 open";
+    QTest::newRow("one door stored as 23 and +23: one row, the later entry wins")
+        << "23 open, +23 closed" << "1 23 Always Close" << "Entrance/Main door" << "23" << "23 closed";
+    QTest::newRow("ids with leading zeros name the same doors")
+        << "0105 closed, 007 open" << "1 105 Always Close | 2 7 Always Open"
+        << "Entrance/Side door | Entrance/Back door" << "105 7" << "105 closed, 7 open";
     QTest::newRow("a video channel shows but is not saved")
         << "50 open, 23 closed" << "1 23 Always Close | 2 50 Always Open" << "Entrance/Main door | Gate camera/Gate"
-        << "23 closed";
+        << "23" << "23 closed";
     QTest::newRow("an unknown id shows without a name and is not saved")
-        << "999 closed, 23 open" << "1 23 Always Open | 2 999 Always Close" << "Entrance/Main door | "
+        << "999 closed, 23 open" << "1 23 Always Open | 2 999 Always Close" << "Entrance/Main door | " << "23"
         << "23 open";
-    QTest::newRow("an id that is not a number") << "door-7 open" << "1 door-7 Always Open" << "" << "";
-    QTest::newRow("no doors") << "" << "" << "" << "";
+    QTest::newRow("an id that is not a number") << "door-7 open" << "1 door-7 Always Open" << "" << "" << "";
+    QTest::newRow("no doors") << "" << "" << "" << "" << "";
 }
 
 void tst_AlarmDoorEditor::loadAndSave()
@@ -343,6 +350,7 @@ void tst_AlarmDoorEditor::loadAndSave()
     QFETCH(QString, doors);
     QFETCH(QString, rows);
     QFETCH(QString, names);
+    QFETCH(QString, ticked);
     QFETCH(QString, saved);
 
     Page page;
@@ -353,6 +361,7 @@ void tst_AlarmDoorEditor::loadAndSave()
     for (int row = 0; row < page.table->model()->rowCount(); ++row)
         shown << page.table->model()->index(row, 1).data().toString();
     QCOMPARE(shown.join(QStringLiteral(" | ")), names);
+    QCOMPARE(page.Ticked(), ticked);
     QCOMPARE(page.Saved(), saved);
 }
 
