@@ -8,6 +8,7 @@
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditorTr.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoView.h"
+#include "AlarmConfig/LinkEditors/TreeReloadFollower.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvComboBox.h"
 #include "SystemCommonWidgets/PixmapButtonEx.h"
@@ -197,9 +198,18 @@ void QAlarmDoorEditor::BuildDoorTree()
 
     connect(m_pDoorTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this, &QAlarmDoorEditor::OnGroupTreeClick);
     connect(m_pDoorTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this, &QAlarmDoorEditor::OnGroupItemChecked);
+    // Rebuilt from the ticks, the table would lose the doors of an updated controller.
+    new TreeReloadFollower(m_pDoorTreeModel, [this] { CheckTableDoors(); }, this);
 
-    // The ticks the loads would have made in a tree made before them: the table's doors, rows
-    // still on their way included.
+    // The ticks the loads would have made in a tree made before them.
+    CheckTableDoors();
+    // Made while the tab comes up: nothing else would show it before the next turn.
+    m_pDoorTree->show();
+}
+
+void QAlarmDoorEditor::CheckTableDoors()
+{
+    // Rows still on their way included.
     QStringList doors;
     for (int row = 0; row < m_pDoorModel->rowCount(); ++row)
         doors << m_pDoorModel->index(row, ColNo).data(Qt::UserRole).toString();
@@ -212,8 +222,6 @@ void QAlarmDoorEditor::BuildDoorTree()
         if (QStandardItem* node = DoorNode(llDoorId))
             SetNodeChecked(node, true);
     }
-    // Made while the tab comes up: nothing else would show it before the next turn.
-    m_pDoorTree->show();
 }
 
 void QAlarmDoorEditor::LoadDoorLink(const std::list<DoorLinkInfo>& doorLink)

@@ -82,6 +82,8 @@ private:
     using Announcement = QPair<QString, bool>;
 
     void BuildDoorTree();
+    // Ticks the tree's nodes of the table's doors, new nodes of an updated controller too.
+    void CheckTableDoors();
     void BuildDoorTable();
     void Announce(const QString& strUniqueID, bool bAlwaysOpen);
     // What a left click on a tree node does to the table and to the node's mark.

@@ -4,6 +4,7 @@
 #include "AlarmConfig/Common/AlarmSourceId.h"
 #include "AlarmConfig/Common/HostWidgetAccess.h"
 #include "AlarmConfig/Common/StoredLinkIds.h"
+#include "AlarmConfig/LinkEditors/TreeReloadFollower.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvLineEdit.h"
 #include "KvGUI/KvNotification.h"
@@ -213,9 +214,7 @@ void QAlarmOutEditor::BuildTree()
     connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalSearchChanged, this,
             &QAlarmOutEditor::OnSearchChanged);
     connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this, &QAlarmSchemeTab::SignalEdited);
-    // A device the host has updated comes back with new channel nodes, without ticks.
-    connect(m_pTreeModel, &QAbstractItemModel::rowsInserted, this, &QAlarmOutEditor::PostCheckLinked);
-    connect(m_pTreeModel, &QAbstractItemModel::modelReset, this, &QAlarmOutEditor::PostCheckLinked);
+    new TreeReloadFollower(m_pTreeModel, [this] { CheckLinked(); }, this);
 
     // The marks a tree made before the loads would have been given by them.
     CheckLinked();
@@ -402,21 +401,6 @@ void QAlarmOutEditor::CheckLinked()
             && !HostWidgetAccess::IsChecked(*m_pTree, item))
             m_pTree->UpdateSelectedState(item, true);
     }
-}
-
-void QAlarmOutEditor::PostCheckLinked()
-{
-    // Once for a run of inserted rows: each would make the tree work out what it shows anew.
-    if (m_bCheckPosted)
-        return;
-    m_bCheckPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_bCheckPosted = false;
-            CheckLinked();
-        },
-        Qt::QueuedConnection);
 }
 
 void QAlarmOutEditor::ShowSelected()

@@ -77,17 +77,14 @@ private:
     void ApplyTime(int iValue);
     // Makes the tree's marks those of m_mapAlarmOut, hidden nodes included.
     void RefreshChecks();
-    // Ticks the linked outputs that the tree shows unticked.
+    // Ticks the linked outputs that the tree shows unticked, new nodes of an updated device too.
     void CheckLinked();
-    // CheckLinked at the next turn of the event loop.
-    void PostCheckLinked();
     // The settings pane shows the selected output when it is linked and usable.
     void ShowSelected();
 
     const HostServiceRegistry m_services;
     QMap<QString, AlarmOutInfo> m_mapAlarmOut;
     QString m_strCurId;
-    bool m_bCheckPosted = false;
     VeskComponent::GroupTreeCtrl* m_pTree = nullptr;
     VeskModel::GroupTreeModel* m_pTreeModel = nullptr;
 

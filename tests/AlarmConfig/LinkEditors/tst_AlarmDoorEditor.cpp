@@ -1,6 +1,7 @@
 // The door linkage page: rows that arrive through the queued announcement, loading and saving
 // with their ordering and de-duplication, the control combo box, delete buttons, controls kept
-// per door, the tree's ticks on devices that cannot be used, and the search.
+// per door, the tree's ticks on devices that cannot be used and on an updated controller, and the
+// search.
 
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
 
@@ -211,6 +212,7 @@ private slots:
     void loadAndSave_data();
     void loadAndSave();
     void doorNoLongerADoorIsDropped();
+    void linksSurviveControllerUpdate();
     void controlKeptAcrossUntickAndTick_data();
     void controlKeptAcrossUntickAndTick();
     void deleteMiddleRow();
@@ -373,6 +375,28 @@ void tst_AlarmDoorEditor::doorNoLongerADoorIsDropped()
     // The host's site changed under the page: channel 105 is a camera now.
     SimHost::HostRuntime::Instance().InstallSite(Site(true));
     QCOMPARE(page.Saved(), QStringLiteral("23 closed"));
+}
+
+void tst_AlarmDoorEditor::linksSurviveControllerUpdate()
+{
+    Page page;
+    page.editor.LoadDoorLink(Doors(QStringLiteral("105 open, 23 closed")));
+    page.Deliver();
+    // Held by index, not by address: a new node may be made where the old one was.
+    const QPersistentModelIndex before = page.tree->GetModel()->GetItem(GroupTreeModel::NodeChannel, 23)->index();
+
+    // The host reads the controller again: its door nodes are new, and still show the links.
+    SimHost::HostRuntime::Instance().DeviceManager()->NotifyUpdateFinished(kEntrance);
+    QTRY_VERIFY(!before.isValid());
+    QTRY_COMPARE(page.Ticked(), QStringLiteral("23 105"));
+
+    // A click on any node rebuilds the table from the ticks: the rows stay, with their controls.
+    const QModelIndex other = page.ViewIndex(GroupTreeModel::NodeChannel, 61);
+    QVERIFY(other.isValid());
+    QTest::mouseClick(page.view->viewport(), Qt::LeftButton, {}, page.view->visualRect(other).center());
+    page.Deliver();
+    QCOMPARE(page.Rows(), QStringLiteral("1 23 Always Close | 2 105 Always Open"));
+    QCOMPARE(page.Saved(), QStringLiteral("105 open, 23 closed"));
 }
 
 void tst_AlarmDoorEditor::controlKeptAcrossUntickAndTick_data()
