@@ -73,7 +73,8 @@ int AlarmDefenceTimeUtil::SecondsToPos(int secs, int width)
 QPair<int, int> AlarmDefenceTimeUtil::EditRange(int a, int b)
 {
     const int from = SnapToGrid(std::min(a, b), false);
-    const int to = int(std::min<qint64>(qint64(SnapToGrid(std::max(a, b), false)) + GridStep, DayEnd));
+    // A release on a grid line ends the range there, as a press on one begins it.
+    const int to = a == b ? std::min(from + GridStep, int(DayEnd)) : SnapToGrid(std::max(a, b), true);
     return qMakePair(from, to);
 }
 

@@ -39,8 +39,10 @@ public:
     // Pixel column of time secs on a timeline width pixels wide, 0..width.
     static int SecondsToPos(int secs, int width);
 
-    // The range an edit from time a to time b covers: the grid cells holding a and b and those
-    // between them, so that a click fills the cell under the pointer. from < to always.
+    // The range an edit from time a to time b covers: for a click (a equal to b) the grid cell
+    // under the pointer, the one after the grid line it is on; for a drag the cells between the
+    // grid lines at or around a and b, so that a drag from one hour line to another covers
+    // exactly those hours. from < to always.
     static QPair<int, int> EditRange(int a, int b);
 
     // The editors' normal form of a day: times limited to 0..DayEnd, empty periods dropped,

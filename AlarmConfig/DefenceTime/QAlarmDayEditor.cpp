@@ -360,13 +360,25 @@ void QAlarmDayEditor::EndEdit(int secs)
     m_bCleanMode = false;
 }
 
+namespace {
+
+// The time a keyboard edit stands at: inside the cursor's cell, so that the range reaches from
+// the cell it began in to the cell the cursor is in, both included, as a drag of the mouse
+// from within one cell to within the other does.
+int CursorTime(int cell)
+{
+    return cell + Util::GridStep / 2;
+}
+
+} // namespace
+
 void QAlarmDayEditor::MoveCursor(int secs)
 {
     const int lastCell = Util::SnapToGrid(Util::DayEnd, false);
     m_iCursor = qBound(0, Util::SnapToGrid(secs, false), lastCell);
     m_pDisplay->update();
     if (m_bKeyEditing) {
-        m_iDragCur = m_iCursor;
+        m_iDragCur = CursorTime(m_iCursor);
         emit SignalEditing(this);
     }
 }
@@ -404,7 +416,7 @@ bool QAlarmDayEditor::OnKeyPress(QKeyEvent* key)
     // Held down, the key repeats; only its first press starts the edit.
     if (!key->isAutoRepeat() && !m_bEditing && m_pDisplay->isEnabled()) {
         m_bCleanMode = IsCovered(m_iCursor);
-        BeginEdit(m_iCursor);
+        BeginEdit(CursorTime(m_iCursor));
         m_bKeyEditing = m_bEditing;
     }
     return true;
@@ -415,7 +427,7 @@ bool QAlarmDayEditor::OnKeyRelease(QKeyEvent* key)
     if (!IsToggleKey(key->key()))
         return false;
     if (!key->isAutoRepeat() && m_bKeyEditing)
-        EndEdit(m_iCursor);
+        EndEdit(CursorTime(m_iCursor));
     return true;
 }
 
@@ -439,7 +451,7 @@ bool QAlarmDayEditor::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut:
         // Focus leaving while Space is held ends the edit where the cursor stands.
         if (m_bKeyEditing)
-            EndEdit(m_iCursor);
+            EndEdit(CursorTime(m_iCursor));
         m_pDisplay->update();
         return QWidget::eventFilter(watched, event);
     case QEvent::ShortcutOverride: {

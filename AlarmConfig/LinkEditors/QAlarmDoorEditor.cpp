@@ -2,11 +2,13 @@
 
 #include "AlarmConfig/Common/AlarmHostCodes.h"
 #include "AlarmConfig/Common/HostWidgetAccess.h"
+#include "AlarmConfig/Common/StoredLinkIds.h"
 #include "AlarmConfig/LinkEditors/DoorReaderRights.h"
 #include "AlarmConfig/LinkEditors/EventLinkBtnWidget.h"
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditorTr.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoModel.h"
 #include "AlarmConfig/LinkEditors/QAlarmVideoView.h"
+#include "AlarmConfig/LinkEditors/TreeReloadFollower.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvComboBox.h"
 #include "SystemCommonWidgets/PixmapButtonEx.h"
@@ -45,11 +47,13 @@ enum Column_e
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr int kDelButtonSide = 18;
 
+// A door id of the table: decimal text as QString::number writes it. Stored links are brought
+// into that form when they are loaded.
 bool ParseDoorId(const QString& strUniqueID, qint64& llDoorId)
 {
     bool ok = false;
     llDoorId = strUniqueID.toLongLong(&ok);
-    return ok;
+    return ok && QString::number(llDoorId) == strUniqueID;
 }
 
 bool ReadChannel(VeskLogic::IDeviceManager* devices, qint64 llChannelId, ChannelInfo& channel)
@@ -194,9 +198,18 @@ void QAlarmDoorEditor::BuildDoorTree()
 
     connect(m_pDoorTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this, &QAlarmDoorEditor::OnGroupTreeClick);
     connect(m_pDoorTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this, &QAlarmDoorEditor::OnGroupItemChecked);
+    // Rebuilt from the ticks, the table would lose the doors of an updated controller.
+    new TreeReloadFollower(m_pDoorTreeModel, [this] { CheckTableDoors(); }, this);
 
-    // The ticks the loads would have made in a tree made before them: the table's doors, rows
-    // still on their way included.
+    // The ticks the loads would have made in a tree made before them.
+    CheckTableDoors();
+    // Made while the tab comes up: nothing else would show it before the next turn.
+    m_pDoorTree->show();
+}
+
+void QAlarmDoorEditor::CheckTableDoors()
+{
+    // Rows still on their way included.
     QStringList doors;
     for (int row = 0; row < m_pDoorModel->rowCount(); ++row)
         doors << m_pDoorModel->index(row, ColNo).data(Qt::UserRole).toString();
@@ -209,8 +222,6 @@ void QAlarmDoorEditor::BuildDoorTree()
         if (QStandardItem* node = DoorNode(llDoorId))
             SetNodeChecked(node, true);
     }
-    // Made while the tab comes up: nothing else would show it before the next turn.
-    m_pDoorTree->show();
 }
 
 void QAlarmDoorEditor::LoadDoorLink(const std::list<DoorLinkInfo>& doorLink)
@@ -219,8 +230,12 @@ void QAlarmDoorEditor::LoadDoorLink(const std::list<DoorLinkInfo>& doorLink)
     const QList<QStandardItem*> checked = m_pDoorTree ? m_pDoorTree->GetAllCheckedItem() : QList<QStandardItem*>();
     for (QStandardItem* node : checked)
         SetNodeChecked(node, false);
-    for (const DoorLinkInfo& door : doorLink)
-        m_mapDoor.insert(door.strUniqueID, door);
+    for (const DoorLinkInfo& door : doorLink) {
+        // Under the id the tree's node has, however it was stored: "+23" and "23" are one door.
+        DoorLinkInfo entry = door;
+        entry.strUniqueID = StoredLinkIds::DoorKey(door.strUniqueID);
+        m_mapDoor.insert(entry.strUniqueID, entry);
+    }
 
     ClearDoorTable();
     for (auto it = m_mapDoor.cbegin(); it != m_mapDoor.cend(); ++it) {
@@ -381,7 +396,11 @@ bool QAlarmDoorEditor::IsDoorInTable(qint64 llDoorId) const
 
 QStandardItem* QAlarmDoorEditor::DoorNode(qint64 llDoorId) const
 {
-    return m_pDoorTreeModel ? m_pDoorTreeModel->GetItem(VeskModel::GroupTreeModel::NodeChannel, llDoorId) : nullptr;
+    // The model holds the controllers' other channels and other devices' channels too, which
+    // the tree does not offer: a row of one of those ticks nothing.
+    QStandardItem* node =
+        m_pDoorTreeModel ? m_pDoorTreeModel->GetItem(VeskModel::GroupTreeModel::NodeChannel, llDoorId) : nullptr;
+    return node && IsDoorNode(node) ? node : nullptr;
 }
 
 void QAlarmDoorEditor::SetNodeChecked(QStandardItem* node, bool bCheck)

@@ -47,7 +47,8 @@ public:
     ~QAlarmDoorEditor() override;
 
     // Shows a scheme's doors: ticks them in the tree and announces their rows in id text order.
-    // A door listed twice shows once, with the later entry's control.
+    // A door listed twice shows once, with the later entry's control; ids are compared by
+    // their numbers ("+23" is "23") and kept in the form the tree's nodes have.
     void LoadDoorLink(const std::list<DoorLinkInfo>& doorLink);
     // Replaces the list with the table's doors in id text order, once each, leaving out doors
     // the host no longer knows as doors. Rows still on their way count. Returns 0.
@@ -81,6 +82,8 @@ private:
     using Announcement = QPair<QString, bool>;
 
     void BuildDoorTree();
+    // Ticks the tree's nodes of the table's doors, new nodes of an updated controller too.
+    void CheckTableDoors();
     void BuildDoorTable();
     void Announce(const QString& strUniqueID, bool bAlwaysOpen);
     // What a left click on a tree node does to the table and to the node's mark.

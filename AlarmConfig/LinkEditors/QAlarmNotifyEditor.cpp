@@ -49,7 +49,9 @@ struct QAlarmNotifyEditor::Form
     KvGUI::KvSwitchButton* btnAlarmSound = nullptr;
     QLabel* label_2 = nullptr;
     KvGUI::KvSwitchButton* btnEmapTinkle = nullptr;
+    QHBoxLayout* horizontalLayout_4 = nullptr;
     QWidget* widgetSendEmail = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
     QLabel* label_3 = nullptr;
     KvGUI::KvSwitchButton* btnSendEmail = nullptr;
     QLabel* labDetailsPopup = nullptr;
@@ -85,7 +87,8 @@ struct QAlarmNotifyEditor::Form
 
         label_2 = MakeLabel(page, QStringLiteral("label_2"), NotifyTr::tr("EMap Twinkle:"), true);
         btnEmapTinkle = MakeSwitch(page, QStringLiteral("btnEmapTinkle"));
-        gridLayout->addLayout(MakePair(QStringLiteral("horizontalLayout_4"), label_2, btnEmapTinkle), 1, 1);
+        horizontalLayout_4 = MakePair(QStringLiteral("horizontalLayout_4"), label_2, btnEmapTinkle);
+        gridLayout->addLayout(horizontalLayout_4, 1, 1);
 
         widgetSendEmail = new QWidget(page);
         widgetSendEmail->setObjectName(QStringLiteral("widgetSendEmail"));
@@ -95,7 +98,8 @@ struct QAlarmNotifyEditor::Form
         gridLayout_2->setContentsMargins(0, 0, 0, 0);
         label_3 = MakeLabel(widgetSendEmail, QStringLiteral("label_3"), NotifyTr::tr("Send Mail:"), true);
         btnSendEmail = MakeSwitch(widgetSendEmail, QStringLiteral("btnSendEmail"));
-        gridLayout_2->addLayout(MakePair(QStringLiteral("horizontalLayout"), label_3, btnSendEmail), 0, 0);
+        horizontalLayout = MakePair(QStringLiteral("horizontalLayout"), label_3, btnSendEmail);
+        gridLayout_2->addLayout(horizontalLayout, 0, 0);
         gridLayout->addWidget(widgetSendEmail, 2, 1);
 
         labDetailsPopup = MakeLabel(page, QStringLiteral("labDetailsPopup"), NotifyTr::tr("Details popup:"), true);
@@ -152,10 +156,20 @@ struct QAlarmNotifyEditor::Form
         auto* pair = new QHBoxLayout();
         pair->setObjectName(name);
         pair->setSpacing(15);
-        pair->setContentsMargins(0, 5, 0, 5);
+        SetPairShown(pair, true);
         pair->addWidget(lbl);
         pair->addWidget(control);
         return pair;
+    }
+
+    // The grid gives a pair whose label and control are hidden the height of its margins, and
+    // a shown widget its spacing: a hidden pair loses both, so that the rows below move up.
+    static void SetPairShown(QHBoxLayout* pair, bool shown)
+    {
+        const int margin = shown ? 5 : 0;
+        pair->setContentsMargins(0, margin, 0, margin);
+        for (int i = 0; i < pair->count(); ++i)
+            pair->itemAt(i)->widget()->setVisible(shown);
     }
 };
 
@@ -270,15 +284,14 @@ void QAlarmNotifyEditor::OnLastTimeChanged()
 
 void QAlarmNotifyEditor::HideEmapOption(bool hide)
 {
-    m_pUi->label_2->setHidden(hide);
-    m_pUi->btnEmapTinkle->setHidden(hide);
+    Form::SetPairShown(m_pUi->horizontalLayout_4, !hide);
 }
 
 void QAlarmNotifyEditor::HideEmapMailOptions(bool hide)
 {
     HideEmapOption(hide);
-    m_pUi->label_3->setHidden(hide);
-    m_pUi->btnSendEmail->setHidden(hide);
+    Form::SetPairShown(m_pUi->horizontalLayout, !hide);
+    m_pUi->widgetSendEmail->setHidden(hide);
 }
 
 void QAlarmNotifyEditor::ShowOptionsForDevice(int deviceType, int sourceKind)

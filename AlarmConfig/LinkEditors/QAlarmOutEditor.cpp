@@ -3,6 +3,8 @@
 #include "AlarmConfig/Common/AlarmHostCodes.h"
 #include "AlarmConfig/Common/AlarmSourceId.h"
 #include "AlarmConfig/Common/HostWidgetAccess.h"
+#include "AlarmConfig/Common/StoredLinkIds.h"
+#include "AlarmConfig/LinkEditors/TreeReloadFollower.h"
 #include "AlarmScheme/AlarmInfo.h"
 #include "KvGUI/KvLineEdit.h"
 #include "KvGUI/KvNotification.h"
@@ -63,11 +65,11 @@ QString OutputId(const QStandardItem* item)
     return OutputId(NodeId(item));
 }
 
-// The channel id of an output identifier; -1 for any other text.
+// The channel id of an output identifier; -1 for any other text, another source's among them.
 qint64 ChannelIdOf(const QString& strId)
 {
     AlarmSourceId output;
-    if (!AlarmSourceId::Parse(strId, &output) || output.Class() != AlarmSourceId::ClassAlarm)
+    if (!AlarmSourceId::Parse(strId, &output) || output != AlarmSourceId::AlarmOutput(output.DeviceId()))
         return -1;
     return output.DeviceId();
 }
@@ -212,9 +214,7 @@ void QAlarmOutEditor::BuildTree()
     connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalSearchChanged, this,
             &QAlarmOutEditor::OnSearchChanged);
     connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this, &QAlarmSchemeTab::SignalEdited);
-    // A device the host has updated comes back with new channel nodes, without ticks.
-    connect(m_pTreeModel, &QAbstractItemModel::rowsInserted, this, &QAlarmOutEditor::PostCheckLinked);
-    connect(m_pTreeModel, &QAbstractItemModel::modelReset, this, &QAlarmOutEditor::PostCheckLinked);
+    new TreeReloadFollower(m_pTreeModel, [this] { CheckLinked(); }, this);
 
     // The marks a tree made before the loads would have been given by them.
     CheckLinked();
@@ -234,9 +234,11 @@ void QAlarmOutEditor::LoadAlarmOut(const QList<AlarmOutInfo>& listAlarmOut)
     m_mapAlarmOut.clear();
     for (const AlarmOutInfo& info : listAlarmOut) {
         AlarmOutInfo entry = info;
+        // Under the identifier the tree's node has, however it was stored.
+        entry.strId = StoredLinkIds::SourceKey(info.strId);
         // A stored time outside the range is shown and saved as the nearest allowed one.
         entry.iLastTime = qBound(kMinTime, info.iLastTime, kMaxTime);
-        m_mapAlarmOut.insert(info.strId, entry);
+        m_mapAlarmOut.insert(entry.strId, entry);
     }
     if (!m_pTree)
         return;
@@ -399,21 +401,6 @@ void QAlarmOutEditor::CheckLinked()
             && !HostWidgetAccess::IsChecked(*m_pTree, item))
             m_pTree->UpdateSelectedState(item, true);
     }
-}
-
-void QAlarmOutEditor::PostCheckLinked()
-{
-    // Once for a run of inserted rows: each would make the tree work out what it shows anew.
-    if (m_bCheckPosted)
-        return;
-    m_bCheckPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_bCheckPosted = false;
-            CheckLinked();
-        },
-        Qt::QueuedConnection);
 }
 
 void QAlarmOutEditor::ShowSelected()

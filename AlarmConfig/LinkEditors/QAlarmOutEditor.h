@@ -43,7 +43,9 @@ public:
     explicit QAlarmOutEditor(const HostServiceRegistry& services, QWidget* parent = nullptr);
     ~QAlarmOutEditor() override;
 
-    // A later element with the same identifier replaces an earlier one. Emits nothing.
+    // A later element with the same identifier replaces an earlier one; identifiers are
+    // compared by their numbers ("02$3$0$0" is "2$3$0$0") and kept in the form the tree's nodes
+    // have. Emits nothing.
     void LoadAlarmOut(const QList<AlarmOutInfo>& listAlarmOut);
     // The linked outputs in identifier order, without those whose channel the host no longer
     // knows as an alarm output; returns 0.
@@ -75,17 +77,14 @@ private:
     void ApplyTime(int iValue);
     // Makes the tree's marks those of m_mapAlarmOut, hidden nodes included.
     void RefreshChecks();
-    // Ticks the linked outputs that the tree shows unticked.
+    // Ticks the linked outputs that the tree shows unticked, new nodes of an updated device too.
     void CheckLinked();
-    // CheckLinked at the next turn of the event loop.
-    void PostCheckLinked();
     // The settings pane shows the selected output when it is linked and usable.
     void ShowSelected();
 
     const HostServiceRegistry m_services;
     QMap<QString, AlarmOutInfo> m_mapAlarmOut;
     QString m_strCurId;
-    bool m_bCheckPosted = false;
     VeskComponent::GroupTreeCtrl* m_pTree = nullptr;
     VeskModel::GroupTreeModel* m_pTreeModel = nullptr;
 

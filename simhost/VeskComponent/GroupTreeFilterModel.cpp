@@ -77,10 +77,18 @@ void GroupTreeFilterModel::SetTreeModel(GroupTreeModel* model)
                         || roles.contains(GroupTreeModel::RoleDeviceType))
                         MarkStale();
                 });
-        connect(model, &QObject::destroyed, this, &GroupTreeFilterModel::ForgetAll);
     }
     m_bShownStale = true;
     setSourceModel(model);
+    if (model) {
+        // After the proxy's own handler, which has let go of the source by then: the views must
+        // drop their rows too, whose indexes name mappings of the gone nodes.
+        connect(model, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            ForgetAll();
+            endResetModel();
+        });
+    }
     MarkStale();
 }
 

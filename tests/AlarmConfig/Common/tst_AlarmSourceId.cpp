@@ -1,8 +1,9 @@
 // Source identifiers: the text each builder gives, and the parser, which takes exactly the
 // texts ToString gives (so that a parsed identifier prints as the text it was read from) and
-// refuses every other one without touching its result.
+// refuses every other one without touching its result; and stored links brought into that form.
 
 #include "AlarmConfig/Common/AlarmSourceId.h"
+#include "AlarmConfig/Common/StoredLinkIds.h"
 
 #include <QtTest>
 
@@ -31,6 +32,8 @@ private slots:
     void builders();
     void parse_data();
     void parse();
+    void storedLinks_data();
+    void storedLinks();
 };
 
 void tst_AlarmSourceId::builders_data()
@@ -119,6 +122,37 @@ void tst_AlarmSourceId::parse()
     }
     QCOMPARE(read, id);
     QCOMPARE(read.ToString(), text);
+}
+
+// Stored links are read leniently, into the form the parser takes; what is no number stays as
+// it was stored.
+void tst_AlarmSourceId::storedLinks_data()
+{
+    QTest::addColumn<bool>("door");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("door as written") << true << "23" << "23";
+    QTest::newRow("door with a plus sign") << true << "+23" << "23";
+    QTest::newRow("door with leading zeros") << true << "0023" << "23";
+    QTest::newRow("door with blanks around") << true << " 23 " << "23";
+    QTest::newRow("door that is no number") << true << "door-7" << "door-7";
+    QTest::newRow("door beyond 64 bits") << true << "99999999999999999999" << "99999999999999999999";
+    QTest::newRow("source as written") << false << "2$3$0$0" << "2$3$0$0";
+    QTest::newRow("source with leading zeros") << false << "02$3$0$0" << "2$3$0$0";
+    QTest::newRow("source with signs and zeros") << false << "+5$03$-0$00" << "5$3$0$0";
+    QTest::newRow("source of three fields") << false << "2$3$0" << "2$3$0";
+    QTest::newRow("source with a field that is no number") << false << "2$x$0$0" << "2$x$0$0";
+    QTest::newRow("source whose class is beyond int") << false << "2$2147483648$0$0" << "2$2147483648$0$0";
+}
+
+void tst_AlarmSourceId::storedLinks()
+{
+    QFETCH(bool, door);
+    QFETCH(QString, stored);
+    QFETCH(QString, key);
+    using namespace AlarmConfigUI::StoredLinkIds;
+    QCOMPARE(door ? DoorKey(stored) : SourceKey(stored), key);
 }
 
 QTEST_APPLESS_MAIN(tst_AlarmSourceId)

@@ -100,6 +100,8 @@ private slots:
     void storedListsLoadShowAndSave();
     void overFullDayOpensNoDialog();
     void pressOnEachHourLine();
+    void dragBetweenHourLines_data();
+    void dragBetweenHourLines();
     void seventhPeriodRefusedWithQueuedTip_data();
     void seventhPeriodRefusedWithQueuedTip();
     void keyboardEdits_data();
@@ -293,6 +295,37 @@ void tst_AlarmDayEditor::pressOnEachHourLine()
                      Qt::NoButton, Qt::NoButton);
         QVERIFY2(day.display->cursor().shape() == Qt::CrossCursor, qPrintable(QString::number(hour)));
     }
+}
+
+void tst_AlarmDayEditor::dragBetweenHourLines_data()
+{
+    QTest::addColumn<int>("fromHour");
+    QTest::addColumn<int>("toHour");
+    QTest::addColumn<Periods>("after");
+
+    QTest::newRow("02:00 to 05:00") << 2 << 5 << Periods{{Hms(2, 0), Hms(5, 0)}};
+    QTest::newRow("05:00 back to 02:00") << 5 << 2 << Periods{{Hms(2, 0), Hms(5, 0)}};
+    QTest::newRow("one hour") << 9 << 10 << Periods{{Hms(9, 0), Hms(10, 0)}};
+    QTest::newRow("the whole day") << 0 << 24 << Periods{{0, 86399}};
+    QTest::newRow("to the last line") << 23 << 24 << Periods{{Hms(23, 0), 86399}};
+}
+
+// A release on a grid line ends the range at that line, as a press on one begins it there:
+// the cell after the line is not drawn.
+void tst_AlarmDayEditor::dragBetweenHourLines()
+{
+    QFETCH(int, fromHour);
+    QFETCH(int, toHour);
+    QFETCH(Periods, after);
+
+    Day day;
+    const int w = day.display->width();
+    const auto line = [w](int hour) { return hour == 24 ? w - 1 : (w * hour) / 24; };  // as painted
+    SendAtColumn(day.display, QEvent::MouseMove, line(fromHour), Qt::NoButton, Qt::NoButton);
+    SendAtColumn(day.display, QEvent::MouseButtonPress, line(fromHour), Qt::LeftButton, Qt::LeftButton);
+    SendAtColumn(day.display, QEvent::MouseMove, line(toHour), Qt::NoButton, Qt::LeftButton);
+    SendAtColumn(day.display, QEvent::MouseButtonRelease, line(toHour), Qt::LeftButton, Qt::NoButton);
+    COMPARE_PERIODS(day.periods(), after);
 }
 
 void tst_AlarmDayEditor::seventhPeriodRefusedWithQueuedTip_data()

@@ -168,7 +168,9 @@ void tst_AlarmDefenceTimeUtil::editRange_data()
     QTest::newRow("left edge: the first cell") << 0 << 0 << 0 << 900;
     QTest::newRow("day end: the last cell") << 86399 << 86399 << 85500 << 86399;
     QTest::newRow("right to left") << 33600 << 29400 << 28800 << 34200;
-    QTest::newRow("to the line of the last cell") << 32400 << 60300 << 32400 << 61200;
+    QTest::newRow("from one grid line to another") << 7200 << 18000 << 7200 << 18000;
+    QTest::newRow("released inside a cell: that cell too") << 7200 << 18420 << 7200 << 18900;
+    QTest::newRow("to the day end") << 82800 << 86399 << 82800 << 86399;
 }
 
 void tst_AlarmDefenceTimeUtil::editRange()

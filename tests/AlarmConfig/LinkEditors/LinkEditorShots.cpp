@@ -90,6 +90,13 @@ QList<Scene> NotifyScenes()
              editor->ShowOptionsForDevice(2, 2);
              return editor;
          }},
+        // A door of an access controller: no e-map twinkle, and no gap where it was.
+        {"door", QSize(520, 300),
+         [mixed](QWidget* pane) {
+             auto* editor = Notify(pane, mixed, false);
+             editor->ShowOptionsForDevice(13, 0);
+             return editor;
+         }},
         // An alarm host: neither e-map twinkle nor mail.
         {"alarmhost", QSize(520, 300),
          [mixed](QWidget* pane) {

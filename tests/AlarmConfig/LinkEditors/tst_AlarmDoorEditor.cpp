@@ -1,6 +1,7 @@
 // The door linkage page: rows that arrive through the queued announcement, loading and saving
 // with their ordering and de-duplication, the control combo box, delete buttons, controls kept
-// per door, the tree's ticks on devices that cannot be used, and the search.
+// per door, the tree's ticks on devices that cannot be used and on an updated controller, and the
+// search.
 
 #include "AlarmConfig/LinkEditors/QAlarmDoorEditor.h"
 
@@ -211,6 +212,7 @@ private slots:
     void loadAndSave_data();
     void loadAndSave();
     void doorNoLongerADoorIsDropped();
+    void linksSurviveControllerUpdate();
     void controlKeptAcrossUntickAndTick_data();
     void controlKeptAcrossUntickAndTick();
     void deleteMiddleRow();
@@ -320,22 +322,29 @@ void tst_AlarmDoorEditor::loadAndSave_data()
     QTest::addColumn<QString>("doors");
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("ticked");
     QTest::addColumn<QString>("saved");
 
     QTest::newRow("text order, across devices")
         << "61 closed, 7 open, 105 closed" << "1 105 Always Close | 2 61 Always Close | 3 7 Always Open"
-        << "Entrance/Side door | Car park/Barrier | Entrance/Back door" << "105 closed, 61 closed, 7 open";
+        << "Entrance/Side door | Car park/Barrier | Entrance/Back door" << "105 7 61"
+        << "105 closed, 61 closed, 7 open";
     QTest::newRow("the same door twice: the later entry wins")
         << "105 open, 23 open, 105 closed" << "1 105 Always Close | 2 23 Always Open"
-        << "Entrance/Side door | Entrance/Main door" << "105 closed, 23 open";
+        << "Entrance/Side door | Entrance/Main door" << "23 105" << "105 closed, 23 open";
+    QTest::newRow("one door stored as 23 and +23: one row, the later entry wins")
+        << "23 open, +23 closed" << "1 23 Always Close" << "Entrance/Main door" << "23" << "23 closed";
+    QTest::newRow("ids with leading zeros name the same doors")
+        << "0105 closed, 007 open" << "1 105 Always Close | 2 7 Always Open"
+        << "Entrance/Side door | Entrance/Back door" << "105 7" << "105 closed, 7 open";
     QTest::newRow("a video channel shows but is not saved")
         << "50 open, 23 closed" << "1 23 Always Close | 2 50 Always Open" << "Entrance/Main door | Gate camera/Gate"
-        << "23 closed";
+        << "23" << "23 closed";
     QTest::newRow("an unknown id shows without a name and is not saved")
-        << "999 closed, 23 open" << "1 23 Always Open | 2 999 Always Close" << "Entrance/Main door | "
+        << "999 closed, 23 open" << "1 23 Always Open | 2 999 Always Close" << "Entrance/Main door | " << "23"
         << "23 open";
-    QTest::newRow("an id that is not a number") << "door-7 open" << "1 door-7 Always Open" << "" << "";
-    QTest::newRow("no doors") << "" << "" << "" << "";
+    QTest::newRow("an id that is not a number") << "door-7 open" << "1 door-7 Always Open" << "" << "" << "";
+    QTest::newRow("no doors") << "" << "" << "" << "" << "";
 }
 
 void tst_AlarmDoorEditor::loadAndSave()
@@ -343,6 +352,7 @@ void tst_AlarmDoorEditor::loadAndSave()
     QFETCH(QString, doors);
     QFETCH(QString, rows);
     QFETCH(QString, names);
+    QFETCH(QString, ticked);
     QFETCH(QString, saved);
 
     Page page;
@@ -353,6 +363,7 @@ void tst_AlarmDoorEditor::loadAndSave()
     for (int row = 0; row < page.table->model()->rowCount(); ++row)
         shown << page.table->model()->index(row, 1).data().toString();
     QCOMPARE(shown.join(QStringLiteral(" | ")), names);
+    QCOMPARE(page.Ticked(), ticked);
     QCOMPARE(page.Saved(), saved);
 }
 
@@ -364,6 +375,28 @@ void tst_AlarmDoorEditor::doorNoLongerADoorIsDropped()
     // The host's site changed under the page: channel 105 is a camera now.
     SimHost::HostRuntime::Instance().InstallSite(Site(true));
     QCOMPARE(page.Saved(), QStringLiteral("23 closed"));
+}
+
+void tst_AlarmDoorEditor::linksSurviveControllerUpdate()
+{
+    Page page;
+    page.editor.LoadDoorLink(Doors(QStringLiteral("105 open, 23 closed")));
+    page.Deliver();
+    // Held by index, not by address: a new node may be made where the old one was.
+    const QPersistentModelIndex before = page.tree->GetModel()->GetItem(GroupTreeModel::NodeChannel, 23)->index();
+
+    // The host reads the controller again: its door nodes are new, and still show the links.
+    SimHost::HostRuntime::Instance().DeviceManager()->NotifyUpdateFinished(kEntrance);
+    QTRY_VERIFY(!before.isValid());
+    QTRY_COMPARE(page.Ticked(), QStringLiteral("23 105"));
+
+    // A click on any node rebuilds the table from the ticks: the rows stay, with their controls.
+    const QModelIndex other = page.ViewIndex(GroupTreeModel::NodeChannel, 61);
+    QVERIFY(other.isValid());
+    QTest::mouseClick(page.view->viewport(), Qt::LeftButton, {}, page.view->visualRect(other).center());
+    page.Deliver();
+    QCOMPARE(page.Rows(), QStringLiteral("1 23 Always Close | 2 105 Always Open"));
+    QCOMPARE(page.Saved(), QStringLiteral("105 open, 23 closed"));
 }
 
 void tst_AlarmDoorEditor::controlKeptAcrossUntickAndTick_data()

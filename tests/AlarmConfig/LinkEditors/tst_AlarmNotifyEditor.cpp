@@ -18,6 +18,7 @@
 #include "simhost/Runtime/HostRuntime.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSet>
 #include <QTranslator>
@@ -167,6 +168,9 @@ struct Tab
 
     std::unique_ptr<QAlarmNotifyEditor> page;
 };
+
+// A switch's row (26 high, 5 above and below) and the grid's spacing.
+constexpr int kRowPitch = 36 + 10;
 
 const QStringList ChannelOnly = {QStringLiteral("labDetailsPopup"), QStringLiteral("btnDetailsPopup"),
                                  QStringLiteral("labSaveRecord"),   QStringLiteral("btnSaveRecord"),
@@ -582,6 +586,17 @@ void tst_AlarmNotifyEditor::optionsForDevice()
         QCOMPARE(tab.Shown(QStringLiteral("label_3")), mail);
         QCOMPARE(tab.Shown(QStringLiteral("btnSendEmail")), mail);
         QVERIFY(tab.Shown(QStringLiteral("btnAlarmSound")));
+        // Hidden rows leave no gap: the shown switches down to the details pop-up's follow each
+        // other a row apart.
+        tab.page->layout()->activate();
+        QList<int> tops;
+        for (const char* name : {"btnAlarmSound", "btnEmapTinkle", "btnSendEmail", "btnDetailsPopup"}) {
+            const QWidget* button = tab.Child(QLatin1String(name));
+            if (button->isVisibleTo(tab.page.get()))
+                tops << button->mapTo(tab.page.get(), QPoint(0, 0)).y();
+        }
+        for (int i = 1; i < tops.size(); ++i)
+            QCOMPARE(tops.at(i) - tops.at(i - 1), kRowPitch);
     }
 }
 

@@ -491,6 +491,15 @@ void tst_AlarmOutEditor::roundTrip_data()
     QTest::newRow("a later duplicate wins")
         << QList<AlarmOutInfo>{Out(Id(2), true, 40), Out(Id(2), false, 50)}
         << QList<AlarmOutInfo>{Out(Id(2), false, 50)} << "c2";
+    QTest::newRow("stored with leading zeros: the output of that number")
+        << QList<AlarmOutInfo>{Out(QStringLiteral("02$3$0$0"), false, 30), Out(QStringLiteral("+5$03$0$00"), true, 9)}
+        << QList<AlarmOutInfo>{Out(Id(2), false, 30), Out(Id(5), true, 9)} << "c2 c5";
+    QTest::newRow("one output in two forms: once, the later entry wins")
+        << QList<AlarmOutInfo>{Out(Id(2), true, 40), Out(QStringLiteral("02$3$0$0"), false, 50)}
+        << QList<AlarmOutInfo>{Out(Id(2), false, 50)} << "c2";
+    QTest::newRow("another source's identifier is no output")
+        << QList<AlarmOutInfo>{Out(QStringLiteral("2$3$0$4"), true, 20), Out(QStringLiteral("2$x$0$0"), true, 20)}
+        << QList<AlarmOutInfo>() << "";
     QTest::newRow("stored times outside the range are limited")
         << QList<AlarmOutInfo>{Out(Id(2), true, 0), Out(Id(3), true, 90000)}
         << QList<AlarmOutInfo>{Out(Id(2), true, 5), Out(Id(3), true, 43200)} << "c2 c3";

@@ -195,6 +195,7 @@ private slots:
     void nodeOfAnotherModel();
     void expansionRemembered();
     void deepChainOfGroups();
+    void modelDestroyedFirst();
 
 private:
     GroupTreeCtrl* MakeTree(GroupTreeModel* model);
@@ -1112,6 +1113,37 @@ void tst_GroupTree::deepChainOfGroups()
     QVERIFY(m_tree->GetAllVisibleItem().isEmpty());
     m_model->Reload();
     QCOMPARE(m_model->rowCount(), 1);
+}
+
+// A host may tear down its shared model before the trees over it. The view must let go of its
+// rows then: their indexes name the filter's mappings of the gone nodes, and reading one (a
+// paint, a click) reads freed memory.
+void tst_GroupTree::modelDestroyedFirst()
+{
+    m_tree->EnableCheckBox(true);
+    QVERIFY(Show(m_tree.get()));
+    ExpandAll(m_tree.get());
+    m_tree->CheckItem(Node(2, 102), true);
+    QTreeView* view = View(m_tree.get());
+    QTRY_VERIFY(view->indexAt(QPoint(30, 5)).isValid());
+    view->setCurrentIndex(ViewIndex(m_tree.get(), 3, 5));
+
+    m_model.reset();
+    QVERIFY(!view->indexAt(QPoint(30, 5)).isValid());
+    QVERIFY(!view->currentIndex().isValid());
+    // Hidden and shown again with other lists, as a tab is.
+    m_tree->hide();
+    m_tree->ClearChannel();
+    m_tree->AddChannelWhiteList(kDoor);
+    m_tree->HideNodeChannel(QSet<qint64>{5});
+    m_tree->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tree.get()));
+    view->viewport()->grab();
+    QCOMPARE(DescribeTree(view->model()), QString());
+    QVERIFY(!view->indexAt(QPoint(30, 5)).isValid());
+    QVERIFY(m_tree->GetAllCheckedItem().isEmpty());
+    QVERIFY(m_tree->GetAllVisibleItem().isEmpty());
+    QVERIFY(!m_tree->GetModel());
 }
 
 QTEST_MAIN(tst_GroupTree)
