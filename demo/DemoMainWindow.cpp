@@ -47,6 +47,7 @@ DemoMainWindow::DemoMainWindow(PluginHost& plugin, const QString& sitePath, cons
     // A normal widget, not a permanent one: the host's messages (a removed device, store
     // trouble) take its place while they show, instead of being covered by it.
     m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
     statusBar()->addWidget(m_status, 1);
 
     BuildMenus();

@@ -1,8 +1,8 @@
-// The demo host's window quitting with an armed but unsaved scheme on the page, loaded from the
-// built plug-in over the sample site: the host asks while the window is up; Cancel keeps the
+// The demo host's window over the sample site. Quitting with an armed but unsaved scheme on the
+// page, loaded from the built plug-in: the host asks while the window is up; Cancel keeps the
 // window and the edit; Save stores it and the window closes with the page gone before the page
 // could ask about its edits again (Discard closes the same way; the answers themselves are
-// tst_DemoQuitQuestion's).
+// tst_DemoQuitQuestion's). A device removed through the Simulate menu says so in the status line.
 
 #include "DemoMainWindow.h"
 #include "PluginHost.h"
@@ -19,9 +19,12 @@
 #include "VeskModel/ACSTreeModelExpand.h"
 #include "VeskModel/GroupTreeModel.h"
 
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -35,13 +38,15 @@ constexpr qint64 kLobbyEntrance = 1001;
 
 } // namespace
 
-class tst_DemoQuitWindow : public QObject
+class tst_DemoMainWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cancelKeepsTheWindowSaveQuits();
+    // After the quit: the plug-in is released, and the window shows without a page.
+    void simulatedRemovalShowsItsMessage();
 
 private:
     // Closes the window answering its question; whether it was asked while the window was up.
@@ -53,7 +58,7 @@ private:
     std::unique_ptr<VeskModel::GroupTreeModel> m_groupTree;
 };
 
-void tst_DemoQuitWindow::initTestCase()
+void tst_DemoMainWindow::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     OffscreenNotices::Install();
@@ -71,7 +76,7 @@ void tst_DemoQuitWindow::initTestCase()
     m_hub.SetTreeModelExpand(&m_treeExpand);
 }
 
-bool tst_DemoQuitWindow::Quit(QWidget& window, QMessageBox::StandardButton answer)
+bool tst_DemoMainWindow::Quit(QWidget& window, QMessageBox::StandardButton answer)
 {
     bool visibleWhenAsked = false;
     const auto asked = TestSupport::DoOnNextModal([&](QWidget* modal) {
@@ -82,7 +87,7 @@ bool tst_DemoQuitWindow::Quit(QWidget& window, QMessageBox::StandardButton answe
     return asked->Seen() && visibleWhenAsked;
 }
 
-void tst_DemoQuitWindow::cancelKeepsTheWindowSaveQuits()
+void tst_DemoMainWindow::cancelKeepsTheWindowSaveQuits()
 {
     const QString storePath = m_dir.filePath(QStringLiteral("schemes.sqlite"));
     SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(storePath));
@@ -127,5 +132,20 @@ void tst_DemoQuitWindow::cancelKeepsTheWindowSaveQuits()
     QVERIFY(table.value(key).bEnable);
 }
 
-QTEST_MAIN(tst_DemoQuitWindow)
-#include "tst_DemoQuitWindow.moc"
+void tst_DemoMainWindow::simulatedRemovalShowsItsMessage()
+{
+    PluginHost noPlugin;
+    DemoMainWindow window(noPlugin, QStringLiteral("sample-site.json"), m_dir.filePath(QStringLiteral("other.sqlite")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* simulate = window.findChild<QMenu*>(QStringLiteral("menuSimulate"));
+    const auto chosen = TestSupport::DoOnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+    simulate->actions().constFirst()->trigger();
+    QVERIFY2(chosen->Seen(), qPrintable(chosen->Error()));
+    QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("The host removes device ")));
+    // The site and store line gives way while the message shows.
+    QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblStatus"))->isVisible());
+}
+
+QTEST_MAIN(tst_DemoMainWindow)
+#include "tst_DemoMainWindow.moc"
