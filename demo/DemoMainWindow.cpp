@@ -1,11 +1,13 @@
 #include "DemoMainWindow.h"
 
+#include "DemoQuitQuestion.h"
 #include "PluginHost.h"
 
 #include "PluginAPI/IAbstractWidget.h"
 #include "simhost/Runtime/HostRuntime.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -42,8 +44,11 @@ DemoMainWindow::DemoMainWindow(PluginHost& plugin, const QString& sitePath, cons
     layout->addWidget(m_pageArea, 1);
     setCentralWidget(central);
 
+    // A normal widget, not a permanent one: the host's messages (a removed device, store
+    // trouble) take its place while they show, instead of being covered by it.
     m_status = new QLabel(this);
-    statusBar()->addPermanentWidget(m_status, 1);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    statusBar()->addWidget(m_status, 1);
 
     BuildMenus();
     ShowPage();
@@ -79,6 +84,7 @@ void DemoMainWindow::ShowPage()
 
     if (QWidget* widget = m_plugin.TakePageWidget()) {
         m_pageArea->addWidget(widget);
+        m_pageWidget = widget;
         m_showsPageWidget = true;
         return;
     }
@@ -93,6 +99,19 @@ void DemoMainWindow::ShowPage()
                                   QString::fromStdString(page->GetName()).toHtmlEscaped(),
                                   page->GetImagePath().toHtmlEscaped()));
     m_pageArea->addWidget(placeholder);
+}
+
+void DemoMainWindow::closeEvent(QCloseEvent* event)
+{
+    // Asked while the window is still up: the page's own question comes only once it is hidden,
+    // and it is meant for a switch to another page, where its edits stay for later.
+    if (!DemoQuitQuestion::MayQuit(m_pageWidget, m_plugin.Page() ? m_plugin.Page()->GetTitle() : QString(), this)) {
+        event->ignore();
+        return;
+    }
+    // The page goes before the window hides it: a page torn down is not asked again.
+    m_plugin.Release();
+    QMainWindow::closeEvent(event);
 }
 
 void DemoMainWindow::ReportProblem(const QString& title, const QString& text)

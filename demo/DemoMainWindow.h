@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QLabel;
 class QListWidget;
@@ -23,6 +24,9 @@ public:
     // Whether the page area holds the plug-in page's own widget.
     bool ShowsPageWidget() const { return m_showsPageWidget; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildMenus();
     void ShowPage();
@@ -39,4 +43,5 @@ private:
     QStackedWidget* m_pageArea = nullptr;
     QLabel* m_status = nullptr;
     bool m_showsPageWidget = false;
+    QPointer<QWidget> m_pageWidget;
 };

@@ -67,6 +67,11 @@ bool DemoOptions::Parse(const QStringList& arguments, QString& error)
     checkModulePath = parser.value(checkModuleOption);
     gallery = parser.isSet(galleryOption);
     skin = parser.value(skinOption);
+    // Written as the operator likes; the host knows its skins by these names.
+    for (const QString& name : {QStringLiteral("White"), QStringLiteral("Dark")}) {
+        if (skin.compare(name, Qt::CaseInsensitive) == 0)
+            skin = name;
+    }
     if (skin != QLatin1String("White") && skin != QLatin1String("Dark")) {
         error = QStringLiteral("--skin takes White or Dark, not \"%1\"").arg(skin);
         return false;

@@ -12,6 +12,7 @@
 
 #include "simhost/AlarmScheme/SchemeDatabase.h"
 #include "simhost/AlarmScheme/SchemeStoreInstance.h"
+#include "simhost/Common/HostLogSettings.h"
 #include "simhost/KvGUI/KitStyle.h"
 #include "simhost/KvGUI/SkinSettings.h"
 #include "simhost/PluginAPI/ManagerHub.h"
@@ -108,22 +109,27 @@ void InstallTranslations(const QString& language, const QString& pluginPath)
         std::printf("Language %s: %s\n", qPrintable(language), qPrintable(loaded.join(QStringLiteral(", "))));
     for (const QString& file : qAsConst(missing))
         PrintError(QStringLiteral("Language %1: %2 not found; its texts stay English").arg(language, file));
+    if (loaded.isEmpty() && !missing.isEmpty())
+        PrintError(QStringLiteral("Language %1 is not known here: the client falls back to English").arg(language));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    DemoOptions options;
+    QString error;
+    {
+        // Read before the window system is reached: --help and a wrong option need no display.
+        QCoreApplication core(argc, argv);
+        if (!options.Parse(QCoreApplication::arguments(), error)) {
+            PrintError(error);
+            return 2;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("AlarmConfigDemo"));
     QApplication::setOrganizationName(QStringLiteral("AlarmConfigUI"));
-
-    DemoOptions options;
-    QString error;
-    if (!options.Parse(QApplication::arguments(), error)) {
-        PrintError(error);
-        return 2;
-    }
     if (!options.generatePath.isEmpty())
         return GenerateSite(options);
     if (!options.checkModulePath.isEmpty()) {
@@ -158,6 +164,7 @@ int main(int argc, char** argv)
     if (!options.language.isEmpty())
         runtime.Settings().SetLanguageCode(options.language);
     InstallTranslations(runtime.Settings().LanguageCode(), pluginPath);
+    std::printf("Host log: %s\n", qPrintable(QDir::toNativeSeparators(SimHost::HostLogSettings::FilePath())));
 
     if (options.gallery) {
         if (!screenshotPath.isEmpty())

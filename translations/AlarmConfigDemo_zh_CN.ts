@@ -80,6 +80,17 @@
     </message>
 </context>
 <context>
+    <name>DemoQuitQuestion</name>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>The changes on &quot;%1&quot; are not saved yet. Save them before quitting?</source>
+        <translation>“%1”中的修改尚未保存。退出前保存吗？</translation>
+    </message>
+</context>
+<context>
     <name>KitGallery</name>
     <message>
         <source>Widget kit - %1 skin</source>

@@ -16,6 +16,8 @@ private slots:
     void rendersTheWindowWithThePage();
     void loadsTheCataloguesOfItsLanguage_data();
     void loadsTheCataloguesOfItsLanguage();
+    void readsItsCommandLine_data();
+    void readsItsCommandLine();
     void refusesABrokenSite();
     void generatesALargeSite();
     void checksAModule_data();
@@ -24,15 +26,20 @@ private slots:
 private:
     QTemporaryDir m_dir;
 
-    // Runs the demo host headless; its exit code, with what it printed in `output`.
-    int RunDemo(const QStringList& arguments, QString& output);
+    // Runs the demo host headless (on the offscreen platform, or on none: without a display);
+    // its exit code, with what it printed in `output`.
+    int RunDemo(const QStringList& arguments, QString& output, bool withoutDisplay = false);
 };
 
-int tst_DemoHost::RunDemo(const QStringList& arguments, QString& output)
+int tst_DemoHost::RunDemo(const QStringList& arguments, QString& output, bool withoutDisplay)
 {
     QProcess demo;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), withoutDisplay ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+    if (withoutDisplay) {
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
     demo.setProcessEnvironment(environment);
     demo.setProcessChannelMode(QProcess::MergedChannels);
     demo.start(QStringLiteral(DEMO_HOST_FILE), arguments);
@@ -76,7 +83,10 @@ void tst_DemoHost::loadsTheCataloguesOfItsLanguage_data()
         << true;
     // A language without catalogues is named, and the client still starts, in English.
     QTest::newRow("no catalogues")
-        << "xx_yy" << QStringList{"Language xx_yy: " + built + "AlarmConfigUI_xx_YY.qm not found"} << false;
+        << "xx_yy"
+        << QStringList{"Language xx_yy: " + built + "AlarmConfigUI_xx_YY.qm not found",
+                       "Language xx_yy is not known here: the client falls back to English"}
+        << false;
 }
 
 void tst_DemoHost::loadsTheCataloguesOfItsLanguage()
@@ -96,6 +106,36 @@ void tst_DemoHost::loadsTheCataloguesOfItsLanguage()
         QVERIFY2(output.contains(text), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("not found")) != complete, qPrintable(output));
     QVERIFY(QFile::exists(shot));
+}
+
+void tst_DemoHost::readsItsCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("withoutDisplay");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("--help without a display") << QStringList{"--help"} << true << 0 << "--skin <name>";
+    QTest::newRow("a wrong option without a display") << QStringList{"--colour"} << true << 2 << "Unknown option 'colour'";
+    QTest::newRow("--skin in any case") << QStringList{"--skin", "dARK"} << false << 0 << "Screenshot written to";
+    QTest::newRow("an unknown skin") << QStringList{"--skin", "Blue"} << false << 2 << "--skin takes White or Dark";
+    // Where the host writes its log, said at every start.
+    QTest::newRow("the host log") << QStringList() << false << 0 << "AlarmConfigDemo/host.log";
+}
+
+void tst_DemoHost::readsItsCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, withoutDisplay);
+    QFETCH(int, exitCode);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    arguments << QStringLiteral("--store") << dir.filePath(QStringLiteral("schemes.sqlite"))
+              << QStringLiteral("--screenshot") << dir.filePath(QStringLiteral("demo.png"));
+    QString output;
+    QCOMPARE(RunDemo(arguments, output, withoutDisplay), exitCode);
+    QVERIFY2(output.contains(expected), qPrintable(output));
 }
 
 void tst_DemoHost::refusesABrokenSite()
