@@ -6,12 +6,9 @@
 #include "VeskModel/ACSTreeModelExpand.h"
 #include "VeskModel/GroupTreeModel.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPair>
 #include <QPersistentModelIndex>
-#include <QShortcut>
 #include <QStandardItem>
 #include <QVBoxLayout>
 
@@ -89,17 +86,7 @@ GroupTreeCtrl::GroupTreeCtrl(QWidget* parent)
 
     connect(d->m_pSearch, &QLineEdit::textChanged, this,
             [this](const QString& text) { d->OnSearchTextChanged(text); });
-    // Down in the search box goes on into the tree; with no current row yet it selects the
-    // first one shown, as Down in the tree itself does.
-    auto* intoTree = new QShortcut(QKeySequence(Qt::Key_Down), d->m_pSearch);
-    intoTree->setContext(Qt::WidgetShortcut);
-    connect(intoTree, &QShortcut::activated, this, [this] {
-        d->m_pView->setFocus(Qt::TabFocusReason);
-        if (d->m_pView->currentIndex().isValid())
-            return;
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QCoreApplication::sendEvent(d->m_pView, &down);
-    });
+    d->m_pSearch->installEventFilter(d->m_pView);
     connect(d->m_pView, &GroupTreeView::SignalMouseClicked, this,
             [this](const QModelIndex& index, int button) {
                 emit SignalClicked(d->m_pFilter->mapToSource(index), button);
