@@ -36,6 +36,24 @@ AlarmSchemeEditorKeys::AlarmSchemeEditorKeys(QWidget* editor, const QAlarmScheme
     // A keyboard sends Shift+Tab as Backtab; a sequence of Tab with Shift also matches it.
     AddShortcut(editor, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this, [this] { StepTab(-1); });
     AddShortcut(editor, QKeySequence::Save, this, [this] { Save(); });
+    OrderTabStops(editor);
+}
+
+void AlarmSchemeEditorKeys::OrderTabStops(QWidget* editor)
+{
+    // The focus chain follows the order the widgets were made in: the tree and the linkage
+    // editors come after the form. Each area keeps its own order inside.
+    const QWidget* const areas[] = {m_form.wndDevTree,      m_form.wndOption,     m_form.wndSetingsHeader,
+                                    m_form.wndTabContainer, m_form.wndSubSetting, m_form.widget};
+    QList<QWidget*> stops;
+    for (const QWidget* area : areas) {
+        for (QWidget* w = editor->nextInFocusChain(); w != editor; w = w->nextInFocusChain()) {
+            if (area->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+                stops << w;
+        }
+    }
+    for (int i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
 }
 
 void AlarmSchemeEditorKeys::StepTab(int step)

@@ -109,8 +109,9 @@ void tst_AlarmSchemeEditorKeys::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// From the device tree, Tab goes through the page: the event list (once: its scroll area is no
-// stop of its own) and the checked tab come, and the list shows its focus on its current row.
+// From the device tree, Tab goes through the page column by column: the event list (once: its
+// scroll area is no stop of its own) and the checked tab come, and the list shows its focus on
+// its current row.
 void tst_AlarmSchemeEditorKeys::tabOrderReachesTheListAndTheTabs()
 {
     QWidget* tree = Child(Child(m_editor, "wndDevTree"), "treeView");
@@ -126,10 +127,16 @@ void tst_AlarmSchemeEditorKeys::tabOrderReachesTheListAndTheTabs()
     }
     QCOMPARE(stops.count(QStringLiteral("listChannel")), 1);
     QVERIFY(!stops.contains(QStringLiteral("scrollArea")));
-    // The tabs are one exclusive group: Tab stops at the checked one, as at a group of radio
-    // buttons.
+    // Column by column: the tree, the list, the scheme's switch, the tabs (one exclusive group:
+    // Tab stops at the checked one, as at a group of radio buttons), the notify editor, the
+    // buttons below.
+    const QStringList order{"listChannel", "btnOpenStatus", "btnNotify", "btnAlarmSound", "btnCopyTo", "edtSearch", "treeView"};
+    int at = -1;
+    for (const QString& stop : order) {
+        QVERIFY2(stops.indexOf(stop) > at, qPrintable(stops.join(QLatin1Char(' '))));
+        at = stops.indexOf(stop);
+    }
     QCOMPARE(stops.count(QStringLiteral("btnNotify")), 1);
-    QVERIFY(stops.indexOf(QStringLiteral("btnNotify")) > stops.indexOf(QStringLiteral("listChannel")));
 }
 
 // Down moves to the next shown row and the editor edits that type, as after a click on it: the
