@@ -3,6 +3,9 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmListItem.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QStyle>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -47,6 +50,8 @@ struct QAlarmListItemView::Form
         scrollArea->setObjectName(QStringLiteral("scrollArea"));
         scrollArea->setFrameShape(QFrame::NoFrame);
         scrollArea->setWidgetResizable(true);
+        // The list takes the focus itself: one stop of the Tab order, keys handled by the list.
+        scrollArea->setFocusPolicy(Qt::NoFocus);
         auto* contents = new QWidget();
         contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
         contents->setGeometry(0, 0, 612, 706);
@@ -105,6 +110,8 @@ QAlarmListItemView::QAlarmListItemView(QWidget* parent)
     connect(m_pUi->btnSubControll, &QAbstractButton::clicked, this, &QAlarmListItemView::OnSubControllClicked);
     connect(m_btnGroup.get(), QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
             &QAlarmListItemView::OnGroupBtnClicked);
+    connect(m_btnGroup.get(), QOverload<QAbstractButton*, bool>::of(&QButtonGroup::buttonToggled), this,
+            &QAlarmListItemView::ShowKeyboardFocus);
     OnSubControllClicked();
 }
 
@@ -252,6 +259,70 @@ void QAlarmListItemView::OnGroupBtnClicked(QAbstractButton* button)
 {
     if (auto* row = qobject_cast<QAlarmListItem*>(button))
         emit SignalCurrentItemChanged(row->text(), row->GetType());
+}
+
+QList<QAlarmListItem*> QAlarmListItemView::VisibleRows() const
+{
+    QList<QAlarmListItem*> plain;
+    QList<QAlarmListItem*> group;
+    const QList<QAbstractButton*> rows = m_btnGroup->buttons();
+    for (QAbstractButton* row : rows) {
+        if (!row->isVisibleTo(this))
+            continue;
+        auto* item = static_cast<QAlarmListItem*>(row);
+        (m_pUi->wndSub->isAncestorOf(row) ? group : plain) << item;
+    }
+    return plain + group;
+}
+
+void QAlarmListItemView::keyPressEvent(QKeyEvent* event)
+{
+    const int step = event->key() == Qt::Key_Down ? 1 : event->key() == Qt::Key_Up ? -1 : 0;
+    if (step == 0 || event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QList<QAlarmListItem*> rows = VisibleRows();
+    if (rows.isEmpty())
+        return;
+    const int current = rows.indexOf(static_cast<QAlarmListItem*>(m_btnGroup->checkedButton()));
+    // Without a current row the first key reaches the end it points away from.
+    const int next = current < 0 ? (step > 0 ? 0 : rows.size() - 1) : qBound(0, current + step, rows.size() - 1);
+    m_bKeyboardFocus = true;
+    if (next != current) {
+        rows.at(next)->click();
+        m_pUi->scrollArea->ensureWidgetVisible(rows.at(next), 0, 0);
+    }
+    ShowKeyboardFocus();
+}
+
+void QAlarmListItemView::focusInEvent(QFocusEvent* event)
+{
+    m_bKeyboardFocus = event->reason() != Qt::MouseFocusReason;
+    QWidget::focusInEvent(event);
+    ShowKeyboardFocus();
+}
+
+void QAlarmListItemView::focusOutEvent(QFocusEvent* event)
+{
+    m_bKeyboardFocus = false;
+    QWidget::focusOutEvent(event);
+    ShowKeyboardFocus();
+}
+
+void QAlarmListItemView::ShowKeyboardFocus()
+{
+    const bool shown = m_bKeyboardFocus && hasFocus();
+    const QList<QAbstractButton*> rows = m_btnGroup->buttons();
+    for (QAbstractButton* row : rows) {
+        const bool marked = shown && row->isChecked();
+        if (row->property("keyboardFocus").toBool() == marked)
+            continue;
+        row->setProperty("keyboardFocus", marked);
+        // A style sheet reads dynamic properties only when it polishes the widget.
+        row->style()->unpolish(row);
+        row->style()->polish(row);
+    }
 }
 
 } // namespace AlarmConfigUI

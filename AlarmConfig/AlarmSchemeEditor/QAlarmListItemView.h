@@ -5,6 +5,8 @@
 #include <memory>
 
 class QAbstractButton;
+class QFocusEvent;
+class QKeyEvent;
 class QButtonGroup;
 
 namespace AlarmConfigUI {
@@ -15,7 +17,9 @@ class QAlarmListItem;
 // A row is known by its event type; its name is only shown. Exactly one row of the whole list
 // is current while the list shows a row, and the current row is always a shown one; clicking
 // a row makes it current and reports it. Rows are never deleted: removing one hides it, and
-// adding its type again shows it.
+// adding its type again shows it. With the focus, Up and Down move the current row among the
+// rows the list shows, reporting it as a click does; while the focus came from the keyboard the
+// current row carries the property "keyboardFocus" (true), which the skin draws as a ring.
 class QAlarmListItemView : public QWidget
 {
     Q_OBJECT
@@ -50,6 +54,11 @@ public slots:
     void OnSubControllClicked();
     void OnGroupBtnClicked(QAbstractButton* button);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     struct Form;
 
@@ -61,9 +70,14 @@ private:
     QAlarmListItem* FindByType(int type) const;
     // The first row the list shows, the plain rows before the group section's; null for none.
     QAlarmListItem* FirstShownRow() const;
+    // The rows the operator sees, top to bottom: the plain rows, then the open group section's.
+    QList<QAlarmListItem*> VisibleRows() const;
+    // Gives the current row, and only it, the keyboard focus property while the list has it.
+    void ShowKeyboardFocus();
 
     std::unique_ptr<Form> m_pUi;
     std::unique_ptr<QButtonGroup> m_btnGroup;
+    bool m_bKeyboardFocus = false;  // the focus came, or the current row moved, by a key
 };
 
 } // namespace AlarmConfigUI

@@ -1,6 +1,7 @@
 #include "AlarmConfig/AlarmSchemeEditor/QAlarmSchemeEditor.h"
 
 #include "AlarmConfig/AlarmSchemeEditor/AlarmCopyToSummary.h"
+#include "AlarmConfig/AlarmSchemeEditor/AlarmSchemeEditorKeys.h"
 #include "AlarmConfig/Common/AlarmHostCodes.h"
 #include "AlarmConfig/Common/AlarmSourceClassifier.h"
 #include "AlarmConfig/Common/AlarmSourceId.h"
@@ -104,6 +105,7 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(const HostServiceRegistry& services, QWid
     viewport->installEventFilter(this);
 
     ConnectSignals();
+    new AlarmSchemeEditorKeys(this, *m_pUi);
     OnOptionBtnClicked();
     OnTabBtnClicked();
     ClearSelection();

@@ -67,7 +67,8 @@ QPushButton* QAlarmSchemeEditorForm::MakeTab(const char* name, const QString& te
     button->setObjectName(QString::fromLatin1(name));
     button->setText(text);
     button->setFixedWidth(kTabWidth);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, not by a click: a clicked tab shows no focus ring.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setCheckable(true);
     buttonGroupTab->addButton(button);
     return button;

@@ -40,7 +40,8 @@ class GroupTreeCtrlPrivate;
 // The search (case-insensitive, part of the name) keeps the nodes whose name matches, the
 // nodes below them and the nodes above them; the matching set is computed once per change of
 // the text, and the paths to the first matches are expanded; clearing it brings back the
-// operator's expansions. While the selected node is filtered out nothing is selected (the
+// operator's expansions. Down in the search field moves the focus into the tree, selecting its
+// first shown node when the tree has no current node (as Down in the tree does). While the selected node is filtered out nothing is selected (the
 // selection never moves to another node by itself); it is selected again once it shows. The
 // view's selection is the control's: a node selected through the view's selection model is
 // the one GetSelectedItem gives, and selecting it so emits none of the control's signals.

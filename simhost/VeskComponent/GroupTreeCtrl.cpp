@@ -94,6 +94,7 @@ GroupTreeCtrl::GroupTreeCtrl(QWidget* parent)
 
     connect(d->m_pSearch, &QLineEdit::textChanged, this,
             [this](const QString& text) { d->OnSearchTextChanged(text); });
+    d->m_pSearch->installEventFilter(d->m_pView);
     connect(d->m_pView, &GroupTreeView::SignalMouseClicked, this,
             [this](const QModelIndex& index, int button) {
                 emit SignalClicked(d->m_pFilter->mapToSource(index), button);

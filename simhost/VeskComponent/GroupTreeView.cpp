@@ -52,4 +52,17 @@ void GroupTreeView::keyPressEvent(QKeyEvent* event)
     emit SignalKeyboardSelected(current);
 }
 
+bool GroupTreeView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QTreeView::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Down || key->modifiers() & ~Qt::KeypadModifier)
+        return QTreeView::eventFilter(watched, event);
+    setFocus(Qt::TabFocusReason);
+    if (!currentIndex().isValid())
+        keyPressEvent(key);
+    return true;
+}
+
 } // namespace VeskComponent

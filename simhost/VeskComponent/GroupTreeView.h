@@ -7,7 +7,9 @@ namespace VeskComponent {
 
 // The device tree control's view: a tree view that reports clicks of every mouse button,
 // after the view has handled them (so a click on a check box comes after the tick), and
-// the keys that move the current row, which select it as a left click would.
+// the keys that move the current row, which select it as a left click would. Installed as an
+// event filter on a search field, it takes Down there: the focus comes into the view, and with
+// no current row yet the first shown row is selected as Down in the view does.
 class GroupTreeView : public QTreeView
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPersistentModelIndex m_pressedIndex;

@@ -94,6 +94,9 @@ private slots:
     void marksFollowTheirType();
     void groupSectionOpensAndCollapses();
     void selectTypeAsAClick();
+    void arrowsMoveAmongShownRows_data();
+    void arrowsMoveAmongShownRows();
+    void keyboardFocusMarksTheCurrentRow();
     void renameResults_data();
     void renameResults();
     void renameOfOnlySpacesIsRefused();
@@ -315,6 +318,79 @@ void tst_AlarmListItemView::selectTypeAsAClick()
     QVERIFY(!m_view->SelectType(EventType::VideoLoss));
     QVERIFY(!m_view->SelectType(EventType::FireDetection));
     QCOMPARE(m_view->GetCurrentType(), int(EventType::Tripwire));
+}
+
+void tst_AlarmListItemView::arrowsMoveAmongShownRows_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<bool>("groupOpen");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+
+    const int motion = EventType::MotionDetection;
+    const int loss = EventType::VideoLoss;
+    const int tampering = EventType::VideoTampering;
+    const int tripwire = EventType::Tripwire;
+    QTest::newRow("down") << motion << -1 << true << int(Qt::Key_Down) << loss;
+    QTest::newRow("up") << tampering << -1 << true << int(Qt::Key_Up) << loss;
+    QTest::newRow("hidden row skipped") << motion << loss << true << int(Qt::Key_Down) << tampering;
+    QTest::newRow("into the open group") << tampering << -1 << true << int(Qt::Key_Down) << tripwire;
+    QTest::newRow("out of the group") << tripwire << -1 << true << int(Qt::Key_Up) << tampering;
+    QTest::newRow("collapsed group not entered") << tampering << -1 << false << int(Qt::Key_Down) << tampering;
+    QTest::newRow("top stays") << motion << -1 << true << int(Qt::Key_Up) << motion;
+}
+
+// Up and Down select the neighbouring row the operator sees, reported as a click on it does;
+// at an end nothing moves and nothing is reported.
+void tst_AlarmListItemView::arrowsMoveAmongShownRows()
+{
+    QFETCH(int, start);
+    QFETCH(int, removed);
+    QFETCH(bool, groupOpen);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    m_view->SetGroupMode(true);
+    m_view->AddGroupItem(QStringLiteral("Tripwire"), EventType::Tripwire);
+    if (!groupOpen)
+        QTest::mouseClick(m_view->findChild<QAlarmListItem*>(QStringLiteral("btnSubControll")), Qt::LeftButton);
+    QVERIFY(m_view->SelectType(start));
+    m_view->RemoveItem(removed);
+    QSignalSpy reported(m_view.get(), &QAlarmListItemView::SignalCurrentItemChanged);
+
+    QTest::keyClick(m_view.get(), Qt::Key(key));
+    QCOMPARE(m_view->GetCurrentType(), expected);
+    QCOMPARE(reported.size(), expected == start ? 0 : 1);
+    if (!reported.isEmpty()) {
+        QCOMPARE(reported.at(0).at(0).toString(), RowOfType(*m_view, expected)->text());
+        QCOMPARE(reported.at(0).at(1).toInt(), expected);
+    }
+}
+
+// The list's focus shows on its current row, and only while the focus came by the keyboard.
+void tst_AlarmListItemView::keyboardFocusMarksTheCurrentRow()
+{
+    QAlarmListItem* motion = RowOfType(*m_view, EventType::MotionDetection);
+    QAlarmListItem* loss = RowOfType(*m_view, EventType::VideoLoss);
+    const auto marked = [](QAlarmListItem* row) { return row->property("keyboardFocus").toBool(); };
+    QApplication::setActiveWindow(m_view.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+
+    m_view->clearFocus();
+    m_view->setFocus(Qt::MouseFocusReason);
+    QVERIFY(m_view->hasFocus());
+    QVERIFY(!marked(motion));
+    QTest::keyClick(m_view.get(), Qt::Key_Down);
+    QVERIFY(marked(loss));
+    QVERIFY(!marked(motion));
+
+    m_view->clearFocus();
+    QVERIFY(!marked(loss));
+    m_view->setFocus(Qt::TabFocusReason);
+    QVERIFY(marked(loss));
+    QTest::mouseClick(motion, Qt::LeftButton);
+    QVERIFY(marked(motion));
+    QVERIFY(!marked(loss));
 }
 
 void tst_AlarmListItemView::renameResults_data()
