@@ -610,7 +610,10 @@ bool QAlarmSchemeEditor::ShowScheme(const QString& strId, int iAlarmType)
     QStandardItem* node = ofChannel && !alarmInput
         ? m_pDevTreeModel->GetItem(VeskModel::GroupTreeModel::NodeChannel, number)
         : m_pDevTreeModel->GetItem(VeskModel::GroupTreeModel::NodeDevice, deviceId);
-    if (!node || !HostWidgetAccess::SelectItem(*m_pDevTree, node))
+    // A search that hides the source is cleared to reach it.
+    if (!node
+        || (!HostWidgetAccess::SelectItem(*m_pDevTree, node)
+            && !(HostWidgetAccess::ClearSearch(*m_pDevTree) && HostWidgetAccess::SelectItem(*m_pDevTree, node))))
         return false;
     OnGroupTreeFocusChanged();
 
@@ -1060,11 +1063,10 @@ void QAlarmSchemeEditor::OnGroupTreeFocusChanged()
 {
     if (!m_services.deviceManager)
         return;
+    // No node is selected while a search hides it: the operator's source stays current.
     QStandardItem* node = m_pDevTree->GetSelectedItem();
-    if (!node) {
-        ClearSelection();
+    if (!node)
         return;
-    }
     const AlarmSourceClassifier::Source source = AlarmSourceClassifier(m_services.deviceManager).Classify(
         node->data(VeskModel::GroupTreeModel::RoleNodeId).toLongLong(),
         node->data(VeskModel::GroupTreeModel::RoleNodeType).toInt());
