@@ -62,6 +62,18 @@
         <source>Keep for Later</source>
         <translation>稍后保存</translation>
     </message>
+    <message numerus="yes">
+        <source>The source&apos;s schemes of some of these events are still defaults: the copy deletes %n scheme(s) on %1. Copy anyway?</source>
+        <translation>
+            <numerusform>源的部分事件方案仍为默认设置：复制将删除%1上的 %n 个方案。仍要复制吗？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s)</source>
+        <translation>
+            <numerusform>%n 个目标</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AlarmConfigUI::QAlarmSchemeMergeDialog</name>

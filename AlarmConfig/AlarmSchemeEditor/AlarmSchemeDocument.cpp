@@ -298,13 +298,10 @@ void AlarmSchemeDocument::CopyTo(const QString& strSourceId, QList<CopyTarget> t
 
     QSet<QString> deletedOn;
     bool changed = false;
-    AlarmSchemeKey sourceKey;
-    sourceKey.strId = strSourceId;
     for (const CopyTarget& target : qAsConst(targets)) {
         for (int type : target.types) {
-            sourceKey.iAlarmType = type;
-            const AlarmInfo* source = Find(sourceKey);
-            const bool isDefault = !source || AlarmSchemeCommon::IsAlarmInfoDefault(source);
+            const AlarmInfo* source = CopiedScheme(strSourceId, type);
+            const bool isDefault = !source;
             // Copied by value: writing under the target may move the source's entry.
             const AlarmInfo record = isDefault ? AlarmInfo() : *source;
             AlarmSchemeKey key = target.key;
@@ -325,6 +322,39 @@ void AlarmSchemeDocument::CopyTo(const QString& strSourceId, QList<CopyTarget> t
     summary.iTargetsWithDeletions = deletedOn.size();
     if (changed)
         ++m_iRevision;
+}
+
+const AlarmInfo* AlarmSchemeDocument::CopiedScheme(const QString& strSourceId, int type) const
+{
+    AlarmSchemeKey key;
+    key.strId = strSourceId;
+    key.iAlarmType = type;
+    const AlarmInfo* source = Find(key);
+    return source && !AlarmSchemeCommon::IsAlarmInfoDefault(source) ? source : nullptr;
+}
+
+AlarmSchemeDocument::CopyDeletions AlarmSchemeDocument::DeletionsOfCopy(const QString& strSourceId,
+                                                                        const QList<CopyTarget>& targets) const
+{
+    CopyDeletions deletions;
+    QSet<QString> deletedOn;
+    for (const CopyTarget& target : targets) {
+        if (target.key.strId == strSourceId)
+            continue;
+        for (int type : target.types) {
+            if (CopiedScheme(strSourceId, type))
+                continue;
+            AlarmSchemeKey key = target.key;
+            key.iAlarmType = type;
+            const QList<AlarmSchemeKey> keys = FiledUnder(key);
+            if (std::any_of(keys.cbegin(), keys.cend(), [this](const AlarmSchemeKey& each) { return Find(each); })) {
+                ++deletions.iSchemes;
+                deletedOn.insert(target.key.strId);
+            }
+        }
+    }
+    deletions.iTargets = deletedOn.size();
+    return deletions;
 }
 
 AlarmSchemeDocument::Side AlarmSchemeDocument::In(const AlarmSchemeTable& table, const AlarmSchemeKey& key)

@@ -60,6 +60,14 @@ public:
     // source's scheme, or no scheme where the source's is default. The source among the targets
     // is left alone. Counts what it did into the summary.
     void CopyTo(const QString& strSourceId, QList<CopyTarget> targets, AlarmCopyToSummary& summary);
+    // What CopyTo would delete, without changing anything: the targets' schemes whose source
+    // scheme is default (the door-opening event's copies counted as one), and on how many targets.
+    struct CopyDeletions
+    {
+        int iSchemes = 0;
+        int iTargets = 0;
+    };
+    CopyDeletions DeletionsOfCopy(const QString& strSourceId, const QList<CopyTarget>& targets) const;
 
     // The schemes that a store would change, counting the door-opening event's copies as one.
     int UnsavedCount() const;
@@ -123,6 +131,9 @@ private:
     bool Put(const AlarmSchemeKey& key, const AlarmInfo& record);
     bool Replace(const AlarmSchemeKey& key, const AlarmInfo& record);
     bool Erase(const AlarmSchemeKey& key);
+    // The source's scheme of the type that a copy carries, or none where a copy deletes instead
+    // (the source has none, or its scheme is default).
+    const AlarmInfo* CopiedScheme(const QString& strSourceId, int type) const;
     // Forgets every change: the table is what the store holds.
     void MarkStored();
     // Notes whether the key's scheme, after a change, can take part in a conflict.

@@ -613,7 +613,10 @@ bool QAlarmSchemeEditor::ShowScheme(const QString& strId, int iAlarmType)
     QStandardItem* node = ofChannel && !alarmInput
         ? m_pDevTreeModel->GetItem(VeskModel::GroupTreeModel::NodeChannel, number)
         : m_pDevTreeModel->GetItem(VeskModel::GroupTreeModel::NodeDevice, deviceId);
-    if (!node || !HostWidgetAccess::SelectItem(*m_pDevTree, node))
+    // A search that hides the source is cleared to reach it.
+    if (!node
+        || (!HostWidgetAccess::SelectItem(*m_pDevTree, node)
+            && !(HostWidgetAccess::ClearSearch(*m_pDevTree) && HostWidgetAccess::SelectItem(*m_pDevTree, node))))
         return false;
     OnGroupTreeFocusChanged();
 
@@ -756,20 +759,40 @@ void QAlarmSchemeEditor::OnCopyToImp(QList<QString> listTargets)
         return;
     // Edits made while the dialog was open belong to the copy.
     CommitCurrent();
-    CopyToData(m_strCopyToSource, listTargets, TypesShownBy(m_strCopyToSource), popup->GetUnavailableCount());
+    const QList<int> types = TypesShownBy(m_strCopyToSource);
+    if (!ConfirmCopyDeletions(m_strCopyToSource, listTargets, types))
+        return;
+    CopyToData(m_strCopyToSource, listTargets, types, popup->GetUnavailableCount());
 }
 
-void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes,
-                                    int iSkippedUnavailable)
+bool QAlarmSchemeEditor::ConfirmCopyDeletions(const QString& strSourceId, const QList<QString>& listTargets,
+                                              const QList<int>& listTypes)
 {
-    AlarmCopyToSummary summary;
-    summary.iSkippedUnavailable = iSkippedUnavailable;
+    AlarmCopyToSummary unused;
+    const AlarmSchemeDocument::CopyDeletions deletions
+        = m_document.DeletionsOfCopy(strSourceId, CopyTargets(strSourceId, listTargets, listTypes, unused));
+    if (deletions.iSchemes == 0)
+        return true;
+    // A default scheme copies as none: the targets' own schemes go, which the operator may not expect.
+    const QString text = tr("The source's schemes of some of these events are still defaults: the copy deletes %n "
+                            "scheme(s) on %1. Copy anyway?",
+                            nullptr, deletions.iSchemes)
+                             .arg(tr("%n target(s)", nullptr, deletions.iTargets));
+    return KvGUI::KvMessageBox::ShowInformation(this, tr("Prompt"), text,
+                                                KvGUI::KvMessageBox::Ok | KvGUI::KvMessageBox::Cancel)
+        == KvGUI::KvMessageBox::Ok;
+}
 
-    // Each target once: its key fields, the source's event types its lists show too, and the
-    // log line that names it. A type either list does not show is neither written nor deleted.
+QList<AlarmSchemeDocument::CopyTarget> QAlarmSchemeEditor::CopyTargets(const QString& strSourceId,
+                                                                       const QList<QString>& listTargets,
+                                                                       const QList<int>& listTypes,
+                                                                       AlarmCopyToSummary& summary) const
+{
+    // Each target once: its key fields and the source's event types its lists show too. A type
+    // either list does not show is neither written nor deleted.
     QList<AlarmSchemeDocument::CopyTarget> targets;
     targets.reserve(listTargets.size());
-    for (const QString& target : qAsConst(listTargets)) {
+    for (const QString& target : listTargets) {
         AlarmSourceId source;
         if (!AlarmSourceId::Parse(target, &source)) {
             ++summary.iSkippedNotSource;
@@ -788,19 +811,31 @@ void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> l
             }
             summary.iTypesNotShown += listTypes.size() - copy.types.size();
         }
-        const qint64 deviceId = source.DeviceId();
         copy.key.strId = target;
-        copy.key.iDevId = int(deviceId);
-        copy.key.iChannel = QAlarmCopyToPopup::TargetChannel(m_services.deviceManager, deviceId, source.Number());
+        copy.key.iDevId = int(source.DeviceId());
+        copy.key.iChannel = QAlarmCopyToPopup::TargetChannel(m_services.deviceManager, source.DeviceId(), source.Number());
         copy.key.iReserved = 0;
-        if (target != strSourceId) {
-            // The place the host's log readers know this line by.
-            HostLog::Log("AlarmConfig\\AlarmSchemeEditor\\QAlarmSchemeEditor", 1812,
-                         "AlarmConfigUI::QAlarmSchemeEditor::CopyToData", "", 4,
-                         "Copy to strDevID :%s,DevID:%lld,ChannelNo:%d", target.toUtf8().constData(),
-                         static_cast<long long>(deviceId), copy.key.iChannel);
-        }
         targets.append(copy);
+    }
+    return targets;
+}
+
+void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes,
+                                    int iSkippedUnavailable)
+{
+    AlarmCopyToSummary summary;
+    summary.iSkippedUnavailable = iSkippedUnavailable;
+
+    const QList<AlarmSchemeDocument::CopyTarget> targets = CopyTargets(strSourceId, listTargets, listTypes, summary);
+    for (const AlarmSchemeDocument::CopyTarget& copy : targets) {
+        AlarmSourceId target;
+        if (copy.key.strId == strSourceId || !AlarmSourceId::Parse(copy.key.strId, &target))
+            continue;
+        // The place the host's log readers know this line by.
+        HostLog::Log("AlarmConfig\\AlarmSchemeEditor\\QAlarmSchemeEditor", 1812,
+                     "AlarmConfigUI::QAlarmSchemeEditor::CopyToData", "", 4,
+                     "Copy to strDevID :%s,DevID:%lld,ChannelNo:%d", copy.key.strId.toUtf8().constData(),
+                     static_cast<long long>(target.DeviceId()), copy.key.iChannel);
     }
     m_document.CopyTo(strSourceId, targets, summary);
 
@@ -1031,11 +1066,10 @@ void QAlarmSchemeEditor::OnGroupTreeFocusChanged()
 {
     if (!m_services.deviceManager)
         return;
+    // No node is selected while a search hides it: the operator's source stays current.
     QStandardItem* node = m_pDevTree->GetSelectedItem();
-    if (!node) {
-        ClearSelection();
+    if (!node)
         return;
-    }
     const AlarmSourceClassifier::Source source = AlarmSourceClassifier(m_services.deviceManager).Classify(
         node->data(VeskModel::GroupTreeModel::RoleNodeId).toLongLong(),
         node->data(VeskModel::GroupTreeModel::RoleNodeType).toInt());

@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 
+class AlarmCopyToSummary;
 class QAbstractButton;
 class QDialog;
 class QLabel;
@@ -183,6 +184,13 @@ private:
     // The event types the lists of the source with this identifier show: what a copy from or
     // to it carries. Empty for an identifier of no source.
     QList<int> TypesShownBy(const QString& strId) const;
+    // The copy's targets with their key fields and the source's types each shows too; counts
+    // the targets left out into the summary.
+    QList<AlarmSchemeDocument::CopyTarget> CopyTargets(const QString& strSourceId, const QList<QString>& listTargets,
+                                                      const QList<int>& listTypes, AlarmCopyToSummary& summary) const;
+    // Asks before a copy that deletes schemes on targets; true when the copy may go ahead.
+    bool ConfirmCopyDeletions(const QString& strSourceId, const QList<QString>& listTargets,
+                              const QList<int>& listTypes);
     // The video windows that record the current source while the notify tab records it too;
     // none when the notify tab does not record.
     QList<int> WindowsRecordingSource();

@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QStandardItem>
+#include <QLineEdit>
 #include <QTreeView>
 #include <QVector>
 
@@ -55,6 +56,16 @@ bool SelectItem(VeskComponent::GroupTreeCtrl& tree, QStandardItem* item)
     // Selected the way the view selects a clicked row; the click signal stays the operator's.
     view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     view->scrollTo(index);
+    return true;
+}
+
+bool ClearSearch(VeskComponent::GroupTreeCtrl& tree)
+{
+    // The search box is the tree's one line edit.
+    auto* search = tree.findChild<QLineEdit*>();
+    if (!search || search->text().isEmpty())
+        return false;
+    search->clear();
     return true;
 }
 

@@ -29,6 +29,10 @@ namespace HostWidgetAccess {
 // does not show the node.
 bool SelectItem(VeskComponent::GroupTreeCtrl& tree, QStandardItem* item);
 
+// Empties the tree's search box, so that the tree shows every node its filters let through.
+// False when there was no search to clear.
+bool ClearSearch(VeskComponent::GroupTreeCtrl& tree);
+
 // Whether the node is ticked (checked, not partly) in this tree, whether it shows or not.
 bool IsChecked(const VeskComponent::GroupTreeCtrl& tree, QStandardItem* item);
 

@@ -14,11 +14,11 @@ namespace KvGUI {
 
 class KvMessageNotifyPrivate;
 
-// The client's transient notifications: small toasts at the bottom right of the active window
-// (of the primary screen when no window of the client is active), newest at the bottom, that
-// fade out by themselves after DisplayTime() and never take the focus. At most MaxVisible are
-// shown; a further one makes the oldest go at once. Hovering a toast holds it, a click
-// dismisses it. Every notice is also kept in History(). Reached through
+// The client's transient notifications: small toasts at the top right of the active window
+// (of the primary screen when no window of the client is active), newest at the top, that
+// fade out by themselves after DisplayTime() and never take the focus or a mouse click (a
+// click where a toast shows reaches the window beneath). At most MaxVisible are shown; a
+// further one makes the oldest go at once. Every notice is also kept in History(). Reached through
 // KvSingleton<KvMessageNotify>::Instance(). Use it from the GUI thread; a notice added from
 // another thread is queued to the GUI thread and shown (and logged) from there.
 class KvMessageNotify : public QObject

@@ -177,14 +177,16 @@ void KvMessageNotifyPrivate::Relayout()
 {
     if (m_toasts.isEmpty())
         return;
+    // From the top right corner down, newest first: a page keeps its action buttons at the
+    // bottom, where a toast would hide them at the moment they were pressed.
     const QRect area = ToastArea();
-    int bottom = area.bottom() - ToastMargin;
+    int top = area.top() + ToastMargin;
     for (int i = m_toasts.size() - 1; i >= 0; --i) {
         KvNotifyToast* toast = m_toasts.at(i);
         if (!toast)
             continue;
-        toast->move(area.right() - ToastMargin - toast->width() + 1, bottom - toast->height() + 1);
-        bottom -= toast->height() + ToastSpacing;
+        toast->move(area.right() - ToastMargin - toast->width() + 1, top);
+        top += toast->height() + ToastSpacing;
     }
 }
 

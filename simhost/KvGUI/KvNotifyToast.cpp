@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
@@ -87,13 +86,15 @@ void PaintKindGlyph(QPainter& painter, int kind, const QRectF& r)
 } // namespace
 
 KvNotifyToast::KvNotifyToast(int kind, const QString& title, const QString& text, int displayTime)
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                       | Qt::WindowTransparentForInput)
     , m_kind(kind)
     , m_displayTime(displayTime)
 {
     setObjectName(QStringLiteral("KvNotifyToast"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(title.isEmpty() ? KindCaption(kind) : KindCaption(kind) + QLatin1String(": ") + title);
     setAccessibleDescription(text);
@@ -209,33 +210,6 @@ void KvNotifyToast::paintEvent(QPaintEvent*)
     painter.setBrush(kindColor);
     painter.drawEllipse(IconRect);
     PaintKindGlyph(painter, m_kind, IconRect);
-}
-
-void KvNotifyToast::enterEvent(QEvent* event)
-{
-    // Held while the operator reads it.
-    if (!m_dismissed && !m_finished) {
-        m_timer->stop();
-        m_fade->stop();
-        SetOpacity(1.0);
-    }
-    QWidget::enterEvent(event);
-}
-
-void KvNotifyToast::leaveEvent(QEvent* event)
-{
-    if (!m_dismissed && !m_finished && m_fade->state() != QAbstractAnimation::Running)
-        m_timer->start(m_displayTime);
-    QWidget::leaveEvent(event);
-}
-
-void KvNotifyToast::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_dismissed = true;
-        Dismiss();
-    }
-    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace KvGUI

@@ -11,9 +11,10 @@ namespace KvGUI {
 // One toast of KvMessageNotify: a small frameless window that is shown without being activated
 // and never takes the focus. It is of the tool-tip type: window systems (and the offscreen
 // platform of the tests, which activates every other kind of window it shows) never activate
-// such a window, so the operator's editor keeps the focus and gets no focus-out. It stays for its display time (held while the pointer is over
-// it), then fades out, hides and deletes itself; a click dismisses it early. Positions are the
-// notifier's.
+// such a window, so the operator's editor keeps the focus and gets no focus-out. It takes no
+// mouse input either: a click where it shows reaches the window beneath, so a toast over a
+// button never swallows the press. It stays for its display time, then fades out, hides and
+// deletes itself. Positions are the notifier's.
 class KvNotifyToast : public QWidget
 {
     Q_OBJECT
@@ -40,9 +41,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Finish();
@@ -52,7 +50,6 @@ private:
     qreal m_opacity = 1.0;
     QTimer* m_timer = nullptr;
     QPropertyAnimation* m_fade = nullptr;
-    bool m_dismissed = false;
     bool m_finished = false;
 };
 

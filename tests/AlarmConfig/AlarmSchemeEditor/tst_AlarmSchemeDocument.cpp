@@ -112,6 +112,8 @@ private slots:
     void mergesAnotherClientsChanges();
     void behindOnlyAfterChangesThere();
     void doorOpeningConflictIsOneChoice();
+    void deletionsOfCopyAreCountedWithoutChange_data();
+    void deletionsOfCopyAreCountedWithoutChange();
 };
 
 void tst_AlarmSchemeDocument::unsavedIsWhatAStoreChanges_data()
@@ -286,6 +288,62 @@ void tst_AlarmSchemeDocument::conflictCandidatesFollowEveryChange()
     check(doc, 2);
     QCOMPARE(doc.RemoveDevice(9), QStringList{kCamC});
     check(doc, 0);
+}
+
+void tst_AlarmSchemeDocument::deletionsOfCopyAreCountedWithoutChange_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<int>("schemes");
+    QTest::addColumn<int>("targetsHit");
+
+    QTest::newRow("armed source: copied, none deleted")
+        << kCamA << QStringList{kCamB} << QList<int>{kMotion} << 0 << 0;
+    QTest::newRow("default source type, target has none") << kCamA << QStringList{kCamB} << QList<int>{kVideoLoss}
+                                                           << 0 << 0;
+    QTest::newRow("empty source over two targets")
+        << kCamC << QStringList{kCamA, kCamB} << QList<int>{kMotion} << 2 << 2;
+    QTest::newRow("a default scheme on the target goes too")
+        << kCamC << QStringList{kCamA} << QList<int>{kMotion, kVideoLoss} << 2 << 1;
+    QTest::newRow("the source among the targets") << kCamB << QStringList{kCamB, kCamA} << QList<int>{kVideoLoss}
+                                                  << 1 << 1;
+    QTest::newRow("door opening with its copies is one") << kCamC << QStringList{kDoor} << QList<int>{kDoorOpen}
+                                                         << 1 << 1;
+}
+
+void tst_AlarmSchemeDocument::deletionsOfCopyAreCountedWithoutChange()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, targets);
+    QFETCH(QList<int>, types);
+    QFETCH(int, schemes);
+    QFETCH(int, targetsHit);
+
+    QTemporaryDir dir;
+    SimHost::SchemeDatabase store(dir.filePath(QStringLiteral("schemes.sqlite")));
+    QCOMPARE(store.StoreSchemes(Seed(), 0), 0);
+    AlarmSchemeDocument doc;
+    doc.Load(store);
+    doc.Write(Key(kDoor, kDoorOpen), Armed());
+    const AlarmSchemeTable before = doc.Table();
+    const int revision = doc.Revision();
+
+    QList<AlarmSchemeDocument::CopyTarget> copies;
+    for (const QString& target : qAsConst(targets))
+        copies.append({Key(target, -1), types});
+    const AlarmSchemeDocument::CopyDeletions deletions = doc.DeletionsOfCopy(source, copies);
+    QCOMPARE(deletions.iSchemes, schemes);
+    QCOMPARE(deletions.iTargets, targetsHit);
+    QCOMPARE(doc.Revision(), revision);
+    QCOMPARE(doc.Table().size(), before.size());
+
+    // What the copy then does matches the count.
+    AlarmCopyToSummary summary;
+    doc.CopyTo(source, copies, summary);
+    QCOMPARE(before.size() - doc.Table().size(),
+             schemes + (types.contains(kDoorOpen) ? AlarmSchemeCommon::ACSOpenDoorEvent().size() : 0));
+    QCOMPARE(summary.iTargetsWithDeletions, targetsHit);
 }
 
 void tst_AlarmSchemeDocument::mergesAnotherClientsChanges_data()

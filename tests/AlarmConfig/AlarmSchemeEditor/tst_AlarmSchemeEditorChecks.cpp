@@ -84,6 +84,7 @@ private slots:
     void hostTearsDownItsWindowWhileAsking();
     void copySummary();
     void conflictsListedAfterSave();
+    void searchKeepsTheOperatorsPlace();
     void storedCopyRecordingItsChannelTwice();
 
 private:
@@ -630,8 +631,12 @@ void tst_AlarmSchemeEditorChecks::conflictsListedAfterSave()
     QCOMPARE(conflict->child(1)->text(0), QStringLiteral("Recorder/Yard - Video Loss"));
     QCOMPARE(Armed(ReadStore(m_storePath)).size(), 3);
 
+    // A search that hides the scheme's source is cleared to reach it.
+    auto* search = Child<QLineEdit>(editor, "edtSearch");
+    QTest::keyClicks(search, QStringLiteral("Gate"));
     tree->setCurrentItem(conflict->child(1));
     QTest::mouseClick(Child(dialog, "btnShowScheme"), Qt::LeftButton);
+    QCOMPARE(search->text(), QString());
     auto* devTree = Child<VeskComponent::GroupTreeCtrl>(editor, "devTree");
     QVERIFY(devTree->GetSelectedItem());
     QCOMPARE(devTree->GetSelectedItem()->data(VeskModel::GroupTreeModel::RoleNodeId).toLongLong(), 102);
@@ -640,6 +645,29 @@ void tst_AlarmSchemeEditorChecks::conflictsListedAfterSave()
     QCOMPARE(list->GetCurrentType(), EventType::VideoLoss);
     QVERIFY(Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus")->isToggled());
     QVERIFY(dialog->isVisible());
+}
+
+// A search that hides the selected source leaves it selected, with its edit and Save.
+void tst_AlarmSchemeEditorChecks::searchKeepsTheOperatorsPlace()
+{
+    NewEditor();
+    QWidget* editor = m_editor;
+    QVERIFY(ClickChannel(editor, 102));
+    QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
+    auto* header = Child<QLabel>(editor, "lblSettingType");
+    const QString shown = header->text();
+
+    auto* search = Child<QLineEdit>(editor, "edtSearch");
+    for (const QString& text : {QStringLiteral("Gate"), QString()}) {
+        search->setText(text);
+        QCOMPARE(header->text(), shown);
+        QVERIFY(Child(editor, "btnSave")->isEnabled());
+        QVERIFY(Child(editor, "btnCopyTo")->isEnabled());
+        QVERIFY(Child(editor, "wndSettings")->isEnabled());
+        QVERIFY(Child<KvGUI::KvSwitchButton>(editor, "btnOpenStatus")->isToggled());
+    }
+    QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+    QCOMPARE(Armed(ReadStore(m_storePath)), QStringList{QStringLiteral("1$1$0$102/%1/1").arg(EventType::MotionDetection)});
 }
 
 // A copy stored before copies were filed as a click files them holds the channel's id in its

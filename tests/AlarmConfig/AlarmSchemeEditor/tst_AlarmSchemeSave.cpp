@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QScreen>
 #include <QtTest>
 
 #include <atomic>
@@ -143,6 +144,7 @@ private slots:
     void copyCarriesWhatBothListsShow_data();
     void copyCarriesWhatBothListsShow();
     void copyLogsEveryTargetButTheSource();
+    void defaultSourceDeletesTheTargetsSchemes_data();
     void defaultSourceDeletesTheTargetsSchemes();
     void doorOpeningCopiesTheDoorOpeningTypes();
     void oneCopyToDialogAtATime();
@@ -215,8 +217,12 @@ void tst_AlarmSchemeSave::saveStoresTheTable()
     QTest::mouseClick(Row(editor, "listChannel", EventType::VideoLoss), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QVERIFY(ReadStore(m_storePath).isEmpty());
+    // The window's bottom right on the screen, where the buttons are and a press can find them.
+    QWidget* save = Child(editor, "btnSave");
+    const QPoint corner = QGuiApplication::primaryScreen()->availableGeometry().bottomRight() - QPoint(20, 20);
+    editor->move(editor->pos() + corner - save->mapToGlobal(save->rect().bottomRight()));
 
-    QTest::mouseClick(Child(editor, "btnSave"), Qt::LeftButton);
+    QTest::mouseClick(save, Qt::LeftButton);
     const AlarmSchemeTable stored = ReadStore(m_storePath);
     QCOMPARE(Armed(stored), (QStringList{QStringLiteral("1$1$0$101/%1/0").arg(EventType::MotionDetection),
                                          QStringLiteral("1$1$0$102/%1/1").arg(EventType::VideoLoss)}));
@@ -225,6 +231,17 @@ void tst_AlarmSchemeSave::saveStoresTheTable()
     key.iAlarmType = EventType::MotionDetection;
     QVERIFY(stored.value(key).notify.bAlarmSound);
     QCOMPARE(Notices(), QStringList{QStringLiteral("The alarm schemes are saved.")});
+
+    // The notice keeps clear of the buttons just pressed: a press there reaches them.
+    const QList<QWidget*> toasts = KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().VisibleToasts();
+    QCOMPARE(toasts.size(), 1);
+    for (const char* name : {"btnSave", "btnCopyTo"}) {
+        QWidget* button = Child(editor, name);
+        const QRect onScreen(button->mapToGlobal(QPoint()), button->size());
+        QVERIFY2(!toasts.first()->frameGeometry().intersects(onScreen), name);
+        QWidget* hit = QApplication::widgetAt(onScreen.center());
+        QVERIFY2(hit == button || button->isAncestorOf(hit), name);
+    }
 }
 
 // A store that refuses the table is reported, and the editor keeps every edit: the next Save,
@@ -447,8 +464,25 @@ void tst_AlarmSchemeSave::copyLogsEveryTargetButTheSource()
 
 // A source whose scheme of a type holds only defaults deletes the targets' schemes of that type
 // rather than copying: after the copy the target is like the source.
+void tst_AlarmSchemeSave::defaultSourceDeletesTheTargetsSchemes_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("stored");
+
+    const QString otherLoss = QStringLiteral("23$1$0$2302/%1/1").arg(EventType::VideoLoss);
+    QTest::newRow("OK deletes") << QStringLiteral("btnOk") << QStringList{otherLoss};
+    QTest::newRow("Cancel copies nothing")
+        << QStringLiteral("btnCancel")
+        << QStringList{QStringLiteral("1$1$0$102/%1/1").arg(EventType::MotionDetection),
+                       QStringLiteral("1$1$0$102/%1/1").arg(EventType::VideoLoss), otherLoss};
+}
+
+// Asked first, with what would go: the target's two schemes.
 void tst_AlarmSchemeSave::defaultSourceDeletesTheTargetsSchemes()
 {
+    QFETCH(QString, answer);
+    QFETCH(QStringList, stored);
+
     AlarmSchemeTable table;
     const auto arm = [&table](const char* id, int type, int channel) {
         AlarmSchemeKey key;
@@ -469,9 +503,16 @@ void tst_AlarmSchemeSave::defaultSourceDeletesTheTargetsSchemes()
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnCopyTo"), Qt::LeftButton);
+    const auto asked = TestSupport::AnswerNextModal(qPrintable(answer));
     CopyTo(editor, "c102");
+    QVERIFY2(asked->Answered(), qPrintable(asked->Error()));
+    QCOMPARE(asked->ModalText(), QStringLiteral("The source's schemes of some of these events are still defaults: the "
+                                                "copy deletes 2 scheme(s) on 1 target(s). Copy anyway?"));
 
-    QCOMPARE(Armed(ReadStore(m_storePath)), QStringList{QStringLiteral("23$1$0$2302/%1/1").arg(EventType::VideoLoss)});
+    QStringList armed = Armed(ReadStore(m_storePath));
+    armed.sort();
+    QCOMPARE(armed, stored);
+    QCOMPARE(Notices().size(), answer == QLatin1String("btnOk") ? 1 : 0);
 }
 
 // The door-opening event's scheme is also written under each door-opening type, at the source
@@ -500,7 +541,10 @@ void tst_AlarmSchemeSave::doorOpeningCopiesTheDoorOpeningTypes()
 
     QTest::mouseClick(Child(editor, "btnOpenStatus"), Qt::LeftButton);
     QTest::mouseClick(Child(editor, "btnCopyTo"), Qt::LeftButton);
+    const auto asked = TestSupport::AnswerNextModal("btnOk");
     CopyTo(editor, "c701");
+    QVERIFY2(asked->Answered(), qPrintable(asked->Error()));
+    QVERIFY(asked->ModalText().contains(QLatin1String("deletes 1 scheme(s) on 1 target(s)")));
     QCOMPARE(Armed(ReadStore(m_storePath)).filter("7$1$0$701/"), QStringList());
 }
 

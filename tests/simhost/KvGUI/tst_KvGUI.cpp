@@ -121,6 +121,7 @@ private slots:
     void toastsStackAtTheActiveWindowAndKeepFive();
     void toastsGoToThePrimaryScreenWithoutActiveWindow();
     void toastsFadeOutByThemselves();
+    void clickOnAToastReachesTheButtonBeneath();
 
     void tableViewIsFlatAndSelectsRows();
 
@@ -635,9 +636,9 @@ void tst_KvGUI::toastsStackAtTheActiveWindowAndKeepFive()
     QWidget* newest = toasts.last();
     QVERIFY2(area.contains(newest->frameGeometry()), "a toast outside the active window");
     QVERIFY(newest->geometry().right() > area.right() - 40);
-    QVERIFY(newest->geometry().bottom() > area.bottom() - 40);
+    QVERIFY(newest->geometry().top() < area.top() + 40);
     for (int i = 0; i + 1 < toasts.size(); ++i) {
-        QVERIFY2(toasts[i]->geometry().bottom() < toasts[i + 1]->geometry().top(), "toasts overlap");
+        QVERIFY2(toasts[i + 1]->geometry().bottom() < toasts[i]->geometry().top(), "toasts overlap");
         QCOMPARE(toasts[i]->geometry().right(), newest->geometry().right());
     }
 }
@@ -654,7 +655,7 @@ void tst_KvGUI::toastsGoToThePrimaryScreenWithoutActiveWindow()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(screen.contains(toasts[0]->frameGeometry()));
     QVERIFY(toasts[0]->geometry().right() > screen.right() - 40);
-    QVERIFY(toasts[0]->geometry().bottom() > screen.bottom() - 40);
+    QVERIFY(toasts[0]->geometry().top() < screen.top() + 40);
 }
 
 void tst_KvGUI::toastsFadeOutByThemselves()
@@ -676,6 +677,40 @@ void tst_KvGUI::toastsFadeOutByThemselves()
     QVERIFY2(faded, "the toast went without fading");
     QVERIFY(Notifier().VisibleToasts().isEmpty());
     QCOMPARE(Notifier().History().size(), 1); // the log keeps it
+}
+
+// A toast that happens to show over a button takes none of the press: the button gets it.
+void tst_KvGUI::clickOnAToastReachesTheButtonBeneath()
+{
+    QWidget window;
+    auto* button = new QPushButton(&window);
+    button->setGeometry(20, 20, 120, 40);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+
+    ExpectToastNotes(1);
+    Notifier().AddTextNotification(QStringLiteral("The alarm schemes are saved."));
+    const QList<QWidget*> toasts = Notifier().VisibleToasts();
+    QCOMPARE(toasts.size(), 1);
+    QWidget* toast = toasts.first();
+    const QPoint press = button->mapToGlobal(button->rect().center());
+    toast->move(press - QPoint(toast->width() / 2, toast->height() / 2));
+    QVERIFY(toast->frameGeometry().contains(press));
+
+    // The window system passes input through a window of this flag; the offscreen platform of
+    // the tests routes by geometry alone, so there only the flag can be seen.
+    QVERIFY(toast->windowHandle());
+    QVERIFY(toast->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QCOMPARE(QApplication::widgetAt(press), static_cast<QWidget*>(button));
+        QWindow* beneath = QGuiApplication::topLevelAt(press);
+        QVERIFY(beneath);
+        QTest::mouseClick(beneath, Qt::LeftButton, Qt::NoModifier, beneath->mapFromGlobal(press));
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY2(toast->isVisible(), "the press went to the toast");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
