@@ -753,14 +753,14 @@ void QAlarmSchemeEditor::OnCopyToImp(QList<QString> listTargets)
         return;
     // Edits made while the dialog was open belong to the copy.
     CommitCurrent();
-    CopyToData(m_strCopyToSource, listTargets, TypesShownBy(m_strCopyToSource), popup->GetUnavailableCount());
+    CopyToData(m_strCopyToSource, listTargets, TypesShownBy(m_strCopyToSource), popup->GetUnavailableNames());
 }
 
 void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes,
-                                    int iSkippedUnavailable)
+                                    const QStringList& listSkippedUnavailable)
 {
     AlarmCopyToSummary summary;
-    summary.iSkippedUnavailable = iSkippedUnavailable;
+    summary.listSkippedUnavailable = listSkippedUnavailable;
 
     // Each target once: its key fields, the source's event types its lists show too, and the
     // log line that names it. A type either list does not show is neither written nor deleted.
