@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QLabel;
 
 namespace AlarmConfigUI {
 
@@ -40,6 +41,8 @@ public:
     // Shows or hides the mark of the first row of this type.
     void SetItemStatus(int type, bool show);
     void SetGroupTitle(const QString& text);
+    // A line the list shows while it shows no row; empty for none.
+    void SetPlaceholderText(const QString& text);
     // Whether the group section is shown.
     void SetGroupMode(bool on);
 
@@ -61,9 +64,11 @@ private:
     QAlarmListItem* FindByType(int type) const;
     // The first row the list shows, the plain rows before the group section's; null for none.
     QAlarmListItem* FirstShownRow() const;
+    void UpdatePlaceholder();
 
     std::unique_ptr<Form> m_pUi;
     std::unique_ptr<QButtonGroup> m_btnGroup;
+    QLabel* m_pPlaceholder = nullptr;
 };
 
 } // namespace AlarmConfigUI

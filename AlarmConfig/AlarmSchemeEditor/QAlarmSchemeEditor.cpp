@@ -113,6 +113,9 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(const HostServiceRegistry& services, QWid
     ShowUnsavedMark();
 
     m_pUi->btnAlarmHost->hide();
+    m_pUi->listAlarmHost->SetPlaceholderText(tr("An alarm host's events are set on its defence areas under External Alarm."));
+    // A long source name is cut rather than widening the page.
+    m_pUi->lblSettingType->setMinimumWidth(1);
     // Nothing shows the attach-pictures switch; its flag is still loaded, kept and saved.
     m_pUi->wgtAttachPicture->hide();
 }
@@ -347,10 +350,18 @@ void QAlarmSchemeEditor::ShowRecord(const AlarmInfo& record, bool channelEvent)
 
 void QAlarmSchemeEditor::ShowSettingType(int type)
 {
-    if (m_keySource.strId.isEmpty())
+    if (m_keySource.strId.isEmpty()) {
         m_pUi->lblSettingType->setText(tr("Choose a device or channel on the left."));
-    else
-        m_pUi->lblSettingType->setText(type >= 0 ? AlarmSchemeCommon::GetAlarmNameByType(type, true, 0) : QString());
+        return;
+    }
+    // An alarm input is named as its tree shows it; any other source as the host names it.
+    QTreeWidgetItem* input = m_pUi->treeAlarmIn->currentItem();
+    const QString source = m_pUi->btnAlarmIn->isChecked() && input && !m_keyAlarmIn.strId.isEmpty()
+                               ? input->text(0)
+                               : QAlarmSchemeConflictDialog::SourceName(m_services.deviceManager, m_keySource.strId);
+    m_pUi->lblSettingType->setText(type >= 0 ? tr("%1 > %2").arg(source, AlarmSchemeCommon::GetAlarmNameByType(type, true, 0))
+                                             : source);
+    m_pUi->lblSettingType->setToolTip(m_pUi->lblSettingType->text());
 }
 
 void QAlarmSchemeEditor::LoadCurrent()
@@ -381,6 +392,8 @@ void QAlarmSchemeEditor::RememberShown(const AlarmSchemeKey& key)
 void QAlarmSchemeEditor::EnablePanes()
 {
     m_pUi->wndOption->setEnabled(!m_keySource.strId.isEmpty());
+    // Every list belongs to the selected source: without one, none is shown.
+    m_pUi->wndContainer->setVisible(!m_keySource.strId.isEmpty());
     // Without a scheme behind them, the settings take no edit that could be lost.
     AlarmSchemeKey current;
     m_pUi->wndSettings->setEnabled(CurrentKey(&current));
