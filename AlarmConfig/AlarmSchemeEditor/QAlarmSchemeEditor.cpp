@@ -68,6 +68,8 @@ namespace {
 
 // The alarm-input tree's status column.
 constexpr int kStatusColumnWidth = 28;
+// The widest the settings header insists on.
+constexpr int kHeaderMinWidth = 400;
 
 } // namespace
 
@@ -114,8 +116,6 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(const HostServiceRegistry& services, QWid
 
     m_pUi->btnAlarmHost->hide();
     m_pUi->listAlarmHost->SetPlaceholderText(tr("An alarm host's events are set on its defence areas under External Alarm."));
-    // A long source name is cut rather than widening the page.
-    m_pUi->lblSettingType->setMinimumWidth(1);
     // Nothing shows the attach-pictures switch; its flag is still loaded, kept and saved.
     m_pUi->wgtAttachPicture->hide();
 }
@@ -350,18 +350,21 @@ void QAlarmSchemeEditor::ShowRecord(const AlarmInfo& record, bool channelEvent)
 
 void QAlarmSchemeEditor::ShowSettingType(int type)
 {
+    QLabel* header = m_pUi->lblSettingType;
     if (m_keySource.strId.isEmpty()) {
-        m_pUi->lblSettingType->setText(tr("Choose a device or channel on the left."));
-        return;
+        header->setText(tr("Choose a device or channel on the left."));
+    } else {
+        // An alarm input is named as its tree shows it; any other source as the host names it.
+        QTreeWidgetItem* input = m_pUi->treeAlarmIn->currentItem();
+        const QString source = m_pUi->btnAlarmIn->isChecked() && input && !m_keyAlarmIn.strId.isEmpty()
+                                   ? input->text(0)
+                                   : QAlarmSchemeConflictDialog::SourceName(m_services.deviceManager, m_keySource.strId);
+        header->setText(type >= 0 ? tr("%1 > %2").arg(source, AlarmSchemeCommon::GetAlarmNameByType(type, true, 0)) : source);
     }
-    // An alarm input is named as its tree shows it; any other source as the host names it.
-    QTreeWidgetItem* input = m_pUi->treeAlarmIn->currentItem();
-    const QString source = m_pUi->btnAlarmIn->isChecked() && input && !m_keyAlarmIn.strId.isEmpty()
-                               ? input->text(0)
-                               : QAlarmSchemeConflictDialog::SourceName(m_services.deviceManager, m_keySource.strId);
-    m_pUi->lblSettingType->setText(type >= 0 ? tr("%1 > %2").arg(source, AlarmSchemeCommon::GetAlarmNameByType(type, true, 0))
-                                             : source);
-    m_pUi->lblSettingType->setToolTip(m_pUi->lblSettingType->text());
+    header->setToolTip(header->text());
+    // The header keeps its text before the spacer beside it gives way; only a very long name
+    // is cut, rather than widening the page.
+    header->setMinimumWidth(qMin(header->sizeHint().width(), kHeaderMinWidth));
 }
 
 void QAlarmSchemeEditor::LoadCurrent()
