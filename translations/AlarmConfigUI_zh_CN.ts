@@ -65,7 +65,7 @@
     <message numerus="yes">
         <source>The source&apos;s schemes of some of these events are still defaults: the copy deletes %n scheme(s) on %1. Copy anyway?</source>
         <translation>
-            <numerusform>源的部分事件方案仍为默认设置：复制将删除%1上的 %n 个方案。仍要复制吗？</numerusform>
+            <numerusform>源的部分事件预案仍为默认设置：复制将删除%1上的 %n 个预案。仍要复制吗？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -73,6 +73,14 @@
         <translation>
             <numerusform>%n 个目标</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>An alarm host&apos;s events are set on its defence areas under External Alarm.</source>
+        <translation>报警主机的事件在“外部报警”下的防区中设置。</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2</source>
+        <translation>%1 &gt; %2</translation>
     </message>
 </context>
 <context>
@@ -186,12 +194,6 @@
             <numerusform>%n 个不是事件源</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n device(s) unavailable</source>
-        <translation>
-            <numerusform>%n 个设备不可用</numerusform>
-        </translation>
-    </message>
     <message>
         <source>the source itself</source>
         <translation>源本身</translation>
@@ -204,6 +206,12 @@
         <source>, </source>
         <translation>、</translation>
     </message>
+    <message numerus="yes">
+        <source>%n device(s) unavailable (%1)</source>
+        <translation>
+            <numerusform>%n 个设备不可用（%1）</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QAlarmCopyToPopup</name>
@@ -214,6 +222,12 @@
     <message>
         <source>The schemes of this device cannot be copied to other devices.</source>
         <translation>该设备的预案不能复制到其他设备。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n target(s) ticked</source>
+        <translation>
+            <numerusform>已勾选 %n 个目标</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -493,6 +507,15 @@
         <source>%1 alarm outputs are not available and cannot be linked.</source>
         <extracomment>%1 a number of alarm outputs, 2 or more</extracomment>
         <translation>%1 个报警输出不可用，无法联动。</translation>
+    </message>
+    <message>
+        <source>Alarm output %1 of %2</source>
+        <extracomment>%1 the alarm output&apos;s name, %2 the name of its device</extracomment>
+        <translation>%2 的报警输出 %1</translation>
+    </message>
+    <message>
+        <source>Tick an alarm output to link it; select a linked one to set it.</source>
+        <translation>勾选报警输出即可联动；选中已联动的输出可进行设置。</translation>
     </message>
 </context>
 <context>

@@ -16,8 +16,14 @@ QString AlarmCopyToSummary::Text() const
     QStringList skipped;
     if (iSkippedNotSource > 0)
         skipped << tr("%n not an event source", nullptr, iSkippedNotSource);
-    if (iSkippedUnavailable > 0)
-        skipped << tr("%n device(s) unavailable", nullptr, iSkippedUnavailable);
+    if (!listSkippedUnavailable.isEmpty()) {
+        // A few names say which; the rest would make the notice a list.
+        constexpr int kNamed = 3;
+        QStringList names = listSkippedUnavailable.mid(0, kNamed);
+        if (listSkippedUnavailable.size() > kNamed)
+            names << QStringLiteral("\u2026");
+        skipped << tr("%n device(s) unavailable (%1)", nullptr, listSkippedUnavailable.size()).arg(names.join(tr(", ")));
+    }
     if (iSkippedNoSharedType > 0)
         skipped << tr("%n sharing no event type with the source", nullptr, iSkippedNoSharedType);
     if (iSkippedSource > 0)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 namespace AlarmConfigUI {
 
@@ -15,7 +16,7 @@ public:
     int iTargets = 0;               // targets that took part
     int iTargetsWithDeletions = 0;  // targets whose schemes were deleted: the source held only defaults
     int iSkippedNotSource = 0;      // chosen targets that are no source identifier
-    int iSkippedUnavailable = 0;    // chosen targets whose device is not available
+    QStringList listSkippedUnavailable;  // names of the chosen targets whose device is not available
     int iSkippedSource = 0;         // the source itself among the chosen targets
     int iSkippedNoSharedType = 0;   // chosen targets whose lists show none of the source's event types
     int iTypesNotShown = 0;         // the source's event types left out on targets whose lists do not show them, summed

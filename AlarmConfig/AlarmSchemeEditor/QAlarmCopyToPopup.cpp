@@ -12,7 +12,9 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QStandardItem>
 #include <QVBoxLayout>
 
@@ -36,6 +38,7 @@ struct QAlarmCopyToPopup::Form
     QVBoxLayout* verticalLayout = nullptr;
     QWidget* wndDevTree = nullptr;
     QHBoxLayout* treeLayout = nullptr;
+    QLabel* lblTicked = nullptr;
 
     void Setup(QWidget* parent)
     {
@@ -58,6 +61,17 @@ struct QAlarmCopyToPopup::Form
         treeLayout->setObjectName(QStringLiteral("horizontalLayout"));
         treeLayout->setContentsMargins(1, 1, 1, 1);
         treeLayout->setSpacing(0);
+
+        // The dialog has no frame of its own to drag: the grip resizes it.
+        auto* footer = new QHBoxLayout();
+        footer->setContentsMargins(0, 0, 0, 0);
+        lblTicked = new QLabel(page);
+        lblTicked->setObjectName(QStringLiteral("lblTicked"));
+        footer->addWidget(lblTicked, 1);
+        auto* grip = new QSizeGrip(page);
+        grip->setObjectName(QStringLiteral("gripResize"));
+        footer->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
+        verticalLayout->addLayout(footer);
     }
 };
 
@@ -91,10 +105,13 @@ QAlarmCopyToPopup::QAlarmCopyToPopup(const HostServiceRegistry& services, int iM
     , m_pUi(new Form)
 {
     SetTitle(QAlarmCopyToPopupTr::tr("Copy to"));
-    setFixedSize(222, 500);
+    // Names are cut at the first width: the operator may widen the dialog.
+    setMinimumSize(222, 300);
+    resize(222, 500);
     m_pUi->Setup(GetCentralWidget());
     AddCentralWidget(m_pUi->page);
     BuildTree();
+    ShowTickedCount();
 
     connect(m_pTree, &VeskComponent::GroupTreeCtrl::SignalChecked, this, &QAlarmCopyToPopup::OnGroupTreeChkChanged);
     connect(this, &KvGUI::KvCustomDialog::SignalOkButtonClicked, this, &QAlarmCopyToPopup::OnOk);
@@ -241,19 +258,13 @@ void QAlarmCopyToPopup::OnOk()
 {
     const HandlerScope running(this);
     QList<QString> targets;
-    QSet<QString> seen;
-    m_iUnavailable = 0;
-    const QList<QStandardItem*> checked = CheckedInTreeOrder();
-    for (const QStandardItem* item : checked) {
-        const QString target = IdentifierOf(item);
-        // A single-channel camera gives its device for the device node and for its channel.
-        if (target.isEmpty() || seen.contains(target))
-            continue;
-        seen.insert(target);
-        if (IsAvailable(target))
-            targets.append(target);
+    m_listUnavailable.clear();
+    const QList<QPair<QString, const QStandardItem*>> checked = CheckedTargets();
+    for (const auto& target : checked) {
+        if (IsAvailable(target.first))
+            targets.append(target.first);
         else
-            ++m_iUnavailable;
+            m_listUnavailable.append(target.second->text());
     }
     if (!targets.isEmpty())
         emit SignalCopyTo(targets);
@@ -286,6 +297,28 @@ void QAlarmCopyToPopup::OnGroupTreeChkChanged(const QModelIndex& index, bool)
         else
             m_setChecked.remove(above);
     }
+    ShowTickedCount();
+}
+
+QList<QPair<QString, const QStandardItem*>> QAlarmCopyToPopup::CheckedTargets() const
+{
+    QList<QPair<QString, const QStandardItem*>> targets;
+    QSet<QString> seen;
+    const QList<QStandardItem*> checked = CheckedInTreeOrder();
+    for (const QStandardItem* item : checked) {
+        const QString target = IdentifierOf(item);
+        // A single-channel camera gives its device for the device node and for its channel.
+        if (target.isEmpty() || seen.contains(target))
+            continue;
+        seen.insert(target);
+        targets.append({target, item});
+    }
+    return targets;
+}
+
+void QAlarmCopyToPopup::ShowTickedCount()
+{
+    m_pUi->lblTicked->setText(QAlarmCopyToPopupTr::tr("%n target(s) ticked", nullptr, CheckedTargets().size()));
 }
 
 QList<QStandardItem*> QAlarmCopyToPopup::CheckedInTreeOrder() const

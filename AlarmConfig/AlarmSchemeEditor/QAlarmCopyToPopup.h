@@ -7,6 +7,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 
 #include <memory>
@@ -50,8 +51,9 @@ public:
     // under an event loop that the copy it started opened (a message box), where the owner
     // hears of something that ends the dialog.
     void Dismiss();
-    // How many targets the last OK left out only because their device is not available.
-    int GetUnavailableCount() const { return m_iUnavailable; }
+    // The names, as the tree shows them, of the targets the last OK left out only because
+    // their device is not available.
+    QStringList GetUnavailableNames() const { return m_listUnavailable; }
 
     // Whether the schemes of a mode's sources can be copied at all. The editor asks first and,
     // when not, tells the operator CannotCopyText() instead of opening a dialog.
@@ -85,6 +87,9 @@ private:
     QString IdentifierOf(const QStandardItem* item) const;
     bool IsAvailable(const QString& target) const;
     QList<QStandardItem*> CheckedInTreeOrder() const;
+    // Each identifier the ticked nodes give, once, in the tree's order, with the node giving it.
+    QList<QPair<QString, const QStandardItem*>> CheckedTargets() const;
+    void ShowTickedCount();
 
     const HostServiceRegistry m_services;
     int m_iMode;
@@ -92,7 +97,7 @@ private:
     VeskComponent::GroupTreeCtrl* m_pTree = nullptr;
     VeskModel::ACSGroupTreeModel* m_pTreeModel = nullptr;
     QSet<QStandardItem*> m_setChecked;
-    int m_iUnavailable = 0;
+    QStringList m_listUnavailable;
     int m_iRunningHandlers = 0;
     bool m_bDismissed = false;
 };

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStyle>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -140,6 +141,26 @@ void QAlarmListItemView::ShowRow(QAlarmListItem* row)
     row->show();
     if (!m_btnGroup->checkedButton())
         row->setChecked(true);
+    UpdatePlaceholder();
+}
+
+void QAlarmListItemView::SetPlaceholderText(const QString& text)
+{
+    if (!m_pPlaceholder) {
+        m_pPlaceholder = new QLabel(m_pUi->wndMain);
+        m_pPlaceholder->setObjectName(QStringLiteral("lblPlaceholder"));
+        m_pPlaceholder->setWordWrap(true);
+        m_pPlaceholder->setContentsMargins(10, 0, 10, 0);
+        static_cast<QVBoxLayout*>(m_pUi->wndMain->layout())->insertWidget(0, m_pPlaceholder);
+    }
+    m_pPlaceholder->setText(text);
+    UpdatePlaceholder();
+}
+
+void QAlarmListItemView::UpdatePlaceholder()
+{
+    if (m_pPlaceholder)
+        m_pPlaceholder->setVisible(!m_pPlaceholder->text().isEmpty() && !FirstShownRow());
 }
 
 void QAlarmListItemView::AddItem(const QString& name, int type)
@@ -197,6 +218,7 @@ void QAlarmListItemView::RemoveItem(int type)
     if (!row)
         return;
     row->hide();
+    UpdatePlaceholder();
     if (!row->isChecked())
         return;
     // The current row is always one the list shows, so that the type edited is one it offers.

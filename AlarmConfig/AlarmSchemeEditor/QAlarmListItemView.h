@@ -8,6 +8,7 @@ class QAbstractButton;
 class QFocusEvent;
 class QKeyEvent;
 class QButtonGroup;
+class QLabel;
 
 namespace AlarmConfigUI {
 
@@ -44,6 +45,8 @@ public:
     // Shows or hides the mark of the first row of this type.
     void SetItemStatus(int type, bool show);
     void SetGroupTitle(const QString& text);
+    // A line the list shows while it shows no row; empty for none.
+    void SetPlaceholderText(const QString& text);
     // Whether the group section is shown.
     void SetGroupMode(bool on);
 
@@ -74,10 +77,12 @@ private:
     QList<QAlarmListItem*> VisibleRows() const;
     // Gives the current row, and only it, the keyboard focus property while the list has it.
     void ShowKeyboardFocus();
+    void UpdatePlaceholder();
 
     std::unique_ptr<Form> m_pUi;
     std::unique_ptr<QButtonGroup> m_btnGroup;
     bool m_bKeyboardFocus = false;  // the focus came, or the current row moved, by a key
+    QLabel* m_pPlaceholder = nullptr;
 };
 
 } // namespace AlarmConfigUI

@@ -69,6 +69,8 @@ namespace {
 
 // The alarm-input tree's status column.
 constexpr int kStatusColumnWidth = 28;
+// The widest the settings header insists on.
+constexpr int kHeaderMinWidth = 400;
 
 } // namespace
 
@@ -115,6 +117,7 @@ QAlarmSchemeEditor::QAlarmSchemeEditor(const HostServiceRegistry& services, QWid
     ShowUnsavedMark();
 
     m_pUi->btnAlarmHost->hide();
+    m_pUi->listAlarmHost->SetPlaceholderText(tr("An alarm host's events are set on its defence areas under External Alarm."));
     // Nothing shows the attach-pictures switch; its flag is still loaded, kept and saved.
     m_pUi->wgtAttachPicture->hide();
 }
@@ -349,10 +352,21 @@ void QAlarmSchemeEditor::ShowRecord(const AlarmInfo& record, bool channelEvent)
 
 void QAlarmSchemeEditor::ShowSettingType(int type)
 {
-    if (m_keySource.strId.isEmpty())
-        m_pUi->lblSettingType->setText(tr("Choose a device or channel on the left."));
-    else
-        m_pUi->lblSettingType->setText(type >= 0 ? AlarmSchemeCommon::GetAlarmNameByType(type, true, 0) : QString());
+    QLabel* header = m_pUi->lblSettingType;
+    if (m_keySource.strId.isEmpty()) {
+        header->setText(tr("Choose a device or channel on the left."));
+    } else {
+        // An alarm input is named as its tree shows it; any other source as the host names it.
+        QTreeWidgetItem* input = m_pUi->treeAlarmIn->currentItem();
+        const QString source = m_pUi->btnAlarmIn->isChecked() && input && !m_keyAlarmIn.strId.isEmpty()
+                                   ? input->text(0)
+                                   : QAlarmSchemeConflictDialog::SourceName(m_services.deviceManager, m_keySource.strId);
+        header->setText(type >= 0 ? tr("%1 > %2").arg(source, AlarmSchemeCommon::GetAlarmNameByType(type, true, 0)) : source);
+    }
+    header->setToolTip(header->text());
+    // The header keeps its text before the spacer beside it gives way; only a very long name
+    // is cut, rather than widening the page.
+    header->setMinimumWidth(qMin(header->sizeHint().width(), kHeaderMinWidth));
 }
 
 void QAlarmSchemeEditor::LoadCurrent()
@@ -383,6 +397,8 @@ void QAlarmSchemeEditor::RememberShown(const AlarmSchemeKey& key)
 void QAlarmSchemeEditor::EnablePanes()
 {
     m_pUi->wndOption->setEnabled(!m_keySource.strId.isEmpty());
+    // Every list belongs to the selected source: without one, none is shown.
+    m_pUi->wndContainer->setVisible(!m_keySource.strId.isEmpty());
     // Without a scheme behind them, the settings take no edit that could be lost.
     AlarmSchemeKey current;
     m_pUi->wndSettings->setEnabled(CurrentKey(&current));
@@ -762,7 +778,7 @@ void QAlarmSchemeEditor::OnCopyToImp(QList<QString> listTargets)
     const QList<int> types = TypesShownBy(m_strCopyToSource);
     if (!ConfirmCopyDeletions(m_strCopyToSource, listTargets, types))
         return;
-    CopyToData(m_strCopyToSource, listTargets, types, popup->GetUnavailableCount());
+    CopyToData(m_strCopyToSource, listTargets, types, popup->GetUnavailableNames());
 }
 
 bool QAlarmSchemeEditor::ConfirmCopyDeletions(const QString& strSourceId, const QList<QString>& listTargets,
@@ -821,10 +837,10 @@ QList<AlarmSchemeDocument::CopyTarget> QAlarmSchemeEditor::CopyTargets(const QSt
 }
 
 void QAlarmSchemeEditor::CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes,
-                                    int iSkippedUnavailable)
+                                    const QStringList& listSkippedUnavailable)
 {
     AlarmCopyToSummary summary;
-    summary.iSkippedUnavailable = iSkippedUnavailable;
+    summary.listSkippedUnavailable = listSkippedUnavailable;
 
     const QList<AlarmSchemeDocument::CopyTarget> targets = CopyTargets(strSourceId, listTargets, listTypes, summary);
     for (const AlarmSchemeDocument::CopyTarget& copy : targets) {

@@ -88,10 +88,10 @@ public:
     // identifier), or deletes the targets' schemes of a type whose source scheme is default,
     // and stores the table: of each target, only the types its lists show too; a target that
     // shows none of them is left out. The source among the targets is left alone. Tells the
-    // operator what it did, with the targets the copy-to dialog already left out for an
-    // unavailable device.
+    // operator what it did, with the targets (by name) the copy-to dialog already left out
+    // for an unavailable device.
     void CopyToData(const QString& strSourceId, QList<QString> listTargets, const QList<int>& listTypes,
-                    int iSkippedUnavailable = 0);
+                    const QStringList& listSkippedUnavailable = {});
     // Every scheme of the page, and which of them the store does not hold yet.
     const AlarmSchemeDocument& Document() const { return m_document; }
     // Places the tab buttons, each overlapping the one before by 14 pixels.

@@ -139,6 +139,12 @@ void QAlarmOutEditor::BuildForm()
     verticalLayout->setSpacing(10);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
 
+    // Which output the settings below belong to.
+    m_pLblOutput = new QLabel(m_pWndSetting);
+    m_pLblOutput->setObjectName(QStringLiteral("lblOutputName"));
+    m_pLblOutput->setWordWrap(true);
+    verticalLayout->addWidget(m_pLblOutput);
+
     auto* horizontalLayout_2 = new QHBoxLayout();
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     auto* label = new QLabel(m_pWndSetting);
@@ -332,6 +338,9 @@ void QAlarmOutEditor::OnGroupTreeChkChanged(const QModelIndex& iIndex, bool /*bC
         const QString text = Tr::tr("%1 alarm outputs are not available and cannot be linked.");
         KvGUI::ShowNotification(QString(), text.arg(refused.size()), 1);
     }
+    // A tick on one output makes it the one the pane edits, as a click on its name would.
+    if (IsAlarmOutputNode(root) && m_mapAlarmOut.contains(OutputId(root)))
+        HostWidgetAccess::SelectItem(*m_pTree, root);
     // A tick by keyboard comes without a click; the pane follows the selected output either way.
     ShowSelected();
 }
@@ -418,6 +427,13 @@ void QAlarmOutEditor::ShowSelected()
     m_pBtnAutoOpen->setToggleNoSignal(shown && shown->bAutoOpen);
     m_pEdtTime->setText(shown ? QString::number(shown->iLastTime) : QString());
     m_pWndSetting->setEnabled(shown != nullptr);
+    if (shown) {
+        const QString device = item->parent() ? item->parent()->text() : QString();
+        //: %1 the alarm output's name, %2 the name of its device
+        m_pLblOutput->setText(Tr::tr("Alarm output %1 of %2").arg(item->text(), device));
+    } else {
+        m_pLblOutput->setText(Tr::tr("Tick an alarm output to link it; select a linked one to set it."));
+    }
 }
 
 } // namespace AlarmConfigUI

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 
+class QLabel;
 class QModelIndex;
 class QStandardItem;
 
@@ -90,6 +91,7 @@ private:
 
     QWidget* m_pWndTree = nullptr;
     QWidget* m_pWndSetting = nullptr;
+    QLabel* m_pLblOutput = nullptr;
     KvGUI::KvSwitchButton* m_pBtnAutoOpen = nullptr;
     KvGUI::KvLineEdit* m_pEdtTime = nullptr;
 };

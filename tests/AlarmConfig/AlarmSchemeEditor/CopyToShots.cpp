@@ -4,6 +4,8 @@
 //
 //     CopyToShots <folder> [--skin-root <skin folder>]
 //
+// in English and Simplified Chinese (CopyTo_<skin>_<language>.png).
+//
 // The pane gets the module's style sheet "QAlarmSchemeEditor.css" as the scheme editor applies
 // it; the dialog, a child of the button, follows it. Run it from the build folder: the style
 // sheet names its images by paths relative to the working folder (./Skin/...).
@@ -25,6 +27,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextStream>
+#include <QStandardItem>
+#include <QTranslator>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -90,8 +94,12 @@ bool Shoot(TestSupport::SkinShots& shots, const AlarmConfigUI::HostServiceRegist
         return false;
     }
     VeskModel::GroupTreeModel* model = tree->GetModel();
-    tree->CheckItem(model->GetItem(VeskModel::GroupTreeModel::NodeDevice, 2), true);
-    tree->CheckItem(model->GetItem(VeskModel::GroupTreeModel::NodeChannel, 12), true);
+    // Ticked as the tree reports an operator's ticks, so that the dialog counts them.
+    for (QStandardItem* item : {model->GetItem(VeskModel::GroupTreeModel::NodeDevice, 2),
+                                model->GetItem(VeskModel::GroupTreeModel::NodeChannel, 12)}) {
+        tree->CheckItem(item, true);
+        dialog.OnGroupTreeChkChanged(item->index(), true);
+    }
     if (auto* view = tree->findChild<QTreeView*>(QStringLiteral("treeView")))
         view->expandAll();
     QApplication::processEvents();
@@ -110,7 +118,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    TestSupport::SkinShots shots(QStringLiteral("Renders the copy-to dialog in both skins."), out);
+    TestSupport::SkinShots shots(QStringLiteral("Renders the copy-to dialog in both skins and languages."), out);
     int status = 0;
     if (!shots.ReadCommandLine(app, status))
         return status;
@@ -119,6 +127,18 @@ int main(int argc, char* argv[])
     runtime.InstallSite(Site());
     const AlarmConfigUI::HostServiceRegistry services = TestSupport::RuntimeServices();
 
-    const bool ok = shots.EachSkin([&](const QString& skin) { return Shoot(shots, services, skin); });
+    bool ok = true;
+    for (const char* code : {"en", "zh_CN"}) {
+        const QString language = QString::fromLatin1(code);
+        QTranslator plugin;
+        QTranslator host;
+        if (language != QLatin1String("en")) {
+            plugin.load(QStringLiteral("translations/AlarmConfigUI_%1.qm").arg(language));
+            host.load(QStringLiteral("translations/simhost_%1.qm").arg(language));
+            QApplication::installTranslator(&plugin);
+            QApplication::installTranslator(&host);
+        }
+        ok = shots.EachSkin([&](const QString& skin) { return Shoot(shots, services, skin + '_' + language); }) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -35,6 +35,7 @@ const Scene kScenes[] = {
     {"start", "", ""},
     {"channel", "c1001", ""},
     {"alarmhost", "d301", "btnAlarmIn"},
+    {"alarmhostevents", "d301", "btnAlarmHost"},
     {"door", "c1047", ""},
     {"controller", "d401", ""},
     {"doorstation", "d601", ""},

@@ -16,8 +16,10 @@
 #include "VeskModel/GroupTreeModel.h"
 #include "RuntimeServices.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -196,6 +198,7 @@ private slots:
     void targetsPerMode();
     void unavailableCounted_data();
     void unavailableCounted();
+    void resizable();
     void targetChannel_data();
     void targetChannel();
     void okAndCancelHide();
@@ -281,30 +284,52 @@ void tst_AlarmCopyToPopup::targetsPerMode()
     QCOMPARE(popup.dialog->GetMode(), mode);
 }
 
-// The editor's copy summary counts every ticked target that OK left out for its device alone.
+// The dialog counts the targets the ticks give as they change, and OK names every ticked
+// target it left out for its device alone, for the editor's copy summary.
 void tst_AlarmCopyToPopup::unavailableCounted_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("ticks");
-    QTest::addColumn<int>("unavailable");
-    QTest::newRow("1 available channels") << 1 << "d1" << 0;
-    QTest::newRow("1 one unavailable channel among others") << 1 << "d1 d9" << 1;
-    QTest::newRow("2 an unavailable recorder") << 2 << "d9" << 1;
-    QTest::newRow("1 channels of two unavailable recorders") << 1 << "d9 d10" << 2;
-    QTest::newRow("2 two unavailable recorders") << 2 << "d1 d9 d10" << 2;
-    QTest::newRow("5 an input of an unavailable device") << 5 << "c92" << 1;
+    QTest::addColumn<QString>("ticked");
+    QTest::addColumn<QString>("unavailable");
+    QTest::newRow("1 available channels") << 1 << "d1" << "2 target(s) ticked" << "";
+    QTest::newRow("1 ticked and unticked") << 1 << "d1 d1" << "0 target(s) ticked" << "";
+    QTest::newRow("1 one unavailable channel among others") << 1 << "d1 d9" << "3 target(s) ticked" << "Yard";
+    QTest::newRow("2 an unavailable recorder") << 2 << "d9" << "1 target(s) ticked" << "Offline recorder";
+    QTest::newRow("1 channels of two unavailable recorders") << 1 << "d9 d10" << "2 target(s) ticked" << "Yard, Drive";
+    QTest::newRow("2 two unavailable recorders")
+        << 2 << "d1 d9 d10" << "3 target(s) ticked" << "Offline recorder, Second offline recorder";
+    QTest::newRow("5 an input of an unavailable device") << 5 << "c92" << "1 target(s) ticked" << "Yard input";
 }
 
 void tst_AlarmCopyToPopup::unavailableCounted()
 {
     QFETCH(int, mode);
     QFETCH(QString, ticks);
-    QFETCH(int, unavailable);
+    QFETCH(QString, ticked);
+    QFETCH(QString, unavailable);
     Popup popup(mode);
     QVERIFY(popup.view);
+    auto* count = popup.dialog->findChild<QLabel*>(QStringLiteral("lblTicked"));
+    QVERIFY(count);
+    QCOMPARE(count->text(), QStringLiteral("0 target(s) ticked"));
     QVERIFY(popup.Tick(ticks));
+    QCOMPARE(count->text(), ticked);
     popup.Ok();
-    QCOMPARE(popup.dialog->GetUnavailableCount(), unavailable);
+    QCOMPARE(popup.dialog->GetUnavailableNames().join(QStringLiteral(", ")), unavailable);
+}
+
+// Names are cut at the first width: the operator can make the dialog larger, and not smaller
+// than it starts wide.
+void tst_AlarmCopyToPopup::resizable()
+{
+    Popup popup(1);
+    QCOMPARE(popup.dialog->size(), QSize(222, 500));
+    QVERIFY(popup.dialog->findChild<QSizeGrip*>());
+    popup.dialog->resize(420, 640);
+    QCOMPARE(popup.dialog->size(), QSize(420, 640));
+    popup.dialog->resize(100, 100);
+    QCOMPARE(popup.dialog->width(), 222);
 }
 
 void tst_AlarmCopyToPopup::targetChannel_data()

@@ -104,6 +104,7 @@ private slots:
     void nameIsCutToSixtyBytesOfWholeCharacters();
     void forbiddenCharactersNeverReachTheHost();
     void headerRowIsNotRenamed();
+    void placeholderShowsWhileNoRowDoes();
 
 private:
     QTemporaryDir m_dir;
@@ -510,6 +511,24 @@ void tst_AlarmListItemView::headerRowIsNotRenamed()
     QTest::mouseDClick(header, Qt::LeftButton);
     QVERIFY(NameEdit(header)->isHidden());
     QCOMPARE(header->text(), QStringLiteral("IVS Alarm"));
+}
+
+// The placeholder line stands in for the rows: it shows exactly while the list shows none.
+void tst_AlarmListItemView::placeholderShowsWhileNoRowDoes()
+{
+    m_view->SetPlaceholderText(QStringLiteral("Nothing here"));
+    auto* placeholder = m_view->findChild<QLabel*>(QStringLiteral("lblPlaceholder"));
+    QVERIFY(placeholder);
+    QCOMPARE(placeholder->text(), QStringLiteral("Nothing here"));
+    QVERIFY(!placeholder->isVisible());
+    for (int type : {EventType::MotionDetection, EventType::VideoLoss, EventType::VideoTampering})
+        m_view->RemoveItem(type);
+    QVERIFY(placeholder->isVisible());
+    m_view->AddItem(QStringLiteral("Video Loss"), EventType::VideoLoss);
+    QVERIFY(!placeholder->isVisible());
+    m_view->RemoveItem(EventType::VideoLoss);
+    m_view->SetPlaceholderText(QString());
+    QVERIFY(!placeholder->isVisible());
 }
 
 QTEST_MAIN(tst_AlarmListItemView)

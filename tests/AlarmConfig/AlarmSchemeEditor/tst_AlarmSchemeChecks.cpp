@@ -445,34 +445,42 @@ void tst_AlarmSchemeChecks::conflictWords()
 
 void tst_AlarmSchemeChecks::summary_data()
 {
+    // counts: copied schemes, targets, targets with deletions, not a source, the source itself,
+    // sharing no type, types not shown.
     QTest::addColumn<QVector<int>>("counts");
+    QTest::addColumn<QStringList>("unavailable");
     QTest::addColumn<QString>("text");
-    QTest::newRow("copies only") << QVector<int>{24, 3, 0, 0, 0, 0, 0, 0}
+    QTest::newRow("copies only") << QVector<int>{24, 3, 0, 0, 0, 0, 0} << QStringList()
                                  << QStringLiteral("Copied 24 scheme(s) to 3 target(s).");
     QTest::newRow("deletions, types left out and every skip")
-        << QVector<int>{10, 2, 2, 1, 3, 1, 2, 5}
+        << QVector<int>{10, 2, 2, 1, 1, 2, 5} << QStringList{"Old recorder", "Annex recorder"}
         << QStringLiteral("Copied 10 scheme(s) to 2 target(s).\n"
                           "2 target(s) had schemes deleted, as the source holds only default settings there.\n"
                           "5 event type(s) left out where a target does not show them.\n"
-                          "Skipped: 1 not an event source, 3 device(s) unavailable, 2 sharing no event type with "
-                          "the source, the source itself.");
+                          "Skipped: 1 not an event source, 2 device(s) unavailable (Old recorder, Annex recorder), "
+                          "2 sharing no event type with the source, the source itself.");
+    QTest::newRow("many unavailable: a few named")
+        << QVector<int>{0, 0, 0, 0, 0, 0, 0} << QStringList{"A", "B", "C", "D", "E"}
+        << QStringLiteral("Copied 0 scheme(s) to 0 target(s).\nSkipped: 5 device(s) unavailable (A, B, C, \u2026).");
     QTest::newRow("nothing left to copy to")
-        << QVector<int>{0, 0, 0, 0, 0, 1, 0, 0} << QStringLiteral("Copied 0 scheme(s) to 0 target(s).\nSkipped: the source itself.");
+        << QVector<int>{0, 0, 0, 0, 1, 0, 0} << QStringList()
+        << QStringLiteral("Copied 0 scheme(s) to 0 target(s).\nSkipped: the source itself.");
 }
 
 void tst_AlarmSchemeChecks::summary()
 {
     QFETCH(QVector<int>, counts);
+    QFETCH(QStringList, unavailable);
     QFETCH(QString, text);
     AlarmCopyToSummary summary;
     summary.iCopiedSchemes = counts[0];
     summary.iTargets = counts[1];
     summary.iTargetsWithDeletions = counts[2];
     summary.iSkippedNotSource = counts[3];
-    summary.iSkippedUnavailable = counts[4];
-    summary.iSkippedSource = counts[5];
-    summary.iSkippedNoSharedType = counts[6];
-    summary.iTypesNotShown = counts[7];
+    summary.listSkippedUnavailable = unavailable;
+    summary.iSkippedSource = counts[4];
+    summary.iSkippedNoSharedType = counts[5];
+    summary.iTypesNotShown = counts[6];
     QCOMPARE(summary.Text(), text);
 }
 

@@ -104,6 +104,8 @@ private slots:
     void notifyOptionAsksToArmTheScheme();
     void doorLinksSurviveSwitchesOfInputAndSource();
     void renamedTypeShowsItsNewName();
+    void headerNamesSourceAndEvent_data();
+    void headerNamesSourceAndEvent();
     void hostNotificationsArriveFromItsThread();
     void hostRequestsARecoverableWindow_data();
     void hostRequestsARecoverableWindow();
@@ -622,7 +624,50 @@ void tst_AlarmSchemeEditor::renamedTypeShowsItsNewName()
     name->selectAll();
     QTest::keyClicks(name, "Signal gone");
     QTest::keyClick(name, Qt::Key_Return);
-    QCOMPARE(Child<QLabel>(editor, "lblSettingType")->text(), QStringLiteral("Signal gone"));
+    QCOMPARE(Child<QLabel>(editor, "lblSettingType")->text(), QStringLiteral("Recorder/Gate > Signal gone"));
+}
+
+// The header says whose scheme of which event the pane edits; a list is shown only for a
+// selected source, and the alarm host's empty event list says where its events are set.
+void tst_AlarmSchemeEditor::headerNamesSourceAndEvent_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("nothing selected") << "" << "" << "Choose a device or channel on the left." << "";
+    QTest::newRow("a channel") << "c101" << "" << "Recorder/Gate > Motion Detection" << "listChannel";
+    QTest::newRow("a channel's device event") << "c101" << "btnDevError" << "Recorder/Gate > Disk Full"
+                                              << "listDevError";
+    QTest::newRow("an alarm host: no event of its own") << "d5" << "" << "Alarm host" << "listAlarmHost";
+    QTest::newRow("an alarm host's defence area")
+        << "d5" << "btnAlarmIn"
+        << "DefenceArea1 > " + AlarmSchemeCommon::GetAlarmNameByType(EventType::AlarmInput, true, 0) << "treeAlarmIn";
+}
+
+void tst_AlarmSchemeEditor::headerNamesSourceAndEvent()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, category);
+    QFETCH(QString, header);
+    QFETCH(QString, list);
+    QWidget* editor = m_editor.get();
+    if (!node.isEmpty()) {
+        const qint64 id = node.mid(1).toLongLong();
+        QVERIFY(node.startsWith('d') ? ClickDevice(editor, id) : ClickChannel(editor, id));
+    }
+    if (!category.isEmpty())
+        QTest::mouseClick(Child(editor, category.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(Child<QLabel>(editor, "lblSettingType")->text(), header);
+
+    QStringList shown;
+    for (const char* name : {"listChannel", "treeAlarmIn", "listDefence", "listAlarmHost", "listDevError", "listAlarm",
+                             "listAbnormal", "listNormal"}) {
+        if (Child(editor, name)->isVisible())
+            shown << QString::fromLatin1(name);
+    }
+    QCOMPARE(shown.join(' '), list);
+    QCOMPARE(Child(Child(editor, "listAlarmHost"), "lblPlaceholder")->isVisible(), list == "listAlarmHost");
 }
 
 // The host calls its observers in its own thread. The notification must reach the editor in

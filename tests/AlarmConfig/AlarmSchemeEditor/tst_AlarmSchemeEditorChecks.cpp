@@ -584,10 +584,10 @@ void tst_AlarmSchemeEditorChecks::copySummary()
                             "1 event type(s) left out where a target does not show them.\n"
                             "Skipped: 1 sharing no event type with the source."));
 
-    // Through the dialog, a channel of an unavailable recorder is left out by the dialog.
+    // Through the dialog, a channel of an unavailable recorder is left out by the dialog, and named.
     QTest::mouseClick(Child(editor, "btnCopyTo"), Qt::LeftButton);
     CopyTo(editor, QStringLiteral("c102 c1301"));
-    QCOMPARE(Notices().last(), QStringLiteral("Copied 1 scheme(s) to 1 target(s).\nSkipped: 1 device(s) unavailable."));
+    QCOMPARE(Notices().last(), QStringLiteral("Copied 1 scheme(s) to 1 target(s).\nSkipped: 1 device(s) unavailable (Unreachable)."));
 }
 
 // Two armed schemes hold one door open and closed at the same hours: Save stores them and

@@ -151,7 +151,8 @@ void tst_AlarmSchemeEditorKeys::arrowsSelectATypeAsAClickDoes()
 
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->GetCurrentType(), shown.at(1));
-    QCOMPARE(Child<QLabel>(m_editor, "lblSettingType")->text(), Row(m_editor, "listChannel", shown.at(1))->text());
+    QCOMPARE(Child<QLabel>(m_editor, "lblSettingType")->text(),
+             QStringLiteral("Recorder/Gate > ") + Row(m_editor, "listChannel", shown.at(1))->text());
     QTest::mouseClick(Child(m_editor, "btnOpenStatus"), Qt::LeftButton);
     const auto mark = [this](int type) { return Row(m_editor, "listChannel", type)->findChild<QLabel*>(QStringLiteral("lblPix")); };
     QVERIFY(!mark(shown.at(1))->isHidden());
@@ -159,7 +160,8 @@ void tst_AlarmSchemeEditorKeys::arrowsSelectATypeAsAClickDoes()
 
     QTest::keyClick(list, Qt::Key_Up);
     QCOMPARE(list->GetCurrentType(), shown.at(0));
-    QCOMPARE(Child<QLabel>(m_editor, "lblSettingType")->text(), Row(m_editor, "listChannel", shown.at(0))->text());
+    QCOMPARE(Child<QLabel>(m_editor, "lblSettingType")->text(),
+             QStringLiteral("Recorder/Gate > ") + Row(m_editor, "listChannel", shown.at(0))->text());
 }
 
 // Forward and back through the tabs, wrapping round and passing the door tab a channel is not

@@ -59,7 +59,10 @@ const char* ListOf(const QString& category)
 QString EditedTypeFault(QWidget* editor)
 {
     const QString category = CheckedCategory(editor);
-    const QString label = Child<QLabel>(editor, "lblSettingType")->text();
+    // The header names the source, then the event type: "Source > Event".
+    const QString header = Child<QLabel>(editor, "lblSettingType")->text();
+    const int cut = header.lastIndexOf(QLatin1String(" > "));
+    const QString label = cut < 0 ? header : header.mid(cut + 3);
     if (category == QLatin1String("btnAlarmIn")) {
         const QString input = AlarmSchemeCommon::GetAlarmNameByType(EventType::AlarmInput, true, 0);
         return label == input ? QString() : QStringLiteral("External Alarm edits \"%1\"").arg(label);

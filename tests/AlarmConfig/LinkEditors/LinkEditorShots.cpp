@@ -217,7 +217,19 @@ bool ShootAlarmOutEditor(SkinShots& shots)
     SimHost::SiteDeviceManager manager(AlarmOutSite());
     AlarmConfigUI::HostServiceRegistry services;
     services.deviceManager = &manager;
-    return shots.EachSkin([&](const QString& skin) { return ShootAlarmOut(shots, services, skin); });
+    // The pane names its output in a sentence: in both languages.
+    bool ok = true;
+    for (const char* code : {"en", "zh_CN"}) {
+        const QString language = QString::fromLatin1(code);
+        QTranslator plugin;
+        if (language != QLatin1String("en")) {
+            plugin.load(QStringLiteral("translations/AlarmConfigUI_%1.qm").arg(language));
+            QApplication::installTranslator(&plugin);
+        }
+        ok = shots.EachSkin([&](const QString& skin) { return ShootAlarmOut(shots, services, skin + '_' + language); })
+            && ok;
+    }
+    return ok;
 }
 
 // ---- Video linkage page: a few bindings (a camera and an e-map with non-ASCII names, recorder

@@ -127,6 +127,7 @@ private slots:
     void tickDeviceGivesDefaults();
     void untickAndTickAgainGivesDefaults();
     void keyboardTickShowsSettings();
+    void tickSelectsTheOutputAndNamesIt();
     void timePattern_data();
     void timePattern();
     void timeField_data();
@@ -326,6 +327,37 @@ void tst_AlarmOutEditor::keyboardTickShowsSettings()
     QTest::keyClick(View(), Qt::Key_Space);
     QVERIFY(!Setting()->isEnabled());
     QVERIFY(Saved().isEmpty());
+}
+
+void tst_AlarmOutEditor::tickSelectsTheOutputAndNamesIt()
+{
+    const auto name = [this] { return m_editor->findChild<QLabel*>(QStringLiteral("lblOutputName"))->text(); };
+    const QString hint = QStringLiteral("Tick an alarm output to link it; select a linked one to set it.");
+    QCOMPARE(name(), hint);
+
+    // The selected output is not the ticked one: the tick moves the selection to it.
+    Click(GroupTreeModel::NodeChannel, 2);
+    Tick(GroupTreeModel::NodeChannel, 3);
+    QCOMPARE(Tree()->GetSelectedItem(), Node(GroupTreeModel::NodeChannel, 3));
+    QVERIFY(Setting()->isEnabled());
+    QCOMPARE(name(), QStringLiteral("Alarm output Strobe of Lobby recorder"));
+
+    // What is typed next goes to the output just ticked, and the pane says so.
+    Tick(GroupTreeModel::NodeChannel, 5);
+    QCOMPARE(name(), QStringLiteral("Alarm output Gate relay of Gate camera"));
+    Time()->setFocus();
+    Time()->selectAll();
+    QTest::keyClicks(Time(), QStringLiteral("300"));
+    QCOMPARE(Describe(Saved()), Describe({Out(Id(3), true, 20), Out(Id(5), true, 300)}));
+
+    // A device is no output: ticking it leaves the selection where it is.
+    Tick(GroupTreeModel::NodeDevice, 101);
+    QCOMPARE(Tree()->GetSelectedItem(), Node(GroupTreeModel::NodeChannel, 5));
+
+    // Unticking the selected output leaves nothing to set.
+    Tick(GroupTreeModel::NodeChannel, 5);
+    QVERIFY(!Setting()->isEnabled());
+    QCOMPARE(name(), hint);
 }
 
 void tst_AlarmOutEditor::timePattern_data()
