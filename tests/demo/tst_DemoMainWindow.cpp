@@ -5,6 +5,8 @@
 // tst_DemoQuitQuestion's). A device removed through the Simulate menu says so in the status line.
 
 #include "DemoMainWindow.h"
+#include "KvGUI/KvMessageNotify.h"
+#include "KvGUI/KvSingleton.h"
 #include "PluginHost.h"
 
 #include "ModalAnswer.h"
@@ -47,6 +49,7 @@ private slots:
     void cancelKeepsTheWindowSaveQuits();
     // After the quit: the plug-in is released, and the window shows without a page.
     void simulatedRemovalShowsItsMessage();
+    void cleanupTestCase();
 
 private:
     // Closes the window answering its question; whether it was asked while the window was up.
@@ -145,6 +148,14 @@ void tst_DemoMainWindow::simulatedRemovalShowsItsMessage()
     QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("The host removes device ")));
     // The site and store line gives way while the message shows.
     QVERIFY(!window.findChild<QLabel*>(QStringLiteral("lblStatus"))->isVisible());
+}
+
+// Save's notice goes by deleteLater; without an event loop after the last test it would outlive
+// the application.
+void tst_DemoMainWindow::cleanupTestCase()
+{
+    KvGUI::KvSingleton<KvGUI::KvMessageNotify>::Instance().DismissAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(tst_DemoMainWindow)
