@@ -123,6 +123,8 @@ void tst_AlarmSchemeEditorChecks::UseStore(const QString& path)
 void tst_AlarmSchemeEditorChecks::CheckMarkIsWhatSaveStores()
 {
     const bool marked = Marked(m_editor);
+    // Save is usable exactly while the mark shows.
+    QCOMPARE(Child(m_editor, "btnSave")->isEnabled(), marked);
     QVERIFY(QMetaObject::invokeMethod(m_editor, "OnSave"));
     QCOMPARE(m_store->LastStoreChanges() > 0, marked);
     QVERIFY(!Marked(m_editor));
