@@ -141,6 +141,9 @@ QString AlarmSchemeConflicts::RecordedChannel(const AlarmSchemeKey& key, VeskLog
 
 bool AlarmSchemeConflicts::MayConflict(const AlarmInfo& record)
 {
+    // Read first: it lies beside the record's start, and most schemes of a site are disarmed.
+    if (!record.bEnable)
+        return false;
     const bool opensAnOutput = std::any_of(record.alarmOut.cbegin(), record.alarmOut.cend(),
                                            [](const AlarmOutInfo& output) { return output.bAutoOpen; });
     const bool records = record.notify.bSaveRecord && !record.videoLink.mapBind.isEmpty();
