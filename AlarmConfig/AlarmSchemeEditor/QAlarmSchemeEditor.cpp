@@ -1021,10 +1021,7 @@ void QAlarmSchemeEditor::CreateDevTree()
         return;
 
     m_pDevTree->SetDeviceManager(m_services.deviceManager);
-    m_pDevTreeModel = new VeskModel::ACSGroupTreeModel(m_services.deviceManager, 1, this);
-    m_pDevTreeModel->SetExpandInterface(m_services.treeExpand);
-    m_pDevTreeModel->SetAlarmManager(m_services.alarmManager);
-    m_pDevTree->SetModel(m_pDevTreeModel);
+    // The filters first: the tree then filters its nodes once, when it gets its model.
     m_pDevTree->SetDragDropMode(0);
     m_pDevTree->HideNodeEmap(true);
     for (int type : kTypesHiddenFromSourceTree)
@@ -1034,6 +1031,10 @@ void QAlarmSchemeEditor::CreateDevTree()
     // of this tree a click on them would only clear the selection.
     m_pDevTree->AddChannelBlackList(ChannelAlarmInput);
     HideAlarmHostChannels();
+    m_pDevTreeModel = new VeskModel::ACSGroupTreeModel(m_services.deviceManager, 1, this);
+    m_pDevTreeModel->SetExpandInterface(m_services.treeExpand);
+    m_pDevTreeModel->SetAlarmManager(m_services.alarmManager);
+    m_pDevTree->SetModel(m_pDevTreeModel);
 
     connect(m_pDevTree, &VeskComponent::GroupTreeCtrl::SignalClicked, this, &QAlarmSchemeEditor::OnGroupTreeFocusChanged);
     connect(m_pDevTree, &VeskComponent::GroupTreeCtrl::SignalSearchChanged, this,
