@@ -62,7 +62,6 @@ QAlarmListItem::QAlarmListItem(QWidget* parent)
     setMinimumHeight(24);
     setMaximumHeight(24);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("QPushButton:disabled\n{\n\tbackground: transparent;\n}"));
     setCheckable(true);
 
     auto* horizontalLayout = new QHBoxLayout(this);

@@ -288,8 +288,11 @@ QList<QStandardItem*> GroupTreeFilterModel::ShownItems(QStandardItem* root) cons
 QList<QStandardItem*> GroupTreeFilterModel::ItemsInState(QStandardItem* root,
                                                          Qt::CheckState state) const
 {
-    EnsureShown();
     QList<QStandardItem*> items;
+    // A tree with no mark at all, as most trees are between ticks, has no node to walk to.
+    if (state != Qt::Unchecked && m_iMarked == 0)
+        return items;
+    EnsureShown();
     int first = 0;
     int end = int(m_vecOrder.size());
     if (root) {
@@ -593,7 +596,9 @@ void GroupTreeFilterModel::SetMark(int serial, Qt::CheckState state) const
             return;
         m_vecMarks.resize(std::size_t(serial) + 1, Qt::Unchecked);
     }
-    m_vecMarks[std::size_t(serial)] = quint8(state);
+    quint8& mark = m_vecMarks[std::size_t(serial)];
+    m_iMarked += (state != Qt::Unchecked ? 1 : 0) - (mark != Qt::Unchecked ? 1 : 0);
+    mark = quint8(state);
 }
 
 void GroupTreeFilterModel::FollowShownChildren(int position) const
@@ -739,6 +744,7 @@ void GroupTreeFilterModel::ForgetAll()
 {
     m_bOrderStale = true;
     m_vecMarks.clear();
+    m_iMarked = 0;
     m_vecShown.clear();
     m_listMatches.clear();
     m_vecEarlier.clear();

@@ -157,6 +157,7 @@ private:
     // are not shown and unchecked.
     mutable std::vector<quint64> m_vecShown;  // one bit per node
     mutable std::vector<quint8> m_vecMarks;   // Qt::CheckState per node
+    mutable int m_iMarked = 0;                // nodes whose mark is not Qt::Unchecked
     mutable QList<QStandardItem*> m_listMatches;
     // The search text m_vecShown was worked out for, when it is still right for the lists and
     // the model's rows; and the shown sets of a few searches before it, under the same lists.
