@@ -107,8 +107,14 @@ scan() {
 
 if [ "$1" = "--sample" ]; then
     [ -f "$2" ] || { echo "qtry-actions: no sample $2" >&2; exit 2; }
-    listed=$(scan "$2")
-    [ $? -eq 1 ] || { echo "qtry-actions: the sample's actions were not reported" >&2; exit 1; }
+    # The sample spells the macros "@QTRY@_...", so that no reader of the tree takes its
+    # acting lines for tests; the scan reads them spelt as the tests spell them.
+    sample=$(mktemp) || exit 2
+    sed 's/@QTRY@_/QTRY_/g' "$2" >"$sample"
+    listed=$(scan "$sample")
+    scanned=$?
+    rm -f "$sample"
+    [ $scanned -eq 1 ] || { echo "qtry-actions: the sample's actions were not reported" >&2; exit 1; }
     got=$(printf '%s\n' "$listed" | cut -d: -f2)
     want=$(grep -n '// acts$' "$2" | cut -d: -f1)
     if [ "$got" != "$want" ]; then
