@@ -20,6 +20,7 @@
 #include "simhost/Site/SiteLoader.h"
 #include "VeskModel/ACSTreeModelExpand.h"
 #include "VeskModel/GroupTreeModel.h"
+#include "SampleSiteHub.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -56,9 +57,7 @@ private:
     static bool Quit(QWidget& window, QMessageBox::StandardButton answer);
 
     QTemporaryDir m_dir;
-    SimHost::ManagerHub m_hub;
-    VeskModel::ACSTreeModelExpand m_treeExpand;
-    std::unique_ptr<VeskModel::GroupTreeModel> m_groupTree;
+    SampleSiteHub m_host;
 };
 
 void tst_DemoMainWindow::initTestCase()
@@ -66,17 +65,8 @@ void tst_DemoMainWindow::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     OffscreenNotices::Install();
     QVERIFY(m_dir.isValid());
-    SimHost::SiteModel site;
     QString error;
-    QVERIFY2(SimHost::SiteLoader::load(QStringLiteral(SAMPLE_SITE_FILE), site, error), qPrintable(error));
-    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
-    runtime.InstallSite(site);
-    m_groupTree = std::make_unique<VeskModel::GroupTreeModel>(
-        runtime.DeviceManager(), VeskModel::GroupTreeModel::ModeAccessControl, nullptr, true);
-    m_groupTree->SetAlarmManager(runtime.AlarmManager());
-    m_groupTree->SetExpandInterface(&m_treeExpand);
-    m_hub.SetGroupTreeModel(m_groupTree.get());
-    m_hub.SetTreeModelExpand(&m_treeExpand);
+    QVERIFY2(m_host.Install(QStringLiteral(SAMPLE_SITE_FILE), &error), qPrintable(error));
 }
 
 bool tst_DemoMainWindow::Quit(QWidget& window, QMessageBox::StandardButton answer)
@@ -95,7 +85,7 @@ void tst_DemoMainWindow::cancelKeepsTheWindowSaveQuits()
     const QString storePath = m_dir.filePath(QStringLiteral("schemes.sqlite"));
     SimHost::InstallSchemeStore(QSharedPointer<SimHost::SchemeDatabase>::create(storePath));
     PluginHost plugin;
-    QVERIFY2(plugin.Load(QStringLiteral(ALARMCONFIGUI_PLUGIN_FILE), &m_hub), qPrintable(plugin.ErrorString()));
+    QVERIFY2(plugin.Load(QStringLiteral(ALARMCONFIGUI_PLUGIN_FILE), m_host.Hub()), qPrintable(plugin.ErrorString()));
     DemoMainWindow window(plugin, QStringLiteral("sample-site.json"), storePath);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -16,6 +16,7 @@
 #include "TreeDriving.h"
 #include "VeskModel/ACSTreeModelExpand.h"
 #include "VeskModel/GroupTreeModel.h"
+#include "SampleSiteHub.h"
 
 #include <QAbstractButton>
 #include <QStandardPaths>
@@ -102,11 +103,9 @@ private:
 
     QTemporaryDir m_dir;
     QString m_storePath;
-    SimHost::ManagerHub m_hub;
-    KvPluginAPI::ResourceList m_resources{&m_hub};
+    SampleSiteHub m_host;
+    KvPluginAPI::ResourceList m_resources{m_host.Hub()};
     // The host's shared device tree, which follows removals, and the expansion its trees share.
-    VeskModel::ACSTreeModelExpand m_treeExpand;
-    std::unique_ptr<VeskModel::GroupTreeModel> m_groupTree;
     std::unique_ptr<AlarmConfigUI::CAlarmConfigWidget> m_page;
     std::unique_ptr<QWidget> m_widget;
 };
@@ -117,17 +116,8 @@ void tst_OperatorWalk::initTestCase()
     OffscreenNotices::Install();
     QVERIFY(m_dir.isValid());
     m_storePath = m_dir.filePath(QStringLiteral("schemes.sqlite"));
-    SimHost::SiteModel site;
     QString error;
-    QVERIFY2(SimHost::SiteLoader::load(QStringLiteral(SAMPLE_SITE_FILE), site, error), qPrintable(error));
-    SimHost::HostRuntime& runtime = SimHost::HostRuntime::Instance();
-    runtime.InstallSite(site);
-    m_groupTree = std::make_unique<VeskModel::GroupTreeModel>(
-        runtime.DeviceManager(), VeskModel::GroupTreeModel::ModeAccessControl, nullptr, true);
-    m_groupTree->SetAlarmManager(runtime.AlarmManager());
-    m_groupTree->SetExpandInterface(&m_treeExpand);
-    m_hub.SetGroupTreeModel(m_groupTree.get());
-    m_hub.SetTreeModelExpand(&m_treeExpand);
+    QVERIFY2(m_host.Install(QStringLiteral(SAMPLE_SITE_FILE), &error), qPrintable(error));
 }
 
 QWidget* tst_OperatorWalk::Start()
